@@ -1,0 +1,11 @@
+#pragma once
+// The decimal text of an integer for messages: "0", "-5", "32767"; at most 11 characters.
+#include <cstdint>
+
+#include "library/text.h"
+
+namespace plane {
+
+checklib::Text IntToText(std::int32_t value);
+
+}  // namespace plane

@@ -1,0 +1,23 @@
+#pragma once
+// The plane primitives of the cut checks. Pure functions in 80-bit extended arithmetic,
+// every difference and product rounded on its own; no state, no verdicts. Values that
+// leave the finite range follow IEEE rules: a NaN compares false, so it matches nothing.
+#include "geometry/point.h"
+
+namespace plane {
+
+// The long double nearest to 1e-6: the tolerance of every comparison.
+inline constexpr long double Epsilon = 0x8.637bd05af6c69b6p-23L;
+
+// (c - a) × (b - a) = (c.x - a.x)(b.y - a.y) - (b.x - a.x)(c.y - a.y): positive when c lies
+// to the right of the directed line a → b, negative to its left, 0 on it. Its magnitude is
+// twice the area of the triangle a, b, c.
+long double CrossAt(Point a, Point b, Point c);
+
+// |a - b| < Epsilon, strictly.
+bool NearlyEqual(long double a, long double b);
+
+// Both coordinates nearly equal; the second is compared only when the first passes.
+bool SamePoint(Point p, Point q);
+
+}  // namespace plane

@@ -1,0 +1,60 @@
+#include "library/char_stream.h"
+
+#include "library/blank_scan.h"
+#include "library/finish.h"
+#include "library/messages.h"
+
+namespace checklib {
+
+unsigned char CurrentChar(CheckStream& stream) {
+  if (AtEnd(stream)) StreamError(stream, VerdictCheckerError, messages::kReadPastEnd);
+  return stream.current;
+}
+
+unsigned char NextChar(CheckStream& stream) {
+  const unsigned char taken = CurrentChar(stream);
+  switch (platform::PeekNext(stream.textFile)) {
+    case platform::NextByte::Available:
+      stream.current = platform::TakeByte(stream.textFile);
+      break;
+    case platform::NextByte::End:
+      SetEndState(stream, true);
+      break;
+    case platform::NextByte::Failure:
+      StreamError(stream, VerdictCheckerError, messages::kReadFailure);
+  }
+  return taken;
+}
+
+void SkipChars(CheckStream& stream, const CharSet& set) {
+  while (!AtEnd(stream) && set.Contains(stream.current)) {
+    // Every buffered byte that belongs to the set would become `current` and be passed
+    // over in turn, so they are passed over in one step; NextChar then takes the first
+    // byte that may stop the skip.
+    platform::FileReader& file = stream.textFile;
+    ConsumeBuffered(file, CountLeadingMembers(BufferedBytes(file), BufferedCount(file), set));
+    NextChar(stream);
+  }
+}
+
+Text ReadToken(CheckStream& stream, const CharSet& skipSet, const CharSet& stopSet) {
+  SkipChars(stream, skipSet);
+  Text token;
+  while (!AtEnd(stream) && !stopSet.Contains(stream.current)) {
+    if (token.Size() == Text::kCapacity) StreamError(stream, VerdictPresentationError, messages::kTokenTooLong);
+    token.Append(static_cast<char>(NextChar(stream)));
+  }
+  return token;
+}
+
+bool OnlyBlanksLeft(CheckStream& stream) {
+  SkipChars(stream, BlankChars);
+  return AtEnd(stream);
+}
+
+void StreamError(CheckStream& stream, VerdictCode code, const Text& message) {
+  if (stream.role == RoleOutput) Finish(code, message);
+  Finish(VerdictCheckerError, Join(message, " (", stream.fileName, ")"));
+}
+
+}  // namespace checklib

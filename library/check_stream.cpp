@@ -1,0 +1,44 @@
+#include "library/check_stream.h"
+
+#include <limits>
+
+#include "library/char_stream.h"
+#include "library/finish.h"
+#include "library/messages.h"
+
+namespace checklib {
+
+CheckStream inputFile;
+CheckStream outputFile;
+CheckStream answerFile;
+
+void SetEndState(CheckStream& stream, bool atEnd) { stream.current = atEnd ? EndMarker : ' '; }
+
+std::int32_t FileSizeOf(const char* name) {
+  std::int64_t length = 0;
+  if (!platform::QueryFileLength(name, length)) Finish(VerdictCheckerError, Join(messages::kOpenFailure, name));
+  return length > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                            : static_cast<std::int32_t>(length);
+}
+
+void OpenStream(CheckStream& stream, const char* name, StreamRole role) {
+  stream.fileName = Text(name);
+  stream.role = role;
+  if (!platform::OpenReader(stream.textFile, name)) {
+    stream.opened = false;
+    if (role == RoleOutput) StreamError(stream, VerdictPresentationError, Join(messages::kMissingFile, name));
+    SetEndState(stream, true);
+    return;
+  }
+  stream.opened = true;
+  FileSizeOf(name);
+  SetEndState(stream, false);
+  NextChar(stream);
+}
+
+void CloseStream(CheckStream& stream) {
+  if (stream.opened) platform::CloseReader(stream.textFile);
+  stream.opened = false;
+}
+
+}  // namespace checklib

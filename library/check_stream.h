@@ -1,0 +1,45 @@
+#pragma once
+// The stream record and its lifetime: the three files a run reads, each with a
+// one-character look-ahead in `current` (26 once the stream is at its end).
+// Opening and the file-size query end the run through Finish on the failures they own;
+// nothing here allocates.
+#include <cstdint>
+
+#include "library/text.h"
+#include "platform/file_reader.h"
+
+namespace checklib {
+
+enum StreamRole : std::uint8_t { RoleInput = 0, RoleOutput = 1, RoleAnswer = 2 };
+
+inline constexpr unsigned char EndMarker = 26;
+
+struct CheckStream {
+  Text fileName;  // for messages: the first 255 bytes of the name
+  StreamRole role;
+  unsigned char current;
+  platform::FileReader textFile;
+  bool opened;
+};
+
+// Zero until InitCheckLibrary reaches them; alive for the whole run.
+extern CheckStream inputFile;
+extern CheckStream outputFile;
+extern CheckStream answerFile;
+
+// Opens `name` (used whole, however long) for reading and takes its first character.
+// A failed open of the output file ends the run with a presentation error; the input and
+// answer files then read as empty streams.
+void OpenStream(CheckStream& stream, const char* name, StreamRole role);
+
+// Closes the file if it is open; never fails, also on a stream never constructed.
+void CloseStream(CheckStream& stream);
+
+// The file's length by a second, read-only open; ends the run as a checker failure
+// ("Ошибка открытия файла ...") when that open fails. Lengths past 32 bits are capped.
+std::int32_t FileSizeOf(const char* name);
+
+// `current` becomes 26 (at the end) or 32 (a blank, before the first character is taken).
+void SetEndState(CheckStream& stream, bool atEnd);
+
+}  // namespace checklib

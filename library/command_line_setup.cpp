@@ -1,0 +1,40 @@
+#include "library/command_line_setup.h"
+
+#include "library/check_stream.h"
+#include "library/finish.h"
+#include "library/messages.h"
+#include "platform/command_line.h"
+
+namespace checklib {
+
+Text resultFileName;
+const char* resultFilePath = "";
+Text programName;
+
+namespace {
+
+// Only the backslash separates directories here, as in the paths the usage text was
+// written for; the slash and the colon stay.
+Text BehindLastBackslash(std::string_view path) {
+  const std::size_t backslash = path.rfind('\\');
+  return Text(backslash == std::string_view::npos ? path : path.substr(backslash + 1));
+}
+
+[[noreturn]] void FinishWithUsage() {
+  programName = Join(BehindLastBackslash(Text(platform::Argument(0)).View()), messages::kUsageArguments);
+  Finish(VerdictCheckerError, Join(messages::kUsageHeading, "\r\n", programName));
+}
+
+}  // namespace
+
+void InitCheckLibrary() {
+  const int count = platform::ArgumentCount();
+  if (count != 3 && count != 4) FinishWithUsage();
+  resultFilePath = count == 4 ? platform::Argument(4) : "";
+  resultFileName = Text(resultFilePath);
+  OpenStream(inputFile, platform::Argument(1), RoleInput);
+  OpenStream(outputFile, platform::Argument(2), RoleOutput);
+  OpenStream(answerFile, platform::Argument(3), RoleAnswer);
+}
+
+}  // namespace checklib

@@ -1,0 +1,55 @@
+#pragma once
+// Every text the checking library writes, in code page 866.
+#include "library/cp866.h"
+
+namespace checklib::messages {
+
+// Command line and stream set-up.
+inline constexpr auto kUsageHeading =
+    Cp866(u8"Тестирующая программа должна вызываться со следующими параметрами:");
+inline constexpr auto kUsageArguments = Cp866(u8" <input file> <output file> <answer file> [<result file>]");
+inline constexpr auto kMissingFile = Cp866(u8"Отсутствует файл ");
+inline constexpr auto kOpenFailure = Cp866(u8"Ошибка открытия файла ");
+
+// Character stream.
+inline constexpr auto kReadPastEnd = Cp866(u8"Чтение после конца файла");
+inline constexpr auto kReadFailure = Cp866(u8"Ошибка чтения файла");
+inline constexpr auto kTokenTooLong = Cp866(u8"Слишком длинная строка во входном файле");
+
+// Number tokens.
+inline constexpr auto kEndInsteadOfInteger = Cp866(u8"Неожиданный конец файла, ожидалось целое число");
+inline constexpr auto kEndInsteadOfReal = Cp866(u8"Неожиданный конец файла, ожидалось вещественное число");
+inline constexpr auto kInsteadOf = Cp866(u8"Вместо ");
+inline constexpr auto kIntegerExpected = Cp866(u8" ожидалось целое число");
+inline constexpr auto kRealExpected = Cp866(u8" ожидалось вещественное число");
+inline constexpr auto kInteger16Range = Cp866(u8"Слишком большое число (ожидалось Integer)");
+
+// Verdicts.
+inline constexpr auto kDescriptionOk = Cp866(u8"ok");
+inline constexpr auto kDescriptionWrongAnswer = Cp866(u8"WA Неверный ответ");
+inline constexpr auto kDescriptionPresentation = Cp866(u8"PE Неверный формат вывода");
+inline constexpr auto kDescriptionFailure = Cp866(u8"ОШИБКА");
+inline constexpr auto kDescriptionPartialPrefix = Cp866(u8"PC");
+inline constexpr auto kDescriptionPartialSuffix = Cp866(u8" Частично верный ответ");
+inline constexpr auto kTrailingOutput = Cp866(u8"Лишняя информация в выходном файле");
+inline constexpr auto kInvalidVerdictCode = Cp866(u8"Неверный код результата проверки");
+inline constexpr auto kResultFileFailure = Cp866(u8"Невозможно создать файл с результатом проверки ");
+
+// Result file keys.
+inline constexpr auto kResultNumberKey = Cp866(u8".Result Number = ");
+inline constexpr auto kResultDescriptionKey = Cp866(u8".Result Description = ");
+inline constexpr auto kCheckCommentsKey = Cp866(u8".Check Comments = ");
+
+inline constexpr MessageEntry kAll[] = {
+    Entry(kUsageHeading),         Entry(kUsageArguments),       Entry(kMissingFile),
+    Entry(kOpenFailure),          Entry(kReadPastEnd),          Entry(kReadFailure),
+    Entry(kTokenTooLong),         Entry(kEndInsteadOfInteger),  Entry(kEndInsteadOfReal),
+    Entry(kInsteadOf),            Entry(kIntegerExpected),      Entry(kRealExpected),
+    Entry(kInteger16Range),       Entry(kDescriptionOk),        Entry(kDescriptionWrongAnswer),
+    Entry(kDescriptionPresentation), Entry(kDescriptionFailure), Entry(kDescriptionPartialPrefix),
+    Entry(kDescriptionPartialSuffix), Entry(kTrailingOutput),   Entry(kInvalidVerdictCode),
+    Entry(kResultFileFailure),    Entry(kResultNumberKey),      Entry(kResultDescriptionKey),
+    Entry(kCheckCommentsKey),
+};
+
+}  // namespace checklib::messages

@@ -1,0 +1,44 @@
+#include "library/numbers.h"
+
+#include "library/char_stream.h"
+#include "library/messages.h"
+#include "library/number_syntax.h"
+
+namespace checklib {
+namespace {
+
+// The token of the next number; the end of the stream instead of one ends the run.
+Text ReadNumberToken(CheckStream& stream, std::string_view endMessage) {
+  SkipChars(stream, BlankChars);
+  if (AtEnd(stream)) StreamError(stream, VerdictPresentationError, endMessage);
+  return ReadToken(stream, NoChars, BlankChars);
+}
+
+[[noreturn]] void RejectToken(CheckStream& stream, const Text& token, std::string_view expected) {
+  StreamError(stream, VerdictPresentationError, Join(messages::kInsteadOf, '"', token, '"', expected));
+}
+
+}  // namespace
+
+std::int32_t ReadInt32(CheckStream& stream) {
+  const Text token = ReadNumberToken(stream, messages::kEndInsteadOfInteger);
+  std::int32_t value;
+  if (!ParseInt32(token.View(), value)) RejectToken(stream, token, messages::kIntegerExpected);
+  return value;
+}
+
+std::int16_t ReadInt16(CheckStream& stream) {
+  const std::int32_t value = ReadInt32(stream);
+  if (value < -32768 || value > 32767) StreamError(stream, VerdictPresentationError, messages::kInteger16Range);
+  return static_cast<std::int16_t>(value);
+}
+
+long double ReadExtended(CheckStream& stream) {
+  const Text token = ReadNumberToken(stream, messages::kEndInsteadOfReal);
+  long double value;
+  if (!ParseExtended(token.View(), value)) RejectToken(stream, token, messages::kRealExpected);
+  return value;
+}
+
+}  // namespace checklib
+

@@ -1,0 +1,70 @@
+#pragma once
+// Text: a byte string of 0 to 255 bytes held in place. Joining keeps the first 255 bytes
+// of the result and silently drops the rest; nothing here allocates or fails.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+namespace checklib {
+
+class Text {
+ public:
+  static constexpr std::size_t kCapacity = 255;
+
+  constexpr Text() = default;
+
+  // From anything that reads as bytes: string views, C strings, message literals.
+  template <typename Bytes>
+    requires std::is_convertible_v<const Bytes&, std::string_view>
+  constexpr Text(const Bytes& bytes) {  // NOLINT: texts and byte strings mix freely
+    Append(bytes);
+  }
+
+  // Appends a text, a single byte or anything that reads as bytes.
+  template <typename Piece>
+  constexpr Text& Append(const Piece& piece) {
+    if constexpr (std::is_same_v<Piece, Text>) {
+      return AppendBytes(piece.View());
+    } else if constexpr (std::is_same_v<Piece, char>) {
+      return AppendBytes(std::string_view(&piece, 1));
+    } else {
+      return AppendBytes(std::string_view(piece));
+    }
+  }
+
+  constexpr std::string_view View() const { return {bytes_, length_}; }
+  constexpr std::size_t Size() const { return length_; }
+  constexpr bool Empty() const { return length_ == 0; }
+  constexpr void Clear() { length_ = 0; }
+  constexpr char operator[](std::size_t index) const { return bytes_[index]; }
+
+  friend constexpr bool operator==(const Text& a, const Text& b) { return a.View() == b.View(); }
+
+ private:
+  constexpr Text& AppendBytes(std::string_view bytes) {
+    const std::size_t room = kCapacity - length_;
+    const std::size_t count = bytes.size() < room ? bytes.size() : room;
+    for (std::size_t i = 0; i < count; ++i) bytes_[length_ + i] = bytes[i];
+    length_ = static_cast<std::uint8_t>(length_ + count);
+    return *this;
+  }
+
+  std::uint8_t length_ = 0;
+  char bytes_[kCapacity] = {};
+};
+
+// Joins any number of pieces (texts, byte strings, single bytes) into one text, keeping
+// the first 255 bytes.
+template <typename... Pieces>
+constexpr Text Join(const Pieces&... pieces) {
+  Text joined;
+  (joined.Append(pieces), ...);
+  return joined;
+}
+
+// The decimal form of a signed 32-bit value: no blanks, no leading zeros, a leading
+// hyphen-minus when negative ("0", "-5", "-2147483648").
+Text DecimalText(std::int32_t value);
+
+}  // namespace checklib

@@ -1,0 +1,18 @@
+#pragma once
+// The console line: code page 866 text with PC text-mode colours, written to standard
+// error with write(2), so every byte is out before the process ends.
+//
+// Colours become ANSI sequences only when standard error is a terminal and NO_COLOR is
+// unset or empty; colour 7 (light gray, the PC default) is written as the reset to the
+// terminal's default attributes. The text is shown in the locale's character set: under
+// the C locale and under CP866 the bytes go out unchanged, under UTF-8 (or any other set,
+// through iconv) the Russian words are transcoded. The locale is looked at only when the
+// first console call comes. Write errors are ignored. Allocates nothing of its own.
+#include <string_view>
+
+namespace platform {
+
+void SetConsoleColour(int pcColour);
+void WriteConsole(std::string_view cp866);
+
+}  // namespace platform

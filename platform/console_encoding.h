@@ -1,0 +1,17 @@
+#pragma once
+// What a code page 866 byte looks like on a terminal that speaks Unicode.
+// Bytes 7, 8, 10 and 13 keep their control meaning (bell, back step, line feed, return);
+// every other byte shows the glyph a PC text screen gives it, the control bytes included,
+// so no byte taken from a file can act as a terminal control sequence.
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+char32_t Cp866Glyph(unsigned char byte);
+
+// Writes the UTF-8 form of the code page 866 bytes into `out`, which must hold
+// 3 bytes per input byte; returns the number of bytes written.
+std::size_t Cp866ToUtf8(std::string_view cp866, char* out);
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// Read-only files, taken one byte at a time through a fixed buffer held in the reader
+// itself (no heap). The end test reports the physical end of the file and a next byte 26
+// alike: nothing behind a byte 26 is ever handed out.
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+inline constexpr std::size_t kReadBlockSize = 256 * 1024;
+inline constexpr unsigned char kEndOfTextByte = 26;
+
+struct FileReader {
+  int descriptor;
+  bool open;
+  std::uint32_t position;  // next buffered byte not yet taken
+  std::uint32_t filled;    // bytes in the buffer
+  unsigned char buffer[kReadBlockSize];
+};
+
+enum class NextByte : std::uint8_t { Available, End, Failure };
+
+// Opens an existing file for reading only; creates nothing and never blocks on a FIFO
+// that has no writer. False when the platform refuses the open, for whatever reason.
+bool OpenReader(FileReader& reader, const char* path);
+
+// Closes the file if open; never fails.
+void CloseReader(FileReader& reader);
+
+// The end test: makes the next byte available, refilling the buffer when needed.
+// End at the physical end or when the next byte is 26; Failure when a read fails.
+NextByte PeekNext(FileReader& reader);
+
+// Takes the byte that PeekNext has just reported Available.
+inline unsigned char TakeByte(FileReader& reader) { return reader.buffer[reader.position++]; }
+
+// The bytes already buffered and not yet taken; a caller may consume a prefix of them.
+inline const unsigned char* BufferedBytes(const FileReader& reader) {
+  return reader.buffer + reader.position;
+}
+inline std::size_t BufferedCount(const FileReader& reader) { return reader.filled - reader.position; }
+inline void ConsumeBuffered(FileReader& reader, std::size_t count) {
+  reader.position += static_cast<std::uint32_t>(count);
+}
+
+// The length of an existing file, by a second read-only open of it. False when that open
+// fails; a failing length query itself gives 0.
+bool QueryFileLength(const char* path, std::int64_t& length);
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#include "platform/process_exit.h"
+
+#include <unistd.h>
+
+namespace platform {
+namespace {
+EndProcessHook endProcessHook = nullptr;
+}
+
+void SetEndProcessHook(EndProcessHook hook) { endProcessHook = hook; }
+
+void EndProcess(std::uint8_t code) {
+  if (endProcessHook != nullptr) endProcessHook(code);
+  _exit(code);
+}
+
+}  // namespace platform

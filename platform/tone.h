@@ -1,0 +1,9 @@
+#pragma once
+// A short tone, best effort: on a Linux virtual console the speaker sounds for the given
+// time; where no tone can be produced nothing happens and nothing waits.
+
+namespace platform {
+
+void PlayTone(unsigned frequencyHz, unsigned durationMs);
+
+}  // namespace platform
