@@ -1,0 +1,140 @@
+// The checker end to end, as a judging system runs it: each folder under cases/ is one
+// run. It holds the files the command line names (input.txt, output.txt, answer.txt, any
+// of them may be missing to test that) and expected/ with:
+//   exit     the exit code
+//   console  the console bytes, written as UTF-8 and compared as code page 866
+//   result   the result file, likewise; when present, result.txt is named on the command line
+//   args     (optional, in the case folder) the arguments, one per line, replacing the default
+// A case whose args name result.txt but has no expected/result must not create it.
+// CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual run, for review in git diff.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/cp866_reference.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFileBytes;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string console;
+  std::string standardOutput;
+};
+
+std::string Drain(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  ssize_t count;
+  while ((count = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+  close(fd);
+  return bytes;
+}
+
+Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory) {
+  int errPipe[2], outPipe[2];
+  if (pipe(errPipe) != 0 || pipe(outPipe) != 0) throw std::runtime_error("pipe failed");
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(errPipe[1], STDERR_FILENO);
+    dup2(outPipe[1], STDOUT_FILENO);
+    close(errPipe[0]);
+    close(outPipe[0]);
+    if (chdir(directory.c_str()) != 0) _exit(98);
+    // Judging systems name the program as they like; the usage text shows what they chose.
+    std::vector<const char*> argv{"checker"};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    const char* environment[] = {"LC_ALL=C", "PATH=/usr/bin:/bin", nullptr};
+    execve(CHECKER_BINARY, const_cast<char* const*>(argv.data()), const_cast<char* const*>(environment));
+    _exit(97);
+  }
+  close(errPipe[1]);
+  close(outPipe[1]);
+  Outcome outcome;
+  // The checker writes only a short line, so reading one pipe after the other cannot block it.
+  outcome.console = Drain(errPipe[0]);
+  outcome.standardOutput = Drain(outPipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+  return outcome;
+}
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(CASES_DIR))
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> Arguments(const fs::path& caseDir, bool namesResult) {
+  std::vector<std::string> arguments;
+  if (std::ifstream args(caseDir / "args"); args) {
+    for (std::string line; std::getline(args, line);) arguments.push_back(line);
+    return arguments;
+  }
+  arguments = {"input.txt", "output.txt", "answer.txt"};
+  if (namesResult) arguments.push_back("result.txt");
+  return arguments;
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class Case : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Case, RunsAsExpected) {
+  const fs::path caseDir = fs::path(CASES_DIR) / GetParam();
+  const fs::path expected = caseDir / "expected";
+  const bool expectsResult = fs::exists(expected / "result");
+  const std::vector<std::string> arguments = Arguments(caseDir, expectsResult);
+
+  testing_support::TempDir work;
+  for (const auto& entry : fs::directory_iterator(caseDir))
+    if (entry.is_regular_file() && entry.path().filename() != "args")
+      fs::copy_file(entry.path(), fs::path(work.path()) / entry.path().filename());
+
+  const Outcome outcome = RunChecker(arguments, work.path());
+  const std::string resultPath = work.File("result.txt");
+  const bool resultWritten = testing_support::FileExists(resultPath);
+
+  if (const char* update = std::getenv("CHECKER_UPDATE_CASES"); update != nullptr && *update == '1') {
+    fs::create_directories(expected);
+    WriteBytes(expected / "exit", std::to_string(outcome.exitCode) + "\n");
+    WriteBytes(expected / "console", testing_support::Cp866ToUtf8(outcome.console));
+    if (resultWritten) WriteBytes(expected / "result", testing_support::Cp866ToUtf8(ReadFileBytes(resultPath)));
+    GTEST_SKIP() << "expected files rewritten";
+  }
+
+  EXPECT_EQ(outcome.exitCode, std::stoi(ReadFileBytes(expected / "exit")));
+  EXPECT_EQ(outcome.console, testing_support::Utf8ToCp866(ReadFileBytes(expected / "console")));
+  EXPECT_EQ(outcome.standardOutput, "");
+  if (expectsResult) {
+    ASSERT_TRUE(resultWritten);
+    EXPECT_EQ(ReadFileBytes(resultPath), testing_support::Utf8ToCp866(ReadFileBytes(expected / "result")));
+  } else if (std::find(arguments.begin(), arguments.end(), "result.txt") != arguments.end()) {
+    EXPECT_FALSE(resultWritten) << "a result file was written where none is expected";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Checker, Case, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
+  std::string name = info.param;
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
+
+}  // namespace

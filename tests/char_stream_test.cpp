@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/char_stream.h"
+#include "platform/file_reader.h"
+#include "tests/support/child_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace checklib {
+namespace {
+
+using testing_support::ChildOutcome;
+using testing_support::Cp866;
+using testing_support::RunInChild;
+using testing_support::TempDir;
+
+// The stream under test lives in static storage, as the library's own streams do.
+CheckStream stream;
+
+class CharStream : public ::testing::Test {
+ protected:
+  void Open(std::string_view bytes, StreamRole role = RoleOutput) {
+    OpenStream(stream, dir.Write("data.txt", bytes).c_str(), role);
+  }
+  std::vector<std::string> Tokens() {
+    std::vector<std::string> tokens;
+    for (;;) {
+      const Text token = ReadToken(stream, BlankChars, BlankChars);
+      if (token.Empty()) break;
+      tokens.emplace_back(token.View());
+    }
+    return tokens;
+  }
+  void TearDown() override { CloseStream(stream); }
+
+  TempDir dir;
+};
+
+using TokenList = std::vector<std::string>;
+
+TEST_F(CharStream, EmptyFileAndLeadingEndMarkerAreAtTheEndAtOnce) {
+  for (const std::string& bytes : {std::string(), std::string("\x1a" "12 34")}) {
+    Open(bytes);
+    EXPECT_TRUE(stream.opened);
+    EXPECT_TRUE(AtEnd(stream));
+    EXPECT_TRUE(ReadToken(stream, BlankChars, BlankChars).Empty());
+    EXPECT_TRUE(OnlyBlanksLeft(stream));
+    CloseStream(stream);
+  }
+}
+
+TEST_F(CharStream, ByteTwentySixEndsTheStream) {
+  Open("12 34\x1a" "56");
+  EXPECT_EQ(Tokens(), (TokenList{"12", "34"}));
+  EXPECT_TRUE(AtEnd(stream));
+  EXPECT_TRUE(OnlyBlanksLeft(stream));
+}
+
+TEST_F(CharStream, OnlyTheFourBlanksSeparateTokens) {
+  Open(std::string("a\r\nb\nc\rd\te f\x0cg\x0bh\x00i 1\x0c", 21));
+  EXPECT_EQ(Tokens(), (TokenList{"a", "b", "c", "d", "e", std::string("f\x0cg\x0bh\x00i", 7), "1\x0c"}));
+}
+
+TEST_F(CharStream, TokenStopsInFrontOfTheStopCharacter) {
+  Open("  abc,def");
+  const Text token = ReadToken(stream, BlankChars, CharSet{','});
+  EXPECT_EQ(token.View(), "abc");
+  EXPECT_EQ(stream.current, ',');
+  EXPECT_EQ(NextChar(stream), ',');
+  EXPECT_EQ(CurrentChar(stream), 'd');
+}
+
+TEST_F(CharStream, SkipMayIncludeTheEndMarkerWithoutPassingIt) {
+  Open("xx\x1axx");
+  SkipChars(stream, CharSet{'x', 26});
+  EXPECT_TRUE(AtEnd(stream));
+}
+
+TEST_F(CharStream, ReadsAcrossBufferRefills) {
+  // A token straddling the first refill, then blanks up to and over the second one,
+  // then a byte 26 exactly at the start of a block.
+  const std::size_t block = platform::kReadBlockSize;
+  std::string bytes(block - 3, ' ');
+  bytes += "token";
+  bytes += std::string(2 * block - bytes.size(), '\n');
+  bytes += "\x1a" "hidden";
+  Open(bytes);
+  EXPECT_EQ(Tokens(), (TokenList{"token"}));
+  EXPECT_TRUE(AtEnd(stream));
+}
+
+TEST_F(CharStream, BlankSkipStopsAtTheFirstOtherByteInEveryPosition) {
+  for (std::size_t blanks = 0; blanks < 40; ++blanks) {
+    Open(std::string(blanks, " \t\r\n"[blanks % 4]) + "x");
+    EXPECT_FALSE(OnlyBlanksLeft(stream)) << blanks;
+    EXPECT_EQ(stream.current, 'x');
+    CloseStream(stream);
+  }
+}
+
+TEST_F(CharStream, Accepts255ByteToken) {
+  Open(std::string(255, 'z') + " ");
+  EXPECT_EQ(ReadToken(stream, BlankChars, BlankChars).Size(), 255u);
+  EXPECT_EQ(stream.current, ' ');
+}
+
+// Errors end the run; each is seen as the judging system sees it.
+struct ErrorCase {
+  const char* name;
+  StreamRole role;
+  int exitCode;
+  const char* console;  // UTF-8; %s stands for the file name
+};
+
+class StreamErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+std::string Expand(const char* pattern, const std::string& name) {
+  std::string text = pattern;
+  const std::size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, name);
+  return Cp866(text);
+}
+
+TEST_P(StreamErrors, LongTokenIsRoutedByRole) {
+  const ErrorCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.Write("data.txt", std::string(256, '7'));
+  const ChildOutcome outcome = RunInChild({{"checker"}}, [&] {
+    OpenStream(stream, path.c_str(), c.role);
+    ReadToken(stream, BlankChars, BlankChars);
+  });
+  EXPECT_EQ(outcome.exitCode, c.exitCode);
+  EXPECT_EQ(outcome.console, Expand(c.console, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, StreamErrors,
+    ::testing::Values(
+        ErrorCase{"output", RoleOutput, 2, "PE Неверный формат вывода Слишком длинная строка во входном файле \r\n"},
+        ErrorCase{"input", RoleInput, 5, "ОШИБКА Слишком длинная строка во входном файле (%s) \r\n"},
+        ErrorCase{"answer", RoleAnswer, 5, "ОШИБКА Слишком длинная строка во входном файле (%s) \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StreamErrorsAtEnd, ReadingPastTheEndIsACheckerFailureOnEveryRole) {
+  TempDir dir;
+  const std::string path = dir.Write("data.txt", "");
+  const ChildOutcome outcome = RunInChild({{"checker"}}, [&] {
+    OpenStream(stream, path.c_str(), RoleOutput);
+    NextChar(stream);
+  });
+  EXPECT_EQ(outcome.exitCode, 5);
+  EXPECT_EQ(outcome.console, Cp866("ОШИБКА Чтение после конца файла \r\n"));
+}
+
+TEST(StreamErrorsAtEnd, AFailingReadIsAReadError) {
+  TempDir dir;  // a folder opens for reading, but reading it fails
+  const ChildOutcome outcome = RunInChild({{"checker"}}, [&] { OpenStream(stream, dir.path().c_str(), RoleInput); });
+  EXPECT_EQ(outcome.exitCode, 5);
+  EXPECT_EQ(outcome.console, Cp866("ОШИБКА Ошибка чтения файла (" + dir.path() + ") \r\n"));
+}
+
+TEST(StreamErrorsAtEnd, BracketedNameIsCutAt255Bytes) {
+  TempDir dir;
+  const std::string path = dir.Write(std::string(240, 'n'), std::string(300, '1'));
+  const ChildOutcome outcome = RunInChild({{"checker"}}, [&] {
+    OpenStream(stream, path.c_str(), RoleInput);
+    ReadToken(stream, BlankChars, BlankChars);
+  });
+  const std::string full = Cp866("Слишком длинная строка во входном файле (" + path + ")");
+  // The console line is a blank and the comment, cut to 255 bytes as one text.
+  EXPECT_EQ(outcome.console, Cp866("ОШИБКА ") + full.substr(0, 254));
+}
+
+}  // namespace
+}  // namespace checklib

@@ -1,0 +1,60 @@
+// Every message's bytes against iconv's conversion of the same source text, and the
+// console's own code page 866 table against iconv's.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checker/messages.h"
+#include "library/messages.h"
+#include "platform/console_encoding.h"
+#include "tests/support/cp866_reference.h"
+
+namespace {
+
+using testing_support::Cp866ToUtf8;
+using testing_support::Utf8ToCp866;
+
+void ExpectMatchesIconv(const checklib::MessageEntry& message) {
+  const std::string source(reinterpret_cast<const char*>(message.source.data()), message.source.size());
+  SCOPED_TRACE(source);
+  EXPECT_EQ(std::string(message.bytes), Utf8ToCp866(message.source));
+}
+
+TEST(MessageBytes, LibraryMessagesAreCodePage866) {
+  for (const auto& message : checklib::messages::kAll) ExpectMatchesIconv(message);
+}
+
+TEST(MessageBytes, CheckerMessagesAreCodePage866) {
+  for (const auto& message : cuts::messages::kAll) ExpectMatchesIconv(message);
+}
+
+TEST(MessageBytes, CompileTimeConversionCoversTheWholeAlphabet) {
+  constexpr auto alphabet = checklib::Cp866(u8"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+  EXPECT_EQ(std::string(alphabet.View()), Utf8ToCp866(alphabet.Source()));
+}
+
+TEST(ConsoleEncoding, UpperHalfMatchesIconv) {
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const std::string raw(1, static_cast<char>(byte));
+    char utf8[4];
+    const std::size_t size = platform::Cp866ToUtf8(raw, utf8);
+    EXPECT_EQ(std::string(utf8, size), Cp866ToUtf8(raw)) << "byte " << byte;
+  }
+}
+
+TEST(ConsoleEncoding, OnlyBellBackspaceLineFeedAndReturnStayControls) {
+  for (int byte = 0; byte < 0x80; ++byte) {
+    const char32_t glyph = platform::Cp866Glyph(static_cast<unsigned char>(byte));
+    const bool control = byte == 7 || byte == 8 || byte == 10 || byte == 13;
+    if (control) {
+      EXPECT_EQ(glyph, static_cast<char32_t>(byte));
+    } else {
+      EXPECT_TRUE(glyph >= 0x20 && glyph != 0x7F) << "byte " << byte << " would reach the terminal as a control";
+    }
+    if (byte >= 0x20 && byte < 0x7F) {
+      EXPECT_EQ(glyph, static_cast<char32_t>(byte));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "library/command_line_setup.h"
+#include "library/finish.h"
+#include "tests/support/child_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace checklib {
+namespace {
+
+using testing_support::ChildOutcome;
+using testing_support::Cp866;
+using testing_support::FileExists;
+using testing_support::ReadFileBytes;
+using testing_support::RunInChild;
+using testing_support::TempDir;
+
+struct FinishRun {
+  ChildOutcome outcome;
+  bool resultWritten = false;
+  std::string result;
+};
+
+// InitCheckLibrary over files in a fresh folder, then Finish(code, comment).
+FinishRun FinishWith(VerdictCode code, const std::string& comment, bool withResultFile,
+               const std::string& output = " \t\r\n") {
+  TempDir dir;
+  dir.Write("in", "");
+  dir.Write("out", output);
+  testing_support::ChildOptions options{{"chk", "in", "out", "ans"}, dir.path()};
+  if (withResultFile) options.commandLine.push_back("res");
+  FinishRun run;
+  run.outcome = RunInChild(options, [&] {
+    InitCheckLibrary();
+    Finish(code, Text(comment));
+  });
+  run.resultWritten = FileExists(dir.File("res"));
+  if (run.resultWritten) run.result = ReadFileBytes(dir.File("res"));
+  return run;
+}
+
+std::string ResultFile(int number, const std::string& description, const std::string& comment) {
+  return Cp866(".Result Number = " + std::to_string(number) + "\r\n.Result Description = " + description +
+               "\r\n.Check Comments = " + comment + "\r\n");
+}
+
+struct VerdictCase {
+  int code;
+  std::string description;  // UTF-8
+  int finalCode;            // what the result file's first line holds
+  int exitCode;             // without a result file
+};
+
+TEST(Finish, EveryVerdictCodeOnTheConsoleAndInTheResultFile) {
+  const VerdictCase cases[] = {
+      {0, "ok", 0, 0},
+      {1, "WA Неверный ответ", 1, 1},
+      {2, "PE Неверный формат вывода", 2, 2},
+      {6, "PC Частично верный ответ", 6, 6},
+      {7, "PC1 Частично верный ответ", 7, 7},
+      {127, "PC121 Частично верный ответ", 127, 127},
+      {-1, "PC-7 Частично верный ответ", -1, 255},
+      {-128, "PC-134 Частично верный ответ", -128, 128},
+  };
+  for (const VerdictCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    const FinishRun onConsole = FinishWith(static_cast<VerdictCode>(c.code), "note", false);
+    EXPECT_EQ(onConsole.outcome.exitCode, c.exitCode);
+    EXPECT_EQ(onConsole.outcome.console, Cp866(c.description + " note \r\n"));
+    EXPECT_FALSE(onConsole.resultWritten);
+
+    const FinishRun toFile = FinishWith(static_cast<VerdictCode>(c.code), "note", true);
+    EXPECT_EQ(toFile.outcome.exitCode, 0);
+    EXPECT_EQ(toFile.outcome.console, "");
+    EXPECT_EQ(toFile.result, ResultFile(c.finalCode, c.description, "note"));
+  }
+}
+
+TEST(Finish, AcceptedRunWithAnEmptyComment) {
+  EXPECT_EQ(FinishWith(VerdictOk, "", false).outcome.console, "ok  \r\n");
+  EXPECT_EQ(FinishWith(VerdictOk, "", true).result, ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n");
+}
+
+TEST(Finish, TrailingOutputTurnsOkIntoAPresentationError) {
+  for (const std::string& trailing : {std::string(" x"), std::string("\x0c"), std::string("\0", 1)}) {
+    const FinishRun onConsole = FinishWith(VerdictOk, "", false, trailing);
+    EXPECT_EQ(onConsole.outcome.exitCode, 2);
+    EXPECT_EQ(onConsole.outcome.console, Cp866("PE Неверный формат вывода Лишняя информация в выходном файле \r\n"));
+    const FinishRun toFile = FinishWith(VerdictOk, "", true, trailing);
+    EXPECT_EQ(toFile.outcome.exitCode, 0);
+    EXPECT_EQ(toFile.result, ResultFile(2, "PE Неверный формат вывода", "Лишняя информация в выходном файле"));
+  }
+  // Behind a byte 26 nothing counts.
+  EXPECT_EQ(FinishWith(VerdictOk, "", false, "  \x1a junk").outcome.exitCode, 0);
+}
+
+TEST(Finish, CheckerFailuresWriteNoResultFile) {
+  const struct {
+    int code;
+    std::string comment;
+  } cases[] = {{3, "Неверный код результата проверки"}, {4, "Неверный код результата проверки"}, {5, "note"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    for (const bool withResultFile : {false, true}) {
+      const FinishRun run = FinishWith(static_cast<VerdictCode>(c.code), "note", withResultFile);
+      EXPECT_EQ(run.outcome.exitCode, 5);
+      EXPECT_EQ(run.outcome.console, Cp866("ОШИБКА " + c.comment + " \r\n"));
+      EXPECT_FALSE(run.resultWritten);
+    }
+  }
+}
+
+TEST(Finish, CheckerFailureLeavesAnExistingResultFileUntouched) {
+  TempDir dir;
+  dir.Write("out", "");
+  dir.Write("res", "previous run");
+  const ChildOutcome outcome = RunInChild({{"chk", "in", "out", "ans", "res"}, dir.path()}, [] {
+    InitCheckLibrary();
+    Finish(VerdictCheckerError, Text("x"));
+  });
+  EXPECT_EQ(outcome.exitCode, 5);
+  EXPECT_EQ(ReadFileBytes(dir.File("res")), "previous run");
+}
+
+TEST(Finish, UnwritableResultFileIsACheckerFailure) {
+  TempDir dir;
+  dir.Write("out", "");
+  const std::string longName = "no-such-dir/" + std::string(250, 'r');
+  for (const std::string& name : {std::string("no-such-dir/res"), longName, std::string("/dev/full")}) {
+    const ChildOutcome outcome = RunInChild({{"chk", "in", "out", "ans", name}, dir.path()}, [] {
+      InitCheckLibrary();
+      Finish(VerdictWrongAnswer, Text("lost"));
+    });
+    EXPECT_EQ(outcome.exitCode, 5);
+    const std::string comment = (Cp866("Невозможно создать файл с результатом проверки ") + name).substr(0, 255);
+    EXPECT_EQ(outcome.console, Cp866("ОШИБКА") + (" " + comment + " \r\n").substr(0, 255)) << name;
+  }
+}
+
+TEST(Finish, LongCommentsLoseTheLineEndOnTheConsoleButNotInTheFile) {
+  const struct {
+    std::size_t length;
+    std::string tail;
+  } cases[] = {{251, " \r\n"}, {252, " \r"}, {253, " "}, {254, ""}, {255, ""}};
+  for (const auto& c : cases) {
+    const std::string comment(c.length, 'c');
+    const FinishRun onConsole = FinishWith(VerdictWrongAnswer, comment, false);
+    EXPECT_EQ(onConsole.outcome.console, Cp866("WA Неверный ответ ") + comment.substr(0, 254) + c.tail) << c.length;
+    EXPECT_EQ(FinishWith(VerdictWrongAnswer, comment, true).result, ResultFile(1, "WA Неверный ответ", comment));
+  }
+}
+
+}  // namespace
+}  // namespace checklib

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "library/char_stream.h"
+#include "library/decimal_powers.h"
+#include "library/number_syntax.h"
+#include "library/numbers.h"
+#include "tests/support/child_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace checklib {
+namespace {
+
+using testing_support::ChildOutcome;
+using testing_support::Cp866;
+using testing_support::RunInChild;
+using testing_support::TempDir;
+
+CheckStream stream;
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+std::string Bits(long double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%La", value);
+  return text;
+}
+
+// Opens a stream over the tokens, one per line alternately with tabs, spaces and CR LF.
+void OpenTokens(const TempDir& dir, const std::vector<std::string>& tokens) {
+  std::string bytes;
+  const char* separators[] = {"\n", "\t", " ", "\r\n"};
+  for (std::size_t i = 0; i < tokens.size(); ++i) bytes += tokens[i] + separators[i % 4];
+  OpenStream(stream, dir.Write("numbers.txt", bytes).c_str(), RoleOutput);
+}
+
+TEST(ReadInt32, AcceptedTokensThroughAStream) {
+  const struct {
+    const char* token;
+    std::int32_t value;
+  } cases[] = {{"17", 17},         {"+17", 17},       {"0017", 17},         {"-17", -17},
+               {"-0", 0},          {"2147483647", 2147483647},              {"-2147483648", INT32_MIN},
+               {"$1F", 31},        {"$1f", 31},       {"+$1F", 31},         {"-$10", -16},
+               {"$FFFFFFFF", -1},  {"$000000001", 1}, {"-$FFFFFFFF", 1},    {"-$80000000", INT32_MIN},
+               {"$80000000", INT32_MIN}, {"0000000000000000000000002147483647", 2147483647}};
+  TempDir dir;
+  std::vector<std::string> tokens;
+  for (const auto& c : cases) tokens.push_back(c.token);
+  OpenTokens(dir, tokens);
+  for (const auto& c : cases) EXPECT_EQ(ReadInt32(stream), c.value) << c.token;
+  EXPECT_TRUE(OnlyBlanksLeft(stream));
+  CloseStream(stream);
+}
+
+TEST(ReadInt32, RejectedTokens) {
+  for (const char* token : {"2147483648", "-2147483649", "$100000000", "$", "+", "-", "+$", "--1", "+-1", "0x1F",
+                            "1.0", "1e3", "12abc", "$G", "99999999999999999999999", "$-1", " 1", "1 "}) {
+    std::int32_t value;
+    EXPECT_FALSE(ParseInt32(token, value)) << token;
+  }
+}
+
+TEST(ReadInt16, RangeAndMessage) {
+  TempDir dir;
+  OpenTokens(dir, {"32767", "-32768", "$FFFFFFFF"});
+  EXPECT_EQ(ReadInt16(stream), 32767);
+  EXPECT_EQ(ReadInt16(stream), -32768);
+  EXPECT_EQ(ReadInt16(stream), -1);
+  CloseStream(stream);
+  for (const char* token : {"32768", "-32769", "$FFFF"}) {
+    const std::string path = dir.Write("big.txt", token);
+    const ChildOutcome outcome = RunInChild({{"checker"}}, [&] {
+      OpenStream(stream, path.c_str(), RoleOutput);
+      ReadInt16(stream);
+    });
+    EXPECT_EQ(outcome.exitCode, 2) << token;
+    EXPECT_EQ(outcome.console, Cp866("PE Неверный формат вывода Слишком большое число (ожидалось Integer) \r\n"));
+  }
+}
+
+TEST(ReadExtended, AcceptedTokensThroughAStream) {
+  const struct {
+    const char* token;
+    long double value;
+  } cases[] = {{"1.5", 1.5L},   {"+1.5", 1.5L},  {"15e-1", 1.5L}, {"0.15E1", 1.5L}, {"0.15e+1", 1.5L},
+               {"-.5", -0.5L},  {"5.", 5.0L},    {".", 0.0L},     {"-.", -0.0L},    {".e5", 0.0L},
+               {"1e$A", 1e10L}, {"-0e5", -0.0L}, {"1e$FFFFFFFF", 0.1L}, {"1e-4998", 0.0L},
+               {"123456789012345678", 123456789012345678.0L}};
+  TempDir dir;
+  std::vector<std::string> tokens;
+  for (const auto& c : cases) tokens.push_back(c.token);
+  OpenTokens(dir, tokens);
+  for (const auto& c : cases) {
+    const long double value = ReadExtended(stream);
+    EXPECT_TRUE(SameBits(value, c.value)) << c.token << ": " << Bits(value) << " != " << Bits(c.value);
+  }
+  CloseStream(stream);
+}
+
+TEST(ReadExtended, ExtremesOfTheRange) {
+  long double value;
+  ASSERT_TRUE(ParseExtended("1e4932", value));
+  EXPECT_TRUE(std::isfinite(value));
+  EXPECT_GT(value, 9e4931L);
+  ASSERT_TRUE(ParseExtended("1e-4950", value));
+  EXPECT_EQ(std::fpclassify(value), FP_SUBNORMAL);
+  ASSERT_TRUE(ParseExtended("-1e-4998", value));
+  EXPECT_TRUE(value == 0 && std::signbit(value));
+}
+
+TEST(ReadExtended, RejectedTokens) {
+  for (const char* token : {"2e4932", "1e4999", "1e-4999", "0e5000", "1e$1387", "e5", "1.5e", "1.5e+", "1,5", "$10",
+                            "1.2.3", "1e5.5", "inf", "nan", "0x1p3", "1e", "+-1", "--1", "", "1d5", "1E5E5"}) {
+    long double value;
+    EXPECT_FALSE(ParseExtended(token, value)) << token;
+  }
+}
+
+// The powers of ten are the values nearest to the decimal powers; strtold rounds correctly.
+TEST(DecimalPowers, AreTheNearestExtendedValues) {
+  for (int i = 0; i < 10; ++i) {
+    const std::string decimal = "1e" + std::to_string(8 << i);
+    EXPECT_TRUE(SameBits(kTenPowers[i], std::strtold(decimal.c_str(), nullptr))) << decimal;
+  }
+  for (int i = 0; i < 8; ++i)
+    EXPECT_TRUE(SameBits(kSmallTenPowers[i], std::strtold(("1e" + std::to_string(i)).c_str(), nullptr)));
+}
+
+// A second evaluation of the reader's algorithm, written apart from it: the digits as an
+// exact 64-bit integer, the powers from strtold, the same sequence of rounded operations.
+long double ReferenceValue(std::uint64_t digits, int exponent, int fractionDigits) {
+  long double value = static_cast<long double>(digits);
+  int k = exponent - fractionDigits;
+  const long double largest = std::strtold("1e4096", nullptr);
+  if (k > 4096) value *= largest, k -= 4096;
+  if (k < -4096) value /= largest, k += 4096;
+  const int m = std::abs(k);
+  long double factor = std::strtold(("1e" + std::to_string(m % 8)).c_str(), nullptr);
+  for (int bit = 0; bit < 10; ++bit)
+    if ((m / 8) & (1 << bit)) factor *= std::strtold(("1e" + std::to_string(8 << bit)).c_str(), nullptr);
+  return k > 0 ? value * factor : k < 0 ? value / factor : value;
+}
+
+TEST(ReadExtended, AgreesWithAnIndependentEvaluationOnGeneratedTokens) {
+  std::mt19937_64 random(20261222);
+  for (int round = 0; round < 20000; ++round) {
+    const int digitCount = 1 + static_cast<int>(random() % 19);
+    std::string digits;
+    for (int i = 0; i < digitCount; ++i) digits += static_cast<char>('0' + random() % 10);
+    const int fractionDigits = static_cast<int>(random() % (digitCount + 1));
+    const int exponent = static_cast<int>(random() % 9997) - 4998;
+    const std::string token = digits.substr(0, digitCount - fractionDigits) + "." +
+                              digits.substr(digitCount - fractionDigits) + "e" + std::to_string(exponent);
+    const long double expected = ReferenceValue(std::stoull(digits), exponent, fractionDigits);
+    long double value;
+    const bool accepted = ParseExtended(token, value);
+    ASSERT_EQ(accepted, std::isfinite(expected)) << token;
+    if (accepted) {
+      ASSERT_TRUE(SameBits(value, expected)) << token << ": " << Bits(value) << " != " << Bits(expected);
+    }
+  }
+}
+
+// Messages, with the 255-byte cut of the joined text, on the output and on the input file.
+struct MessageCase {
+  const char* name;
+  StreamRole role;
+  std::string content;
+  bool real;
+  int exitCode;
+  std::string comment;  // UTF-8, before the role's routing; %s for the file name
+};
+
+TEST(NumberMessages, AreRoutedAndCut) {
+  const std::string token250(250, 'q');
+  const std::string token200(200, 'w');
+  const MessageCase cases[] = {
+      {"end of output", RoleOutput, "  \r\n", false, 2, "Неожиданный конец файла, ожидалось целое число"},
+      {"end of input", RoleInput, "", true, 5, "Неожиданный конец файла, ожидалось вещественное число (%s)"},
+      {"bad integer", RoleOutput, "12,34", false, 2, "Вместо \"12,34\" ожидалось целое число"},
+      {"bad real", RoleAnswer, "1,5", true, 5, "Вместо \"1,5\" ожидалось вещественное число (%s)"},
+      {"250 on output", RoleOutput, token250, true, 2, "Вместо \"" + token250 + "\" ожидалось вещественное число"},
+      {"250 on input", RoleInput, token250, true, 5, "Вместо \"" + token250 + "\" ожидалось вещественное число (%s)"},
+      {"200 on input", RoleInput, token200, true, 5, "Вместо \"" + token200 + "\" ожидалось вещественное число (%s)"},
+  };
+  for (const MessageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.Write("numbers.txt", c.content);
+    const ChildOutcome outcome = RunInChild({{"checker"}}, [&] {
+      OpenStream(stream, path.c_str(), c.role);
+      if (c.real)
+        ReadExtended(stream);
+      else
+        ReadInt32(stream);
+    });
+    std::string comment = c.comment;
+    if (const std::size_t at = comment.find("%s"); at != std::string::npos) comment.replace(at, 2, path);
+    const std::string description = c.exitCode == 2 ? "PE Неверный формат вывода" : "ОШИБКА";
+    const std::string expectedComment = Cp866(comment).substr(0, 255);
+    const std::string line = (" " + expectedComment + " \r\n").substr(0, 255);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_EQ(outcome.console, Cp866(description) + line);
+  }
+}
+
+TEST(NumberMessages, Token250KeepsOnly247OfItsCharacters) {
+  const std::string expected = Cp866("Вместо \"") + std::string(247, 'q');
+  ASSERT_EQ(expected.size(), 255u);
+  TempDir dir;
+  const std::string path = dir.Write("numbers.txt", std::string(250, 'q'));
+  const ChildOutcome outcome = RunInChild({{"checker"}}, [&] {
+    OpenStream(stream, path.c_str(), RoleOutput);
+    ReadExtended(stream);
+  });
+  EXPECT_EQ(outcome.console, Cp866("PE Неверный формат вывода ") + expected.substr(0, 254));
+}
+
+}  // namespace
+}  // namespace checklib

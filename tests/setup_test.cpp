@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "library/char_stream.h"
+#include "library/command_line_setup.h"
+#include "library/finish.h"
+#include "tests/support/child_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace checklib {
+namespace {
+
+using testing_support::ChildOutcome;
+using testing_support::Cp866;
+using testing_support::FileExists;
+using testing_support::RunInChild;
+using testing_support::TempDir;
+
+const std::string kUsage = "ОШИБКА Тестирующая программа должна вызываться со следующими параметрами:\r\n";
+const std::string kUsageArguments = " <input file> <output file> <answer file> [<result file>]";
+
+TEST(CommandLine, WrongArgumentCountShowsUsageAndWritesNoResultFile) {
+  TempDir dir;
+  const std::vector<std::vector<std::string>> commandLines = {
+      {"chk"}, {"chk", "a"}, {"chk", "a", "b"}, {"chk", "a", "b", "c", dir.File("result.txt"), "e"}};
+  for (const auto& commandLine : commandLines) {
+    const ChildOutcome outcome = RunInChild({commandLine}, [] { InitCheckLibrary(); });
+    EXPECT_EQ(outcome.exitCode, 5) << commandLine.size();
+    EXPECT_EQ(outcome.console, Cp866(kUsage + "chk" + kUsageArguments + " \r\n"));
+    EXPECT_FALSE(FileExists(dir.File("result.txt")));
+  }
+}
+
+TEST(CommandLine, UsageNamesTheProgramBehindItsLastBackslash) {
+  const struct {
+    const char* path;
+    const char* shown;
+  } cases[] = {{"C:\\JUDGE\\TASK7\\CHK.EXE", "CHK.EXE"},
+               {"C:CHK.EXE", "C:CHK.EXE"},
+               {"/usr/local/bin/checker", "/usr/local/bin/checker"},
+               {"dir\\", ""},
+               {"", ""}};
+  for (const auto& c : cases) {
+    const ChildOutcome outcome = RunInChild({{c.path}}, [] { InitCheckLibrary(); });
+    EXPECT_EQ(outcome.console, Cp866(kUsage + c.shown + kUsageArguments + " \r\n")) << c.path;
+  }
+}
+
+class Setup : public ::testing::Test {
+ protected:
+  std::string Path(const char* name) const { return dir.File(name); }
+  TempDir dir;
+};
+
+TEST_F(Setup, RecordsTheResultFileNameAndOpensTheThreeStreams) {
+  dir.Write("in", "7 in");
+  dir.Write("out", "");
+  const ChildOutcome outcome = RunInChild({{"chk", Path("in"), Path("out"), Path("in"), Path("res")}}, [] {
+    InitCheckLibrary();
+    const bool ok = inputFile.opened && inputFile.current == '7' && outputFile.opened && AtEnd(outputFile) &&
+                    answerFile.opened && answerFile.current == '7' && inputFile.role == RoleInput &&
+                    outputFile.role == RoleOutput && answerFile.role == RoleAnswer &&
+                    resultFileName.View().ends_with("/res");
+    Finish(ok ? VerdictOk : VerdictWrongAnswer, Text());
+  });
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(testing_support::ReadFileBytes(Path("res")), ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n");
+}
+
+TEST_F(Setup, MissingOutputFileIsAPresentationErrorWithTheName) {
+  dir.Write("in", "1");
+  const ChildOutcome outcome = RunInChild({{"chk", Path("in"), Path("none"), Path("in")}}, [] { InitCheckLibrary(); });
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_EQ(outcome.console, Cp866("PE Неверный формат вывода Отсутствует файл " + Path("none") + " \r\n"));
+}
+
+TEST_F(Setup, MissingInputAndAnswerFilesAreEmptyStreams) {
+  dir.Write("out", "");
+  const ChildOutcome outcome = RunInChild({{"chk", Path("none"), Path("out"), Path("none")}}, [] {
+    InitCheckLibrary();
+    const bool empty = !inputFile.opened && AtEnd(inputFile) && !answerFile.opened && AtEnd(answerFile);
+    Finish(empty ? VerdictOk : VerdictWrongAnswer, Text());
+  });
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.console, "ok  \r\n");
+}
+
+// Read-only test files are read as they are: nothing asks for write access. Run as an
+// unprivileged user, since root may open any file for writing.
+TEST_F(Setup, ReadOnlyFilesAreAccepted) {
+  for (const char* name : {"in", "out", "ans"}) {
+    dir.Write(name, " ");
+    chmod(Path(name).c_str(), 0444);
+  }
+  testing_support::ChildOptions options{{"chk", Path("in"), Path("out"), Path("ans")}};
+  options.dropPrivileges = true;
+  const ChildOutcome outcome = RunInChild(options, [] {
+    InitCheckLibrary();
+    Finish(inputFile.opened && outputFile.opened && answerFile.opened ? VerdictOk : VerdictWrongAnswer, Text());
+  });
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.console, "ok  \r\n");
+}
+
+TEST_F(Setup, FailedSizeQueryIsACheckerFailureWithoutBrackets) {
+  const ChildOutcome outcome = RunInChild({{"chk"}}, [&] { FileSizeOf(Path("gone").c_str()); });
+  EXPECT_EQ(outcome.exitCode, 5);
+  EXPECT_EQ(outcome.console, Cp866("ОШИБКА Ошибка открытия файла " + Path("gone") + " \r\n"));
+}
+
+TEST_F(Setup, LongNamesAreUsedWholeAndCutOnlyInMessages) {
+  // A path of more than 255 bytes names another file than its first 255 bytes would.
+  std::string deep = dir.path();
+  while (deep.size() < 300) {
+    deep += "/" + std::string(60, 'd');
+    mkdir(deep.c_str(), 0755);
+  }
+  const std::string input = deep + "/in";
+  const std::string result = deep + "/res";
+  dir.Write(input.substr(dir.path().size() + 1), "5");
+  dir.Write("out", "");
+  const ChildOutcome outcome = RunInChild({{"chk", input, Path("out"), input, result}}, [] {
+    InitCheckLibrary();
+    Finish(inputFile.current == '5' && inputFile.fileName.Size() == 255 ? VerdictWrongAnswer : VerdictOk, Text("w"));
+  });
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_TRUE(FileExists(result));
+}
+
+}  // namespace
+}  // namespace checklib

@@ -1,0 +1,12 @@
+#pragma once
+// The independent conversion the message bytes are held against: the system's iconv.
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+std::string Utf8ToCp866(std::u8string_view utf8);
+std::string Utf8ToCp866(std::string_view utf8);
+std::string Cp866ToUtf8(std::string_view cp866);
+
+}  // namespace testing_support
