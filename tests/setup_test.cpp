@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -129,6 +130,25 @@ TEST_F(Setup, LongNamesAreUsedWholeAndCutOnlyInMessages) {
   });
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_TRUE(FileExists(result));
+}
+
+}  // namespace
+}  // namespace checklib
+
+namespace checklib {
+namespace {
+
+// A FIFO that nobody writes to must not hold the run: it reads as an empty file.
+TEST(HostileFiles, FifoWithoutWriterReadsAsEmpty) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("out").c_str(), 0644), 0);
+  const ChildOutcome outcome = RunInChild({{"chk", dir.File("none"), dir.File("out"), dir.File("none")}}, [] {
+    alarm(10);  // a hang ends the child by signal, which fails the test
+    InitCheckLibrary();
+    Finish(VerdictOk, Text());
+  });
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.console, "ok  \r\n");
 }
 
 }  // namespace

@@ -7,21 +7,12 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "library/check_stream.h"
-#include "library/command_line_setup.h"
 #include "platform/command_line.h"
 #include "tests/support/cp866_reference.h"
+#include "tests/support/library_reset.h"
 
 namespace testing_support {
 namespace {
-
-void ResetLibraryState() {
-  for (checklib::CheckStream* stream : {&checklib::inputFile, &checklib::outputFile, &checklib::answerFile})
-    std::memset(static_cast<void*>(stream), 0, sizeof *stream);
-  checklib::resultFileName.Clear();
-  checklib::resultFilePath = "";
-  checklib::programName.Clear();
-}
 
 [[noreturn]] void RunChildBody(const ChildOptions& options, const std::function<void()>& body, int consoleFd) {
   dup2(consoleFd, STDERR_FILENO);

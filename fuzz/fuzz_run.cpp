@@ -1,0 +1,58 @@
+// A whole run on arbitrary input and output file bytes. The first two bytes give the input
+// file's length (little-endian), the rest is split into the input and the output file.
+// Properties: every run ends through Finish with a defined exit code; an accepted answer
+// stays accepted with blanks appended, and anything else appended behind a blank gives the
+// trailing-output verdict, unless a byte 26 already ended the output.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "checker/verify_answer.h"
+#include "fuzz/run_harness.h"
+#include "library/command_line_setup.h"
+
+namespace {
+
+const std::string& Path(const char* name) {
+  static std::string paths[3] = {fuzzing::WorkFolder() + "/input", fuzzing::WorkFolder() + "/output",
+                                 fuzzing::WorkFolder() + "/result"};
+  return paths[name[0] == 'i' ? 0 : name[0] == 'o' ? 1 : 2];
+}
+
+int Judge(const std::string& output, bool withResultFile) {
+  fuzzing::WriteFile(Path("output"), reinterpret_cast<const std::uint8_t*>(output.data()), output.size());
+  std::vector<std::string> commandLine{"checker", Path("input"), Path("output"), Path("input")};
+  if (withResultFile) commandLine.push_back(Path("result"));
+  return fuzzing::RunCheck(commandLine, [] {
+    checklib::InitCheckLibrary();
+    cuts::VerifyAnswer();
+  });
+}
+
+bool Defined(int code) { return code == 0 || code == 1 || code == 2 || code == 5; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  std::size_t inputSize = data[0] | (data[1] << 8);
+  if (inputSize > size - 2) inputSize = size - 2;
+  fuzzing::WriteFile(Path("input"), data + 2, inputSize);
+  const std::string output(reinterpret_cast<const char*>(data + 2 + inputSize), size - 2 - inputSize);
+
+  const int code = Judge(output, false);
+  if (!Defined(code)) std::abort();
+  if (code != 0) return 0;
+
+  if (Judge(output + " \t\r\n", false) != 0) std::abort();
+  const bool endedEarly = output.find('\x1a') != std::string::npos;
+  for (const char* tail : {" x", "\n\x01", "\t\x00", " \xff"}) {
+    const std::string appended = output + std::string(tail, 2);
+    if (Judge(appended, false) != (endedEarly ? 0 : 2)) std::abort();
+    if (Judge(appended, true) != 0) std::abort();
+    const std::string result = fuzzing::ReadFile(Path("result"));
+    const std::string expectedFirstLine = endedEarly ? ".Result Number = 0\r\n" : ".Result Number = 2\r\n";
+    if (result.rfind(expectedFirstLine, 0) != 0) std::abort();
+  }
+  return 0;
+}

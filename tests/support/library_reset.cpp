@@ -1,0 +1,22 @@
+#include "tests/support/library_reset.h"
+
+#include <cstring>
+
+#include "library/check_stream.h"
+#include "library/command_line_setup.h"
+
+namespace testing_support {
+
+void ResetLibraryState() {
+  for (checklib::CheckStream* stream : {&checklib::inputFile, &checklib::outputFile, &checklib::answerFile}) {
+    // A run that ended in a checker failure leaves its streams open, as the end of the
+    // process would release them.
+    if (stream->textFile.open) platform::CloseReader(stream->textFile);
+    std::memset(static_cast<void*>(stream), 0, sizeof *stream);
+  }
+  checklib::resultFileName.Clear();
+  checklib::resultFilePath = "";
+  checklib::programName.Clear();
+}
+
+}  // namespace testing_support
