@@ -1,12 +1,25 @@
 #include "library/blank_scan.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
+
+#include <cstdint>
 
 #include "library/check_stream.h"
 
 namespace checklib {
+namespace {
 
-std::size_t CountLeadingBlanks(const unsigned char* bytes, std::size_t count) {
+// A byte is a blank exactly when it equals the entry of this table at its low four bits:
+// 32 at 0, 9, 10 and 13 at their own places, and 0 elsewhere (a 0 byte has low bits 0,
+// where the entry is 32). A shuffle gives 0 for bytes of 128 and above, which are no blanks.
+#define CHECKLIB_BLANK_TABLE 32, 0, 0, 0, 0, 0, 0, 0, 0, 9, 10, 0, 0, 13, 0, 0
+
+std::size_t FinishScalar(const unsigned char* bytes, std::size_t done, std::size_t count) {
+  while (done < count && BlankChars.Contains(bytes[done])) ++done;
+  return done;
+}
+
+std::size_t CountLeadingBlanksSse2(const unsigned char* bytes, std::size_t count) {
   const __m128i tab = _mm_set1_epi8(9);
   const __m128i lineFeed = _mm_set1_epi8(10);
   const __m128i carriageReturn = _mm_set1_epi8(13);
@@ -20,8 +33,51 @@ std::size_t CountLeadingBlanks(const unsigned char* bytes, std::size_t count) {
     const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(blank));
     if (mask != 0xFFFF) return done + static_cast<std::size_t>(__builtin_ctz(~mask));
   }
-  while (done < count && BlankChars.Contains(bytes[done])) ++done;
-  return done;
+  return FinishScalar(bytes, done, count);
+}
+
+__attribute__((target("avx2"))) inline __m256i BlankMask(__m256i chunk) {
+  const __m256i table = _mm256_setr_epi8(CHECKLIB_BLANK_TABLE, CHECKLIB_BLANK_TABLE);
+  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, chunk), chunk);
+}
+
+__attribute__((target("avx2"))) std::size_t CountLeadingBlanksAvx2(const unsigned char* bytes, std::size_t count) {
+  std::size_t done = 0;
+  // Four vectors a round: the common case is a long run of blanks.
+  for (; done + 128 <= count; done += 128) {
+    const auto* at = reinterpret_cast<const __m256i*>(bytes + done);
+    const __m256i all = _mm256_and_si256(
+        _mm256_and_si256(BlankMask(_mm256_loadu_si256(at)), BlankMask(_mm256_loadu_si256(at + 1))),
+        _mm256_and_si256(BlankMask(_mm256_loadu_si256(at + 2)), BlankMask(_mm256_loadu_si256(at + 3))));
+    if (_mm256_movemask_epi8(all) != -1) break;
+  }
+  for (; done + 32 <= count; done += 32) {
+    const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + done));
+    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(BlankMask(chunk)));
+    if (mask != 0xFFFFFFFFu) return done + static_cast<std::size_t>(__builtin_ctz(~mask));
+  }
+  return FinishScalar(bytes, done, count);
+}
+
+#undef CHECKLIB_BLANK_TABLE
+
+using BlankCounter = std::size_t (*)(const unsigned char*, std::size_t);
+
+BlankCounter ChooseBlankCounter() {
+  return __builtin_cpu_supports("avx2") ? CountLeadingBlanksAvx2 : CountLeadingBlanksSse2;
+}
+
+}  // namespace
+
+std::size_t CountLeadingBlanks(const unsigned char* bytes, std::size_t count) {
+  // One thread: a plain lazily set pointer needs no guarded initialisation.
+  static BlankCounter counter = nullptr;
+  if (counter == nullptr) counter = ChooseBlankCounter();
+  return counter(bytes, count);
+}
+
+std::size_t CountLeadingBlanksBaseline(const unsigned char* bytes, std::size_t count) {
+  return CountLeadingBlanksSse2(bytes, count);
 }
 
 std::size_t CountLeadingMembers(const unsigned char* bytes, std::size_t count, const CharSet& set) {

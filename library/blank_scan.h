@@ -7,7 +7,10 @@
 
 namespace checklib {
 
+// Uses AVX2 where the processor has it (chosen once, at the first call).
 std::size_t CountLeadingBlanks(const unsigned char* bytes, std::size_t count);
+// The baseline x86-64 (SSE2) version, for tests and benchmarks on any processor.
+std::size_t CountLeadingBlanksBaseline(const unsigned char* bytes, std::size_t count);
 std::size_t CountLeadingMembers(const unsigned char* bytes, std::size_t count, const CharSet& set);
 
 }  // namespace checklib

@@ -17,7 +17,7 @@ namespace {
 // written for; the slash and the colon stay.
 Text BehindLastBackslash(std::string_view path) {
   const std::size_t backslash = path.rfind('\\');
-  return Text(backslash == std::string_view::npos ? path : path.substr(backslash + 1));
+  return Text(backslash == std::string_view::npos ? path : BytesFrom(path, backslash + 1));
 }
 
 [[noreturn]] void FinishWithUsage() {

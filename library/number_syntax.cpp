@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "library/decimal_powers.h"
+#include "library/text.h"
 
 namespace checklib {
 namespace {
@@ -64,7 +65,7 @@ bool ParseInt32(std::string_view token, std::int32_t& value) {
   const bool negative = TakeSign(token);
   std::uint64_t magnitude;
   if (!token.empty() && token.front() == '$') {
-    if (!ParseMagnitude(token.substr(1), 16, 0xFFFFFFFFu, magnitude)) return false;
+    if (!ParseMagnitude(BytesFrom(token, 1), 16, 0xFFFFFFFFu, magnitude)) return false;
     const std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
     value = static_cast<std::int32_t>(negative ? 0u - bits : bits);
     return true;
@@ -99,7 +100,7 @@ bool ParseExtended(std::string_view token, long double& value) {
   std::int32_t exponent = 0;
   if (at < token.size()) {
     if (token[at] != 'E' && token[at] != 'e') return false;
-    if (!ParseInt32(token.substr(at + 1), exponent)) return false;
+    if (!ParseInt32(BytesFrom(token, at + 1), exponent)) return false;
     if (exponent < -kExponentLimit || exponent > kExponentLimit) return false;
   }
   if (!ScaleByPowerOfTen(digits, exponent - fractionDigits)) return false;

@@ -63,6 +63,12 @@ constexpr Text Join(const Pieces&... pieces) {
   return joined;
 }
 
+// The bytes from position `from` on (from <= size). Unlike substr it has no failure path,
+// so nothing of the exception machinery reaches the checker.
+constexpr std::string_view BytesFrom(std::string_view bytes, std::size_t from) {
+  return {bytes.data() + from, bytes.size() - from};
+}
+
 // The decimal form of a signed 32-bit value: no blanks, no leading zeros, a leading
 // hyphen-minus when negative ("0", "-5", "-2147483648").
 Text DecimalText(std::int32_t value);

@@ -94,7 +94,8 @@ void WriteConsole(std::string_view cp866) {
   char utf8[3 * 256];
   std::size_t done = 0;
   while (done < cp866.size()) {
-    const std::string_view part = cp866.substr(done, 256);
+    const std::size_t rest = cp866.size() - done;
+    const std::string_view part(cp866.data() + done, rest < 256 ? rest : 256);
     const std::size_t count = Cp866ToUtf8(part, utf8);
     if (console.transcoding == Transcoding::Utf8)
       Emit(utf8, count);

@@ -175,3 +175,30 @@ TEST(StreamErrorsAtEnd, BracketedNameIsCutAt255Bytes) {
 
 }  // namespace
 }  // namespace checklib
+
+#include "library/blank_scan.h"
+
+namespace checklib {
+namespace {
+
+// The vectorised blank counters against a plain loop, for the first other byte at every
+// place of the vectors and their tails.
+TEST(BlankScan, VectorisedCountersAgreeWithAPlainLoop) {
+  const char blanks[] = {9, 10, 13, 32};
+  const unsigned char stoppers[] = {0, 8, 11, 12, 14, 26, 31, 33, 'x', 0x89, 0x8A, 0xA0, 0xFF};
+  for (std::size_t length = 0; length < 300; ++length) {
+    for (const unsigned char stopper : stoppers) {
+      std::string bytes;
+      for (std::size_t i = 0; i < length; ++i) bytes += blanks[(i * 7 + length) % 4];
+      bytes += static_cast<char>(stopper);
+      bytes += "   ";
+      const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+      EXPECT_EQ(CountLeadingBlanks(data, bytes.size()), length) << length << " " << int{stopper};
+      EXPECT_EQ(CountLeadingBlanksBaseline(data, bytes.size()), length);
+      EXPECT_EQ(CountLeadingBlanks(data, length), length);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace checklib
