@@ -1,5 +1,7 @@
 #include "fuzz/run_harness.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,9 +42,10 @@ int RunCheck(const std::vector<std::string>& commandLine, const std::function<vo
 
 const std::string& WorkFolder() {
   static const std::string folder = [] {
-    char pattern[] = "/tmp/checker-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) std::abort();
-    return std::string(pattern);
+    // Memory-backed where the system has it: every run writes its files anew.
+    std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/checker-fuzz-XXXXXX" : "/tmp/checker-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
   }();
   return folder;
 }
