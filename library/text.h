@@ -37,9 +37,6 @@ class Text {
   constexpr std::size_t Size() const { return length_; }
   constexpr bool Empty() const { return length_ == 0; }
   constexpr void Clear() { length_ = 0; }
-  constexpr char operator[](std::size_t index) const { return bytes_[index]; }
-
-  friend constexpr bool operator==(const Text& a, const Text& b) { return a.View() == b.View(); }
 
  private:
   constexpr Text& AppendBytes(std::string_view bytes) {
