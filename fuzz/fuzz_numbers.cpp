@@ -1,8 +1,9 @@
 // The number readers on arbitrary token bytes, through a real stream on the output file.
-// Properties: a run ends with the verdict of a read number or a presentation error (or a
-// checker failure for a token that hides a byte 26... none: 26 ends the stream); an accepted
-// integer reads back the same from its decimal text; an accepted real is never a NaN, and
-// for plain decimal tokens stays within a few units in the last place of strtold's value.
+// Properties: a read either returns (the run then ends as a wrong answer, the harness's
+// marker) or ends the run as a presentation error; a returned number equals the pure
+// conversion of the token the stream gave; an accepted integer reads back from its decimal
+// text; an accepted real is finite, and for plain decimal tokens within 1e-16 relative of
+// strtold's correctly rounded value.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,14 +12,13 @@
 
 #include "fuzz/run_harness.h"
 #include "library/check_stream.h"
-#include "library/command_line_setup.h"
 #include "library/finish.h"
 #include "library/number_syntax.h"
 #include "library/numbers.h"
 
 namespace {
 
-// The number that the run read, handed out through Finish's comment-free verdict codes.
+// The number the run read, kept for the checks after the run has ended.
 std::int32_t readInteger;
 long double readReal;
 

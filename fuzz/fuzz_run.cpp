@@ -13,16 +13,21 @@
 
 namespace {
 
-const std::string& Path(const char* name) {
-  static std::string paths[3] = {fuzzing::WorkFolder() + "/input", fuzzing::WorkFolder() + "/output",
-                                 fuzzing::WorkFolder() + "/result"};
-  return paths[name[0] == 'i' ? 0 : name[0] == 'o' ? 1 : 2];
+struct RunFiles {
+  std::string input = fuzzing::WorkFolder() + "/input";
+  std::string output = fuzzing::WorkFolder() + "/output";
+  std::string result = fuzzing::WorkFolder() + "/result";
+};
+
+const RunFiles& Files() {
+  static const RunFiles files;
+  return files;
 }
 
 int Judge(const std::string& output, bool withResultFile) {
-  fuzzing::WriteFile(Path("output"), reinterpret_cast<const std::uint8_t*>(output.data()), output.size());
-  std::vector<std::string> commandLine{"checker", Path("input"), Path("output"), Path("input")};
-  if (withResultFile) commandLine.push_back(Path("result"));
+  fuzzing::WriteFile(Files().output, reinterpret_cast<const std::uint8_t*>(output.data()), output.size());
+  std::vector<std::string> commandLine{"checker", Files().input, Files().output, Files().input};
+  if (withResultFile) commandLine.push_back(Files().result);
   return fuzzing::RunCheck(commandLine, [] {
     checklib::InitCheckLibrary();
     cuts::VerifyAnswer();
@@ -37,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   std::size_t inputSize = data[0] | (data[1] << 8);
   if (inputSize > size - 2) inputSize = size - 2;
-  fuzzing::WriteFile(Path("input"), data + 2, inputSize);
+  fuzzing::WriteFile(Files().input, data + 2, inputSize);
   const std::string output(reinterpret_cast<const char*>(data + 2 + inputSize), size - 2 - inputSize);
 
   const int code = Judge(output, false);
@@ -50,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string appended = output + std::string(tail, 2);
     if (Judge(appended, false) != (endedEarly ? 0 : 2)) std::abort();
     if (Judge(appended, true) != 0) std::abort();
-    const std::string result = fuzzing::ReadFile(Path("result"));
+    const std::string result = fuzzing::ReadFile(Files().result);
     const std::string expectedFirstLine = endedEarly ? ".Result Number = 0\r\n" : ".Result Number = 2\r\n";
     if (result.rfind(expectedFirstLine, 0) != 0) std::abort();
   }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_run.h"
 #include "tests/support/cp866_reference.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,15 +33,6 @@ struct Outcome {
   std::string console;
   std::string standardOutput;
 };
-
-std::string Drain(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  ssize_t count;
-  while ((count = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
-  close(fd);
-  return bytes;
-}
 
 Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory) {
   int errPipe[2], outPipe[2];
@@ -64,8 +56,8 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
   close(outPipe[1]);
   Outcome outcome;
   // The checker writes only a short line, so reading one pipe after the other cannot block it.
-  outcome.console = Drain(errPipe[0]);
-  outcome.standardOutput = Drain(outPipe[0]);
+  outcome.console = testing_support::DrainDescriptor(errPipe[0]);
+  outcome.standardOutput = testing_support::DrainDescriptor(outPipe[0]);
   int status = 0;
   waitpid(child, &status, 0);
   if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);

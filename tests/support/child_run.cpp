@@ -43,14 +43,20 @@ ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>
   }
   close(pipeFds[1]);
   ChildOutcome outcome;
-  char buffer[4096];
-  ssize_t count;
-  while ((count = read(pipeFds[0], buffer, sizeof buffer)) > 0) outcome.console.append(buffer, static_cast<std::size_t>(count));
-  close(pipeFds[0]);
+  outcome.console = DrainDescriptor(pipeFds[0]);
   int status = 0;
   waitpid(child, &status, 0);
   if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
   return outcome;
+}
+
+std::string DrainDescriptor(int descriptor) {
+  std::string bytes;
+  char buffer[4096];
+  ssize_t count;
+  while ((count = read(descriptor, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+  close(descriptor);
+  return bytes;
 }
 
 std::string Cp866(std::string_view utf8) { return Utf8ToCp866(utf8); }

@@ -27,6 +27,9 @@ struct ChildOptions {
 // `body` must end the process (through Finish); returning from it is exit code 99.
 ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>& body);
 
+// Reads a descriptor to its end, then closes it.
+std::string DrainDescriptor(int descriptor);
+
 // Converts readable UTF-8 text into the code page 866 bytes the checker writes.
 std::string Cp866(std::string_view utf8);
 
