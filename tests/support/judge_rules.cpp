@@ -1,0 +1,28 @@
+#include "tests/support/judge_rules.h"
+
+#include <iconv.h>
+
+#include <stdexcept>
+
+namespace testing_support {
+
+std::u32string DecodeUtf8(std::string_view utf8) {
+  iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+  std::u32string decoded(utf8.size() + 1, U'\0');
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t inLeft = utf8.size();
+  char* out = reinterpret_cast<char*>(decoded.data());
+  std::size_t outLeft = decoded.size() * sizeof(char32_t);
+  const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+  iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("not valid UTF-8");
+  decoded.resize(decoded.size() - outLeft / sizeof(char32_t));
+  return decoded;
+}
+
+bool CmsRefuses(char32_t character) {
+  return character <= 0x08 || (character >= 0x0A && character <= 0x1F) || (character >= 0x7F && character <= 0xBF);
+}
+
+}  // namespace testing_support
