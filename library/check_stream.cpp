@@ -21,19 +21,37 @@ std::int32_t FileSizeOf(const char* name) {
                                                             : static_cast<std::int32_t>(length);
 }
 
-void OpenStream(CheckStream& stream, const char* name, StreamRole role) {
+namespace {
+
+// The part of opening shared by files and standard input. A failed open of the output file
+// ends the run with a presentation error; the input and answer files then read as empty.
+bool TakeOpenResult(CheckStream& stream, bool opened, const char* name, StreamRole role) {
   stream.fileName = Text(name);
   stream.role = role;
-  if (!platform::OpenReader(stream.textFile, name)) {
-    stream.opened = false;
+  stream.opened = opened;
+  if (!opened) {
     if (role == RoleOutput) StreamError(stream, VerdictPresentationError, Join(messages::kMissingFile, name));
     SetEndState(stream, true);
-    return;
   }
-  stream.opened = true;
-  FileSizeOf(name);
+  return opened;
+}
+
+void TakeFirstChar(CheckStream& stream) {
   SetEndState(stream, false);
   NextChar(stream);
+}
+
+}  // namespace
+
+void OpenStream(CheckStream& stream, const char* name, StreamRole role) {
+  if (!TakeOpenResult(stream, platform::OpenReader(stream.textFile, name), name, role)) return;
+  FileSizeOf(name);
+  TakeFirstChar(stream);
+}
+
+void OpenStandardInputStream(CheckStream& stream, const char* name, StreamRole role) {
+  if (!TakeOpenResult(stream, platform::OpenStandardInputReader(stream.textFile), name, role)) return;
+  TakeFirstChar(stream);
 }
 
 void CloseStream(CheckStream& stream) {

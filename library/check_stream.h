@@ -32,6 +32,10 @@ extern CheckStream answerFile;
 // answer files then read as empty streams.
 void OpenStream(CheckStream& stream, const char* name, StreamRole role);
 
+// The same for the process's standard input, named `name` in messages. There is no name to
+// query a length of; standard input that is not open counts as a missing file.
+void OpenStandardInputStream(CheckStream& stream, const char* name, StreamRole role);
+
 // Closes the file if it is open; never fails, also on a stream never constructed.
 void CloseStream(CheckStream& stream);
 

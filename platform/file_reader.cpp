@@ -32,6 +32,14 @@ bool OpenReader(FileReader& reader, const char* path) {
   return reader.open;
 }
 
+bool OpenStandardInputReader(FileReader& reader) {
+  reader.position = 0;
+  reader.filled = 0;
+  reader.open = fcntl(STDIN_FILENO, F_GETFD) >= 0;
+  reader.descriptor = reader.open ? STDIN_FILENO : -1;
+  return reader.open;
+}
+
 void CloseReader(FileReader& reader) {
   if (!reader.open) return;
   close(reader.descriptor);

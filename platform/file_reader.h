@@ -24,6 +24,10 @@ enum class NextByte : std::uint8_t { Available, End, Failure };
 // that has no writer. False when the platform refuses the open, for whatever reason.
 bool OpenReader(FileReader& reader, const char* path);
 
+// Reads the process's standard input (a pipe or a file of any size) through the same
+// buffer; false when standard input is not open. Closing it later closes descriptor 0.
+bool OpenStandardInputReader(FileReader& reader);
+
 // Closes the file if open; never fails.
 void CloseReader(FileReader& reader);
 

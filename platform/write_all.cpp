@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace platform {
 
@@ -20,5 +21,7 @@ bool WriteAll(int descriptor, const void* bytes, std::size_t count) {
   }
   return true;
 }
+
+void IgnoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 }  // namespace platform

@@ -6,4 +6,8 @@ namespace platform {
 
 bool WriteAll(int descriptor, const void* bytes, std::size_t count);
 
+// From now on a write to a pipe that nobody reads fails (WriteAll gives false) instead of
+// ending the process by a signal.
+void IgnoreBrokenPipes();
+
 }  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// The folder a Kattis-format judge gives for feedback files, and writing one line into a
+// file there. The folder's name ends with a path separator; one is added when it does not.
+// Nothing else is ever created; allocates nothing.
+#include <string_view>
+
+#include "library/text.h"
+
+namespace protocols {
+
+void RecordFeedbackFolder(const char* folder);
+
+// Creates or replaces <folder><fileName> holding `line` and a line feed. On any failure
+// (no folder recorded, a path too long, create, write or close failing) returns false and
+// sets `failure` to the message naming the file.
+[[nodiscard]] bool WriteFeedbackFile(std::string_view fileName, std::string_view line, checklib::Text& failure);
+
+}  // namespace protocols

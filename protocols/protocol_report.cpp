@@ -1,0 +1,96 @@
+#include <unistd.h>
+
+#include "platform/write_all.h"
+#include "protocols/feedback_folder.h"
+#include "protocols/judge_text.h"
+#include "protocols/messages.h"
+#include "protocols/protocol_run.h"
+
+namespace protocols {
+namespace {
+
+using checklib::Text;
+using checklib::Verdict;
+using checklib::VerdictKind;
+
+// The description, and the comment behind a blank when there is one.
+JudgeLine MessageLine(const Verdict& verdict, std::size_t mostCharacters) {
+  JudgeLine line{};
+  AppendJudgeText(line, verdict.description.View(), mostCharacters);
+  if (!verdict.comment.Empty()) {
+    AppendJudgeText(line, " ", mostCharacters);
+    AppendJudgeText(line, verdict.comment.View(), mostCharacters);
+  }
+  return line;
+}
+
+bool WriteLine(int descriptor, std::string_view line) {
+  return platform::WriteAll(descriptor, line.data(), line.size()) && platform::WriteAll(descriptor, "\n", 1);
+}
+
+struct StreamChannel {
+  Channel channel;
+  int descriptor;
+  std::string_view failure;
+};
+
+struct FileChannel {
+  Channel channel;
+  std::string_view fileName;
+};
+
+constexpr FileChannel kFileChannels[] = {
+    {JudgeMessageFile, "judgemessage.txt"},
+    {JudgeErrorFile, "judgeerror.txt"},
+};
+constexpr StreamChannel kStreamChannels[] = {
+    {StandardOutput, STDOUT_FILENO, messages::kStandardOutputFailure},
+    {StandardError, STDERR_FILENO, messages::kStandardErrorFailure},
+};
+
+// Writes the line on every channel of the set, all of them even after a failure; false when
+// any failed, with `failure` telling the first.
+bool Deliver(std::uint8_t channels, std::string_view line, Text& failure) {
+  bool delivered = true;
+  const auto note = [&](bool written, const Text& what) {
+    if (!written && delivered) failure = what;
+    delivered = delivered && written;
+  };
+  for (const FileChannel& file : kFileChannels) {
+    if ((channels & file.channel) == 0) continue;
+    Text fileFailure;
+    note(WriteFeedbackFile(file.fileName, line, fileFailure), fileFailure);
+  }
+  for (const StreamChannel& stream : kStreamChannels)
+    if ((channels & stream.channel) != 0) note(WriteLine(stream.descriptor, line), stream.failure);
+  return delivered;
+}
+
+}  // namespace
+
+void ReportWith(const ProtocolTable& table, const Verdict& verdict) {
+  const MessageRoute& route = table.message;
+  if (verdict.kind == VerdictKind::CheckerFailure) {
+    Text ignored;
+    (void)Deliver(route.judgeError, MessageLine(verdict, route.mostCharacters).View(), ignored);
+    checklib::EndRun(verdict, table.exits.judgeError);
+  }
+
+  Text failure;
+  bool delivered = true;
+  if (!table.score.accepted.empty()) {
+    const std::string_view score = verdict.kind == VerdictKind::Accepted ? table.score.accepted : table.score.rejected;
+    delivered = WriteLine(STDOUT_FILENO, score);
+    if (!delivered) failure = messages::kStandardOutputFailure;
+  }
+  if (delivered) delivered = Deliver(route.verdict, MessageLine(verdict, route.mostCharacters).View(), failure);
+  if (delivered) checklib::EndRun(verdict, ExitCodeOf(table.exits, verdict.kind));
+
+  // The judging system would not see the verdict as given: its judge error, never a verdict.
+  const Verdict lost = checklib::CheckerFailureVerdict(failure);
+  Text ignored;
+  (void)Deliver(route.judgeError, MessageLine(lost, route.mostCharacters).View(), ignored);
+  checklib::EndRun(lost, table.exits.judgeError);
+}
+
+}  // namespace protocols

@@ -1,0 +1,43 @@
+#include "library/check_stream.h"
+#include "library/command_line_setup.h"
+#include "library/finish.h"
+#include "library/messages.h"
+#include "platform/write_all.h"
+#include "protocols/feedback_folder.h"
+#include "protocols/protocol_run.h"
+
+namespace protocols {
+namespace {
+
+// Judging systems pass the program by a path of their own; the usage text shows its name.
+std::string_view ProgramName(std::string_view path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  return separator == std::string_view::npos ? path : checklib::BytesFrom(path, separator + 1);
+}
+
+[[noreturn]] void FinishWithUsage(const ArgumentLayout& layout) {
+  checklib::Finish(checklib::VerdictCheckerError, checklib::Join(checklib::messages::kUsageHeading, "\r\n",
+                                                                 ProgramName(checklib::Argument(0)), layout.usage));
+}
+
+}  // namespace
+
+void StartWith(const ProtocolTable& table) {
+  using checklib::Argument;
+  // A reader that went away must make the write fail, so the run ends as a judge error of
+  // the protocol and not by a signal.
+  platform::IgnoreBrokenPipes();
+  const ArgumentLayout& layout = table.arguments;
+  const int count = checklib::ArgumentCount();
+  if (layout.feedbackFolder != 0 && layout.feedbackFolder <= count) RecordFeedbackFolder(Argument(layout.feedbackFolder));
+  if (count < layout.fewest || count > layout.most) FinishWithUsage(layout);
+
+  checklib::OpenStream(checklib::inputFile, Argument(layout.input), checklib::RoleInput);
+  if (layout.output == 0)
+    checklib::OpenStandardInputStream(checklib::outputFile, messages::kStandardInputName.bytes, checklib::RoleOutput);
+  else
+    checklib::OpenStream(checklib::outputFile, Argument(layout.output), checklib::RoleOutput);
+  checklib::OpenStream(checklib::answerFile, Argument(layout.answer), checklib::RoleAnswer);
+}
+
+}  // namespace protocols
