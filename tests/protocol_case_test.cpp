@@ -1,0 +1,166 @@
+// The protocol executables end to end, each run exactly as its judging system runs it
+// (support/judges.h). Each folder under protocol_cases/ is one test: input.txt, output.txt
+// and answer.txt (any but output.txt may be missing), and expected/<judge>/ for each of
+// kattis, cms, ejudge and boca with:
+//   exit      the exit code
+//   stdout    standard output, byte for byte (missing: nothing)
+//   stderr    standard error, likewise
+//   feedback/ (kattis) every file the feedback folder must hold afterwards, and no others
+// The temporary folder of the run reads as {root} in the expected bytes.
+// Every run also keeps the rules the judging systems themselves impose (JudgeRules).
+// CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual runs, for review in git diff.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/judge_rules.h"
+#include "tests/support/judges.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Judge;
+using testing_support::JudgeFiles;
+using testing_support::JudgeOutcome;
+using testing_support::ReadFileBytes;
+
+struct Observed {
+  JudgeOutcome outcome;
+  std::map<std::string, std::string> feedback;  // file name -> bytes
+  std::vector<std::string> workingDirectoryFiles;
+};
+
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+  for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
+    bytes.replace(at, from.size(), to);
+  return bytes;
+}
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  if (fs::is_directory(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Observed RunCase(const Judge& judge, const fs::path& caseDir) {
+  testing_support::TempDir root;
+  const fs::path test = fs::path(root.path()) / "test";
+  fs::create_directories(test);
+  fs::create_directories(fs::path(root.path()) / "feedback");
+  fs::create_directories(fs::path(root.path()) / "work");
+  for (const char* name : {"input.txt", "output.txt", "answer.txt"})
+    if (fs::exists(caseDir / name)) fs::copy_file(caseDir / name, test / name);
+  const JudgeFiles files{(test / "input.txt").string(), (test / "output.txt").string(), (test / "answer.txt").string(),
+                         root.File("feedback"), root.File("work")};
+
+  Observed observed;
+  observed.outcome = testing_support::RunAsJudge(judge.invocation(judge.program, files));
+  observed.outcome.standardOutput = Replaced(observed.outcome.standardOutput, root.path(), "{root}");
+  observed.outcome.standardError = Replaced(observed.outcome.standardError, root.path(), "{root}");
+  for (const std::string& name : FileNames(files.feedbackFolder))
+    observed.feedback[name] = Replaced(ReadFileBytes(files.feedbackFolder + "/" + name), root.path(), "{root}");
+  observed.workingDirectoryFiles = FileNames(files.workingDirectory);
+  return observed;
+}
+
+std::string LineAt(const std::string& bytes, bool last) {
+  std::string text = bytes;
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  const std::size_t cut = last ? text.rfind('\n') : text.find('\n');
+  if (cut == std::string::npos) return text;
+  return last ? text.substr(cut + 1) : text.substr(0, cut);
+}
+
+// What the judging systems require of any run, whatever the verdict.
+void ExpectJudgeRules(const std::string& judge, const Observed& observed) {
+  const JudgeOutcome& outcome = observed.outcome;
+  EXPECT_EQ(outcome.signal, 0);
+  EXPECT_TRUE(observed.workingDirectoryFiles.empty()) << "wrote into the judge's working directory";
+  EXPECT_NO_THROW(testing_support::DecodeUtf8(outcome.standardOutput));
+  EXPECT_NO_THROW(testing_support::DecodeUtf8(outcome.standardError));
+  if (judge == "kattis") {
+    EXPECT_TRUE(outcome.exitCode == 42 || outcome.exitCode == 43 || outcome.exitCode == 1) << outcome.exitCode;
+    EXPECT_EQ(observed.feedback.count("score.txt"), 0u);
+    EXPECT_EQ(observed.feedback.count("teammessage.txt"), 0u);
+    for (const auto& [name, bytes] : observed.feedback) EXPECT_NO_THROW(testing_support::DecodeUtf8(bytes)) << name;
+  } else {
+    EXPECT_TRUE(observed.feedback.empty());
+  }
+  if (judge == "cms") {
+    for (const char32_t c : testing_support::DecodeUtf8(LineAt(outcome.standardError, false)))
+      EXPECT_FALSE(testing_support::CmsRefuses(c)) << "U+" << std::hex << static_cast<unsigned>(c);
+    if (outcome.exitCode == 0) {
+      const std::string score = LineAt(outcome.standardOutput, false);
+      EXPECT_TRUE(score == "1.0" || score == "0.0") << score;
+    }
+  }
+  if (judge == "boca") {
+    EXPECT_LE(testing_support::DecodeUtf8(LineAt(outcome.standardOutput, true)).size(), 200u);
+  }
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadIfPresent(const fs::path& path) { return fs::exists(path) ? ReadFileBytes(path) : std::string(); }
+
+std::vector<Judge> Judges() {
+  return testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
+}
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(PROTOCOL_CASES_DIR))
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class ProtocolCase : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
+  const fs::path caseDir = fs::path(PROTOCOL_CASES_DIR) / GetParam();
+  const char* update = std::getenv("CHECKER_UPDATE_CASES");
+  for (const Judge& judge : Judges()) {
+    SCOPED_TRACE(judge.name);
+    const Observed observed = RunCase(judge, caseDir);
+    ExpectJudgeRules(judge.name, observed);
+    const fs::path expected = caseDir / "expected" / judge.name;
+    if (update != nullptr && *update == '1') {
+      fs::remove_all(expected);
+      WriteBytes(expected / "exit", std::to_string(observed.outcome.exitCode) + "\n");
+      if (!observed.outcome.standardOutput.empty()) WriteBytes(expected / "stdout", observed.outcome.standardOutput);
+      if (!observed.outcome.standardError.empty()) WriteBytes(expected / "stderr", observed.outcome.standardError);
+      for (const auto& [name, bytes] : observed.feedback) WriteBytes(expected / "feedback" / name, bytes);
+      continue;
+    }
+    ASSERT_TRUE(fs::exists(expected / "exit")) << "no expectation for this judge";
+    EXPECT_EQ(observed.outcome.exitCode, std::stoi(ReadFileBytes(expected / "exit")));
+    EXPECT_EQ(observed.outcome.standardOutput, ReadIfPresent(expected / "stdout"));
+    EXPECT_EQ(observed.outcome.standardError, ReadIfPresent(expected / "stderr"));
+    std::map<std::string, std::string> expectedFeedback;
+    for (const std::string& name : FileNames(expected / "feedback"))
+      expectedFeedback[name] = ReadFileBytes(expected / "feedback" / name);
+    EXPECT_EQ(observed.feedback, expectedFeedback);
+  }
+  if (update != nullptr && *update == '1') GTEST_SKIP() << "expected files rewritten";
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocols, ProtocolCase, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
+  std::string name = info.param;
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "tests/support/judges.h"
+
+namespace testing_support {
+namespace {
+
+JudgeRun Kattis(const std::string& program, const JudgeFiles& files) {
+  JudgeRun run;
+  run.program = program;
+  run.arguments = {files.input, files.answer, files.feedbackFolder + "/"};
+  run.standardInput = files.output;
+  run.workingDirectory = files.workingDirectory;
+  return run;
+}
+
+JudgeRun Cms(const std::string& program, const JudgeFiles& files) {
+  JudgeRun run;
+  run.program = program;
+  run.arguments = {files.input, files.answer, files.output};
+  run.workingDirectory = files.workingDirectory;
+  return run;
+}
+
+JudgeRun Ejudge(const std::string& program, const JudgeFiles& files) {
+  JudgeRun run;
+  run.program = program;
+  run.arguments = {files.input, files.output, files.answer};
+  run.workingDirectory = files.workingDirectory;
+  run.environment.push_back("EJUDGE=1");
+  return run;
+}
+
+JudgeRun Boca(const std::string& program, const JudgeFiles& files) {
+  JudgeRun run;
+  run.program = program;
+  run.arguments = {files.output, files.answer, files.input};
+  run.workingDirectory = files.workingDirectory;
+  return run;
+}
+
+}  // namespace
+
+std::vector<Judge> AllJudges(const std::string& kattis, const std::string& cms, const std::string& ejudge,
+                             const std::string& boca) {
+  return {{"kattis", kattis, Kattis}, {"cms", cms, Cms}, {"ejudge", ejudge, Ejudge}, {"boca", boca, Boca}};
+}
+
+}  // namespace testing_support
