@@ -7,7 +7,7 @@
 namespace protocols {
 
 // Takes the command line as the table lays it out and opens input, output and answer in this
-// order. A wrong argument count ends the run as a checker failure whose comment is the usage
+// order (an output on standard input first of all). A wrong argument count ends the run as a checker failure whose comment is the usage
 // text; a missing output file ends it as a presentation error.
 void StartWith(const ProtocolTable& table);
 

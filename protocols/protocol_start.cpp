@@ -32,11 +32,12 @@ void StartWith(const ProtocolTable& table) {
   if (layout.feedbackFolder != 0 && layout.feedbackFolder <= count) RecordFeedbackFolder(Argument(layout.feedbackFolder));
   if (count < layout.fewest || count > layout.most) FinishWithUsage(layout);
 
-  checklib::OpenStream(checklib::inputFile, Argument(layout.input), checklib::RoleInput);
+  // Standard input is taken before any file is opened: were it closed, the first open would
+  // get its descriptor, and the input file would be read as the contestant's output.
   if (layout.output == 0)
     checklib::OpenStandardInputStream(checklib::outputFile, messages::kStandardInputName.bytes, checklib::RoleOutput);
-  else
-    checklib::OpenStream(checklib::outputFile, Argument(layout.output), checklib::RoleOutput);
+  checklib::OpenStream(checklib::inputFile, Argument(layout.input), checklib::RoleInput);
+  if (layout.output != 0) checklib::OpenStream(checklib::outputFile, Argument(layout.output), checklib::RoleOutput);
   checklib::OpenStream(checklib::answerFile, Argument(layout.answer), checklib::RoleAnswer);
 }
 

@@ -3,11 +3,15 @@
 // input from a file (or none at all), a working directory of the judge's, a bare
 // environment; captures the exit code and every byte of standard output and error.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
 
 struct JudgeRun {
+  JudgeRun(std::string program, std::vector<std::string> arguments)
+      : program(std::move(program)), arguments(std::move(arguments)) {}
+
   std::string program;
   std::vector<std::string> arguments;  // behind the program's path
   std::string standardInput = "/dev/null";  // empty: standard input closed

@@ -4,35 +4,27 @@ namespace testing_support {
 namespace {
 
 JudgeRun Kattis(const std::string& program, const JudgeFiles& files) {
-  JudgeRun run;
-  run.program = program;
-  run.arguments = {files.input, files.answer, files.feedbackFolder + "/"};
+  JudgeRun run(program, {files.input, files.answer, files.feedbackFolder + "/"});
   run.standardInput = files.output;
   run.workingDirectory = files.workingDirectory;
   return run;
 }
 
 JudgeRun Cms(const std::string& program, const JudgeFiles& files) {
-  JudgeRun run;
-  run.program = program;
-  run.arguments = {files.input, files.answer, files.output};
+  JudgeRun run(program, {files.input, files.answer, files.output});
   run.workingDirectory = files.workingDirectory;
   return run;
 }
 
 JudgeRun Ejudge(const std::string& program, const JudgeFiles& files) {
-  JudgeRun run;
-  run.program = program;
-  run.arguments = {files.input, files.output, files.answer};
+  JudgeRun run(program, {files.input, files.output, files.answer});
   run.workingDirectory = files.workingDirectory;
   run.environment.push_back("EJUDGE=1");
   return run;
 }
 
 JudgeRun Boca(const std::string& program, const JudgeFiles& files) {
-  JudgeRun run;
-  run.program = program;
-  run.arguments = {files.output, files.answer, files.input};
+  JudgeRun run(program, {files.output, files.answer, files.input});
   run.workingDirectory = files.workingDirectory;
   return run;
 }

@@ -1,0 +1,306 @@
+// The protocol executables against the judging systems' expectations beyond single cases:
+// the same verdict as the native checker on every native case, the junk problemtools feeds
+// a validator, the command-line layouts, and failures to write a protocol's own output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "protocols/judge_text.h"
+#include "tests/support/judge_rules.h"
+#include "tests/support/judges.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Judge;
+using testing_support::JudgeFiles;
+using testing_support::JudgeOutcome;
+using testing_support::JudgeRun;
+using testing_support::ReadFileBytes;
+using testing_support::RunAsJudge;
+using testing_support::TempDir;
+
+const std::string kSquare = "3 4\n0 0\n10 0\n10 10\n0 10\n";
+const std::string kSquareAnswer = "0 3 10 3\n0 7 10 7\n";
+
+std::vector<Judge> Judges() {
+  return testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
+}
+
+const Judge& JudgeNamed(const std::string& name) {
+  static const std::vector<Judge> judges = Judges();
+  return *std::find_if(judges.begin(), judges.end(), [&](const Judge& judge) { return judge.name == name; });
+}
+
+// One test's files in a folder of their own, with the judge's feedback and working folders.
+struct TestFolder {
+  TempDir root;
+  JudgeFiles files;
+
+  TestFolder(const std::string& input, const std::string& output, const std::string& answer = kSquareAnswer) {
+    fs::create_directories(root.File("feedback"));
+    fs::create_directories(root.File("work"));
+    files = {root.Write("input.txt", input), root.Write("output.txt", output), root.Write("answer.txt", answer),
+             root.File("feedback"), root.File("work")};
+  }
+
+  JudgeOutcome Run(const Judge& judge) const { return RunAsJudge(judge.invocation(judge.program, files)); }
+  std::string Feedback(const std::string& name) const { return ReadFileBytes(files.feedbackFolder + "/" + name); }
+};
+
+// The verdict of every judge for each verdict of the native checker (its exit code).
+struct VerdictMapping {
+  int native;
+  int kattis;
+  int cms;
+  const char* cmsScore;
+  int ejudge;
+  int boca;
+};
+constexpr VerdictMapping kVerdictMappings[] = {
+    // native  kattis  cms  score  ejudge  boca
+    {0, 42, 0, "1.0", 0, 4},   // accepted
+    {1, 43, 0, "0.0", 5, 6},   // wrong answer
+    {2, 43, 0, "0.0", 4, 5},   // presentation error
+    {5, 1, 1, "", 6, 43},      // checker failure: the judge's own error
+};
+
+int ExpectedExit(const VerdictMapping& mapping, const std::string& judge) {
+  if (judge == "kattis") return mapping.kattis;
+  if (judge == "cms") return mapping.cms;
+  if (judge == "ejudge") return mapping.ejudge;
+  return mapping.boca;
+}
+
+std::string FirstLine(const std::string& bytes) { return bytes.substr(0, bytes.find('\n')); }
+std::string LastLine(std::string bytes) {
+  if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+  const std::size_t cut = bytes.rfind('\n');
+  return cut == std::string::npos ? bytes : bytes.substr(cut + 1);
+}
+
+// The message line a judge shows, by its channel.
+std::string MessageOf(const std::string& judge, const JudgeOutcome& outcome, const TestFolder& folder) {
+  if (judge == "kattis") return FirstLine(folder.Feedback("judgemessage.txt"));
+  if (judge == "boca") return LastLine(outcome.standardOutput);
+  return FirstLine(outcome.standardError);
+}
+
+// The native console line without its closing blank and line end, as one UTF-8 line; a
+// console line cut at 255 bytes is only the start of the judges' longer line.
+std::string NativeMessage(const std::string& console, bool& whole) {
+  std::string line = console;
+  whole = line.size() >= 3 && line.ends_with(" \r\n");
+  if (whole) line.resize(line.size() - 3);
+  if (whole && line.ends_with(' ')) line.pop_back();  // an empty comment
+  protocols::JudgeLine rendered{};
+  protocols::AppendJudgeText(rendered, line);
+  return std::string(rendered.View());
+}
+
+TEST(Protocols, GiveTheNativeVerdictOnEveryNativeCase) {
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(CASES_DIR)) {
+    const fs::path caseDir = entry.path();
+    // Cases of the native command line itself, and a missing output file, have no counterpart.
+    if (fs::exists(caseDir / "args") || fs::exists(caseDir / "expected/result") || !fs::exists(caseDir / "output.txt"))
+      continue;
+    SCOPED_TRACE(caseDir.filename().string());
+    TestFolder folder("", "");
+    for (const char* name : {"input.txt", "output.txt", "answer.txt"}) {
+      fs::remove(folder.root.File(name));
+      if (fs::exists(caseDir / name)) fs::copy_file(caseDir / name, folder.root.File(name));
+    }
+    JudgeRun native(CHECKER_BINARY, {folder.files.input, folder.files.output, folder.files.answer});
+    native.environment.push_back("LC_ALL=C");
+    const JudgeOutcome nativeOutcome = RunAsJudge(native);
+    const auto mapping = std::find_if(std::begin(kVerdictMappings), std::end(kVerdictMappings),
+                                      [&](const VerdictMapping& m) { return m.native == nativeOutcome.exitCode; });
+    ASSERT_NE(mapping, std::end(kVerdictMappings)) << "native exit " << nativeOutcome.exitCode;
+    bool whole = false;
+    const std::string nativeMessage = NativeMessage(nativeOutcome.standardError, whole);
+
+    for (const Judge& judge : Judges()) {
+      SCOPED_TRACE(judge.name);
+      const JudgeOutcome outcome = folder.Run(judge);
+      EXPECT_EQ(outcome.exitCode, ExpectedExit(*mapping, judge.name));
+      if (judge.name == "cms") {
+        EXPECT_EQ(FirstLine(outcome.standardOutput), mapping->cmsScore);
+      }
+      const std::string message = MessageOf(judge.name, outcome, folder);
+      if (judge.name == "boca" || !whole) {
+        EXPECT_TRUE(nativeMessage.starts_with(message) || message.starts_with(nativeMessage)) << message;
+      } else {
+        EXPECT_EQ(message, nativeMessage);
+      }
+      fs::remove_all(folder.files.feedbackFolder);
+      fs::create_directories(folder.files.feedbackFolder);
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 30);
+}
+
+// What problemtools' verifyproblem feeds a validator as team output; none may give a judge
+// error. The changed answers keep their verdict: accepted, except with junk appended.
+TEST(Protocols, ProblemtoolsProbesNeverGiveAJudgeError) {
+  std::mt19937 random(20231);
+  const auto randomBytes = [&](std::size_t count, int lowest, int highest) {
+    std::uniform_int_distribution<int> byte(lowest, highest);
+    std::string bytes;
+    for (std::size_t i = 0; i < count; ++i) bytes += static_cast<char>(byte(random));
+    return bytes;
+  };
+  std::string allBytes, printable;
+  for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
+  for (int b = 32; b < 127; ++b) printable += static_cast<char>(b);
+
+  const struct {
+    const char* what;
+    std::string output;
+    int kattisExit;  // 0: any verdict
+  } probes[] = {
+      {"empty", "", 0},
+      {"bytes 0 to 255", allBytes, 0},
+      {"ASCII 32 to 126", printable, 0},
+      {"200 random printable", randomBytes(200, 32, 126), 0},
+      {"1024 random bytes", randomBytes(1024, 0, 255), 0},
+      {"-1", "-1\n", 0},
+      {"2147483648", "2147483648\n", 0},
+      {"9223372036854775808", "9223372036854775808\n", 0},
+      {"NaN", "NaN\n", 0},
+      {"inf", "inf\n", 0},
+      {"NUL", std::string(1, '\0'), 0},
+      {"byte 0x80", "\x80", 0},
+      {"1/0", "1/0\n", 0},
+      {"(()", "(()\n", 0},
+      {"answer", kSquareAnswer, 42},
+      {"blanks added", "  0  3 10\t3 \n 0 7  10 7  \n  ", 42},
+      {"newlines added", "\n0 3 10 3\n\n\n0 7 10 7\n\n", 42},
+      {"leading zeros", "00 03 010 003\n000 07 0010 07\n", 42},
+      {"trailing zeros", "0.0 3.00 10.000 3.0\n0.0 7.0 10.0 7.00\n", 42},
+      {"200 random printable appended", kSquareAnswer + randomBytes(200, 33, 126), 43},
+  };
+  for (const auto& probe : probes) {
+    SCOPED_TRACE(probe.what);
+    const TestFolder folder(kSquare, probe.output);
+    for (const Judge& judge : Judges()) {
+      const JudgeOutcome outcome = folder.Run(judge);
+      const int judgeError = ExpectedExit(kVerdictMappings[3], judge.name);
+      EXPECT_EQ(outcome.signal, 0) << judge.name;
+      EXPECT_NE(outcome.exitCode, judgeError) << judge.name << ": " << outcome.standardError << outcome.standardOutput;
+      if (judge.name == "kattis" && probe.kattisExit != 0) {
+        EXPECT_EQ(outcome.exitCode, probe.kattisExit);
+      }
+      if (judge.name == "cms") {
+        for (const char32_t c : testing_support::DecodeUtf8(FirstLine(outcome.standardError)))
+          EXPECT_FALSE(testing_support::CmsRefuses(c)) << "U+" << std::hex << static_cast<unsigned>(c);
+      }
+    }
+  }
+}
+
+TEST(Protocols, WrongArgumentCountsAreJudgeErrorsWithTheUsageText) {
+  const struct {
+    const char* judge;
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* usage;
+  } cases[] = {
+      {"kattis", {"in", "ans"}, 1, "checker-kattis <input file> <answer file> <feedback folder>/ [<arguments>] < <output file>"},
+      {"cms", {"in", "ans"}, 1, "checker-cms <input file> <answer file> <output file>"},
+      {"cms", {"in", "ans", "out", "more"}, 1, "checker-cms <input file> <answer file> <output file>"},
+      {"ejudge", {"in"}, 6, "checker-ejudge <input file> <output file> [<answer file>]"},
+      {"ejudge", {"in", "out", "ans", "more"}, 6, "checker-ejudge <input file> <output file> [<answer file>]"},
+      {"boca", {"out", "ans"}, 43, "checker-boca <output file> <answer file> <input file>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.judge);
+    const Judge& judge = JudgeNamed(c.judge);
+    TempDir work;
+    JudgeRun run(judge.program, c.arguments);
+    run.workingDirectory = work.path();
+    const JudgeOutcome outcome = RunAsJudge(run);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    const std::string expected =
+        std::string("ОШИБКА Тестирующая программа должна вызываться со следующими параметрами: ") + c.usage + "\n";
+    EXPECT_EQ(std::string(c.judge) == "boca" ? outcome.standardOutput : outcome.standardError, expected);
+    EXPECT_TRUE(fs::is_empty(work.path()));
+  }
+}
+
+TEST(Protocols, OptionalArgumentsOfTheJudges) {
+  const TestFolder folder(kSquare, kSquareAnswer);
+  // Kattis passes the problem's validator flags behind the feedback folder.
+  JudgeRun kattis = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
+  kattis.arguments.insert(kattis.arguments.end(), {"float_tolerance", "1e-6", "case_sensitive"});
+  EXPECT_EQ(RunAsJudge(kattis).exitCode, 42);
+  // ejudge leaves out the answer file when the problem has none.
+  const JudgeRun ejudge(CHECKER_EJUDGE, {folder.files.input, folder.files.output});
+  const JudgeOutcome outcome = RunAsJudge(ejudge);
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.standardError, "ok\n");
+}
+
+TEST(Protocols, FeedbackFolderWithoutItsTrailingSeparatorStillWorks) {
+  const TestFolder folder(kSquare, "0 5 10 5\n5 0 5 10\n");
+  JudgeRun run = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
+  run.arguments[2] = folder.files.feedbackFolder;
+  EXPECT_EQ(RunAsJudge(run).exitCode, 43);
+  EXPECT_EQ(folder.Feedback("judgemessage.txt"), "WA Неверный ответ Отрезки 1 и 2 пересекаются\n");
+}
+
+// A verdict the judging system would not receive must not stand: each protocol ends with its
+// judge error instead, saying why where it still can.
+TEST(Protocols, AFailureToWriteTheProtocolsOwnOutputIsAJudgeError) {
+  const TestFolder folder(kSquare, kSquareAnswer);
+  const std::string outputFailure = "ОШИБКА Ошибка записи в стандартный вывод\n";
+
+  JudgeRun cms = JudgeNamed("cms").invocation(CHECKER_CMS, folder.files);
+  cms.standardOutputClosed = true;
+  JudgeOutcome outcome = RunAsJudge(cms);
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.standardError, outputFailure);
+
+  JudgeRun boca = JudgeNamed("boca").invocation(CHECKER_BOCA, folder.files);
+  boca.standardOutputClosed = true;
+  EXPECT_EQ(RunAsJudge(boca).exitCode, 43);
+
+  JudgeRun ejudge = JudgeNamed("ejudge").invocation(CHECKER_EJUDGE, folder.files);
+  ejudge.standardErrorClosed = true;
+  EXPECT_EQ(RunAsJudge(ejudge).exitCode, 6);
+
+  // Standard error is no verdict channel of the Kattis format: closing it changes nothing.
+  JudgeRun kattis = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
+  kattis.standardErrorClosed = true;
+  EXPECT_EQ(RunAsJudge(kattis).exitCode, 42);
+
+  const std::string missing = folder.root.File("no-such-folder");
+  const std::string notAFolder = folder.files.input;
+  for (const std::string& feedback : {missing + "/", notAFolder + "/"}) {
+    SCOPED_TRACE(feedback);
+    kattis = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
+    kattis.arguments[2] = feedback;
+    outcome = RunAsJudge(kattis);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.standardError,
+              "ОШИБКА Невозможно создать файл с результатом проверки " + feedback + "judgemessage.txt\n");
+  }
+}
+
+TEST(Protocols, KattisReadsTheOutputFromStandardInputOnly) {
+  // The output file's name is nowhere on the command line; a closed standard input is a
+  // missing output.
+  const TestFolder folder(kSquare, kSquareAnswer);
+  JudgeRun run = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
+  run.standardInput = "";
+  EXPECT_EQ(RunAsJudge(run).exitCode, 43);
+  EXPECT_EQ(folder.Feedback("judgemessage.txt"), "PE Неверный формат вывода Отсутствует файл stdin\n");
+}
+
+}  // namespace
