@@ -28,20 +28,28 @@ long PeakResidentKib(pid_t pid) {
   return -1;
 }
 
+// How the output reaches the checker: the native one opens the pipe by name, the Kattis
+// format's reads it as standard input.
+enum class Feed { ByName, StandardInput };
+
 // Runs the checker on the square example with an output of `head` followed by `fill`
-// repeated `repeats` times, streamed through a pipe that the checker opens by name.
-Outcome RunOnStream(const std::string& head, const std::string& fill, std::size_t repeats) {
+// repeated `repeats` times, streamed through a pipe.
+Outcome RunOnStream(const std::string& head, const std::string& fill, std::size_t repeats, Feed feed = Feed::ByName) {
   testing_support::TempDir dir;
   const std::string input = dir.Write("input.txt", "3 4 0 0 10 0 10 10 0 10\n");
+  const std::string feedback = dir.path() + "/";
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[0], 3);
-  const char* argv[] = {"checker", input.c_str(), "/dev/fd/3", input.c_str(), nullptr};
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[0], feed == Feed::ByName ? 3 : STDIN_FILENO);
+  const char* nativeArgv[] = {"checker", input.c_str(), "/dev/fd/3", input.c_str(), nullptr};
+  const char* kattisArgv[] = {"checker-kattis", input.c_str(), input.c_str(), feedback.c_str(), nullptr};
+  const char* const* argv = feed == Feed::ByName ? nativeArgv : kattisArgv;
+  const char* program = feed == Feed::ByName ? CHECKER_BINARY : CHECKER_KATTIS;
   pid_t child = 0;
-  if (posix_spawn(&child, CHECKER_BINARY, &actions, nullptr, const_cast<char* const*>(argv), environ) != 0)
+  if (posix_spawn(&child, program, &actions, nullptr, const_cast<char* const*>(argv), environ) != 0)
     throw std::runtime_error("posix_spawn failed");
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[0]);
@@ -84,6 +92,16 @@ TEST(LargeOutput, BlanksBehindTheAnswerAreReadInBoundedMemory) {
   EXPECT_LT(large.peakKib - small.peakKib, 1024) << large.peakKib << " KiB against " << small.peakKib;
   RecordProperty("peak_kib_1GiB", std::to_string(large.peakKib));
   RecordProperty("peak_kib_2MiB", std::to_string(small.peakKib));
+}
+
+TEST(LargeOutput, KattisReadsGibibytesFromStandardInputInBoundedMemory) {
+  const Outcome small = RunOnStream(kAnswer, kBlanks, 2, Feed::StandardInput);
+  const Outcome large = RunOnStream(kAnswer, kBlanks, 3072, Feed::StandardInput);  // 3 GiB
+  EXPECT_EQ(small.exitCode, 42);
+  EXPECT_EQ(large.exitCode, 42);
+  ASSERT_GT(small.peakKib, 0);
+  EXPECT_LT(large.peakKib - small.peakKib, 1024) << large.peakKib << " KiB against " << small.peakKib;
+  RecordProperty("kattis_peak_kib_3GiB", std::to_string(large.peakKib));
 }
 
 TEST(LargeOutput, EndlessJunkEndsTheRunEarly) {
