@@ -1,5 +1,6 @@
-// The checker end to end, as a judging system runs it: each folder under cases/ is one
-// run. It holds the files the command line names (input.txt, output.txt, answer.txt, any
+// A checker end to end, as a judging system runs it:
+//   case_test <checker executable> <cases folder> [GoogleTest flags]
+// Each folder under the cases folder is one run. It holds the files the command line names (input.txt, output.txt, answer.txt, any
 // of them may be missing to test that) and expected/ with:
 //   exit     the exit code
 //   console  the console bytes, written as UTF-8 and compared as code page 866
@@ -7,11 +8,13 @@
 //   args     (optional, in the case folder) the arguments, one per line, replacing the default
 // A case whose args name result.txt but has no expected/result must not create it.
 // CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual run, for review in git diff.
+// The checker runs under the name of its executable's file, which the usage text shows.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ReadFileBytes;
+
+// From the command line, before GoogleTest asks for the cases.
+std::string checkerBinary;
+std::string casesFolder;
 
 struct Outcome {
   int exitCode = -1;
@@ -45,11 +52,12 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
     close(outPipe[0]);
     if (chdir(directory.c_str()) != 0) _exit(98);
     // Judging systems name the program as they like; the usage text shows what they chose.
-    std::vector<const char*> argv{"checker"};
+    const std::string programName = fs::path(checkerBinary).filename().string();
+    std::vector<const char*> argv{programName.c_str()};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     argv.push_back(nullptr);
     const char* environment[] = {"LC_ALL=C", "PATH=/usr/bin:/bin", nullptr};
-    execve(CHECKER_BINARY, const_cast<char* const*>(argv.data()), const_cast<char* const*>(environment));
+    execve(checkerBinary.c_str(), const_cast<char* const*>(argv.data()), const_cast<char* const*>(environment));
     _exit(97);
   }
   close(errPipe[1]);
@@ -66,7 +74,7 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
 
 std::vector<std::string> CaseNames() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(CASES_DIR))
+  for (const auto& entry : fs::directory_iterator(casesFolder))
     if (entry.is_directory()) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
@@ -90,7 +98,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 class Case : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Case, RunsAsExpected) {
-  const fs::path caseDir = fs::path(CASES_DIR) / GetParam();
+  const fs::path caseDir = fs::path(casesFolder) / GetParam();
   const fs::path expected = caseDir / "expected";
   const bool expectsResult = fs::exists(expected / "result");
   const std::vector<std::string> arguments = Arguments(caseDir, expectsResult);
@@ -123,10 +131,25 @@ TEST_P(Case, RunsAsExpected) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Checker, Case, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, Case, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
   std::string name = info.param;
   std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 });
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  // GoogleTest flags are single tokens beginning with "-"; the other two are ours.
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] != '-') positional.emplace_back(argv[i]);
+  if (positional.size() != 2) {
+    std::fprintf(stderr, "usage: %s <checker executable> <cases folder> [GoogleTest flags]\n", argv[0]);
+    return 2;
+  }
+  checkerBinary = fs::absolute(positional[0]).string();  // the child runs in another folder
+  casesFolder = fs::absolute(positional[1]).string();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
