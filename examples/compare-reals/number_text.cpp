@@ -27,8 +27,8 @@ checklib::Text RealText(long double value) {
     std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
     if (std::strtold(buffer, nullptr) == value) break;
   }
-  // The scientific form found the digits; "%g" shows the same ones without an exponent
-  // whenever that takes at most 21 digits, and drops the zeros behind the point.
+  // The digits are found in the scientific form; "%g" then shows them without an exponent
+  // wherever that takes at most 21 digits, and drops the zeros behind the point.
   std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
   const long exponent = std::strtol(std::strchr(buffer, 'e') + 1, nullptr, 10);
   const int shown = exponent >= digits && exponent < kMaxDigits ? static_cast<int>(exponent) + 1 : digits;
