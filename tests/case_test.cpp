@@ -1,14 +1,14 @@
 // A checker end to end, as a judging system runs it:
 //   case_test <checker executable> <cases folder> [GoogleTest flags]
-// Each folder under the cases folder is one run. It holds the files the command line names (input.txt, output.txt, answer.txt, any
-// of them may be missing to test that) and expected/ with:
+// Each folder under the cases folder is one run. It holds the files the command line names
+// (input.txt, output.txt, answer.txt, any of them may be missing to test that) and
+// expected/ with:
 //   exit     the exit code
 //   console  the console bytes, written as UTF-8 and compared as code page 866
 //   result   the result file, likewise; when present, result.txt is named on the command line
 //   args     (optional, in the case folder) the arguments, one per line, replacing the default
 // A case whose args name result.txt but has no expected/result must not create it.
 // CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual run, for review in git diff.
-// The checker runs under the name of its executable's file, which the usage text shows.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +42,8 @@ struct Outcome {
 };
 
 Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory) {
+  // Judging systems name the program as they like; the usage text shows what they chose.
+  const std::string programName = fs::path(checkerBinary).filename().string();
   int errPipe[2], outPipe[2];
   if (pipe(errPipe) != 0 || pipe(outPipe) != 0) throw std::runtime_error("pipe failed");
   const pid_t child = fork();
@@ -51,8 +53,6 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
     close(errPipe[0]);
     close(outPipe[0]);
     if (chdir(directory.c_str()) != 0) _exit(98);
-    // Judging systems name the program as they like; the usage text shows what they chose.
-    const std::string programName = fs::path(checkerBinary).filename().string();
     std::vector<const char*> argv{programName.c_str()};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     argv.push_back(nullptr);
@@ -131,7 +131,7 @@ TEST_P(Case, RunsAsExpected) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Case, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Checker, Case, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
   std::string name = info.param;
   std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
