@@ -83,6 +83,7 @@ TEST(RealText, ShowsTheShortestDecimalThatReadsBack) {
       {LDBL_MAX, "1.189731495357231765e+4932"},
       {-LDBL_MAX, "-1.189731495357231765e+4932"},
       {LDBL_TRUE_MIN, "4e-4951"},
+      {HUGE_VALL, "inf"},  // the reader never gives it; shown all the same
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.text);

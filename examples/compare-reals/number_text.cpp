@@ -15,7 +15,8 @@ constexpr int kMaxDigits = 21;
 using NumberBuffer = char[48];
 
 checklib::Text Written(const NumberBuffer& buffer, int length) {
-  return checklib::Text(std::string_view(buffer, length > 0 ? static_cast<std::size_t>(length) : 0));
+  const std::size_t written = length > 0 ? static_cast<std::size_t>(length) : 0;
+  return checklib::Text(std::string_view(buffer, written < sizeof buffer ? written : sizeof buffer - 1));
 }
 
 }  // namespace
@@ -29,8 +30,10 @@ checklib::Text RealText(long double value) {
   }
   // The digits are found in the scientific form; "%g" then shows them without an exponent
   // wherever that takes at most 21 digits, and drops the zeros behind the point.
-  std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
-  const long exponent = std::strtol(std::strchr(buffer, 'e') + 1, nullptr, 10);
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
+  const char* exponentMark = std::strchr(buffer, 'e');
+  if (exponentMark == nullptr) return Written(buffer, length);  // "inf" or "nan": never read, still shown
+  const long exponent = std::strtol(exponentMark + 1, nullptr, 10);
   const int shown = exponent >= digits && exponent < kMaxDigits ? static_cast<int>(exponent) + 1 : digits;
   return Written(buffer, std::snprintf(buffer, sizeof buffer, "%.*Lg", shown, value));
 }
