@@ -1,6 +1,8 @@
-// The checker end to end, as a judging system runs it: each folder under cases/ is one
-// run. It holds the files the command line names (input.txt, output.txt, answer.txt, any
-// of them may be missing to test that) and expected/ with:
+// A checker end to end, as a judging system runs it:
+//   case_test <checker executable> <cases folder> [GoogleTest flags]
+// Each folder under the cases folder is one run. It holds the files the command line names
+// (input.txt, output.txt, answer.txt, any of them may be missing to test that) and
+// expected/ with:
 //   exit     the exit code
 //   console  the console bytes, written as UTF-8 and compared as code page 866
 //   result   the result file, likewise; when present, result.txt is named on the command line
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ReadFileBytes;
 
+// From the command line, before GoogleTest asks for the cases.
+std::string checkerBinary;
+std::string casesFolder;
+
 struct Outcome {
   int exitCode = -1;
   std::string console;
@@ -35,6 +42,8 @@ struct Outcome {
 };
 
 Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory) {
+  // Judging systems name the program as they like; the usage text shows what they chose.
+  const std::string programName = fs::path(checkerBinary).filename().string();
   int errPipe[2], outPipe[2];
   if (pipe(errPipe) != 0 || pipe(outPipe) != 0) throw std::runtime_error("pipe failed");
   const pid_t child = fork();
@@ -44,12 +53,11 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
     close(errPipe[0]);
     close(outPipe[0]);
     if (chdir(directory.c_str()) != 0) _exit(98);
-    // Judging systems name the program as they like; the usage text shows what they chose.
-    std::vector<const char*> argv{"checker"};
+    std::vector<const char*> argv{programName.c_str()};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     argv.push_back(nullptr);
     const char* environment[] = {"LC_ALL=C", "PATH=/usr/bin:/bin", nullptr};
-    execve(CHECKER_BINARY, const_cast<char* const*>(argv.data()), const_cast<char* const*>(environment));
+    execve(checkerBinary.c_str(), const_cast<char* const*>(argv.data()), const_cast<char* const*>(environment));
     _exit(97);
   }
   close(errPipe[1]);
@@ -66,7 +74,7 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
 
 std::vector<std::string> CaseNames() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(CASES_DIR))
+  for (const auto& entry : fs::directory_iterator(casesFolder))
     if (entry.is_directory()) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
@@ -90,7 +98,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 class Case : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Case, RunsAsExpected) {
-  const fs::path caseDir = fs::path(CASES_DIR) / GetParam();
+  const fs::path caseDir = fs::path(casesFolder) / GetParam();
   const fs::path expected = caseDir / "expected";
   const bool expectsResult = fs::exists(expected / "result");
   const std::vector<std::string> arguments = Arguments(caseDir, expectsResult);
@@ -130,3 +138,18 @@ INSTANTIATE_TEST_SUITE_P(Checker, Case, ::testing::ValuesIn(CaseNames()), [](con
 });
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  // GoogleTest flags are single tokens beginning with "-"; the other two are ours.
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] != '-') positional.emplace_back(argv[i]);
+  if (positional.size() != 2) {
+    std::fprintf(stderr, "usage: %s <checker executable> <cases folder> [GoogleTest flags]\n", argv[0]);
+    return 2;
+  }
+  checkerBinary = fs::absolute(positional[0]).string();  // the child runs in another folder
+  casesFolder = fs::absolute(positional[1]).string();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Compares the contestant's real numbers with the jury's, token by token: the n-th number
+// of the output file against the n-th number of the answer file, until both files end.
+// Ends the run through Finish on every path:
+//   accepted      every pair within tolerance and the same count of numbers;
+//   wrong answer  the first pair that differs, or the first number one file has and the
+//                 other lacks, named by its position and both values;
+//   presentation  a malformed number in the output file (the library's reader);
+//   failure       a missing answer file or a malformed number in it.
+// The input file is not read. Nothing here allocates.
+
+namespace compare_reals {
+
+// 1e-6, the 80-bit value nearest to it.
+inline constexpr long double kTolerance = 1e-6L;
+
+// |found - expected| <= 1e-6 * max(1, |expected|), each step rounded to 80 bits on its own.
+// A difference that overflows is infinite and never within tolerance.
+bool WithinTolerance(long double found, long double expected);
+
+[[noreturn]] void VerifyAnswer();
+
+}  // namespace compare_reals
