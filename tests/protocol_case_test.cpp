@@ -1,5 +1,7 @@
 // The protocol executables end to end, each run exactly as its judging system runs it
-// (support/judges.h). Each folder under protocol_cases/ is one test: input.txt, output.txt
+// (support/judges.h):
+//   protocol_case_test [<folder of checker-kattis, checker-cms, checker-ejudge, checker-boca>]
+// Without a folder, the executables of this build are run. Each folder under protocol_cases/ is one test: input.txt, output.txt
 // and answer.txt (any but output.txt may be missing), and expected/<judge>/ for each of
 // kattis, cms, ejudge and boca with:
 //   exit      the exit code
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,8 +118,15 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 std::string ReadIfPresent(const fs::path& path) { return fs::exists(path) ? ReadFileBytes(path) : std::string(); }
 
+// From the command line, before GoogleTest asks for the cases.
+std::string checkersFolder;
+
 std::vector<Judge> Judges() {
-  return testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
+  if (checkersFolder.empty())
+    return testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
+  const std::string folder = checkersFolder + "/";
+  return testing_support::AllJudges(folder + "checker-kattis", folder + "checker-cms", folder + "checker-ejudge",
+                                    folder + "checker-boca");
 }
 
 std::vector<std::string> CaseNames() {
@@ -164,3 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Protocols, ProtocolCase, ::testing::ValuesIn(CaseNames(
 });
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: %s [<folder of the protocol checkers>] [GoogleTest flags]\n", argv[0]);
+    return 2;
+  }
+  if (argc == 2) checkersFolder = argv[1];
+  return RUN_ALL_TESTS();
+}
