@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Checks a Kattis-format package of the cut problem the way the format's tools treat it:
+#   check-package.sh <package folder>
+# The validator is built by its own build script in a copy of its folder, then every run is
+#   run <test>.in <test>.ans <feedback folder>/ < <team output>
+# from a working directory of its own, with an empty feedback folder for each run. Expected:
+#   - every .ans of data/ (sample, secret, valid_output, invalid_output) accepted (exit 42);
+#   - every .out of data/valid_output/ accepted and of data/invalid_output/ rejected (43);
+#   - problemtools' junk and crash probes, and its changes of each sample and secret .ans,
+#     never a judge error (any exit but 42 and 43), and a changed .ans that only gains
+#     blanks or zeros still accepted;
+#   - after each run: judgemessage.txt written, no score.txt, nothing in the working directory.
+# Prints each failure and ends with a non-zero status when there was any.
+set -uo pipefail
+
+if (($# != 1)); then
+  echo "usage: $0 <package folder>" >&2
+  exit 2
+fi
+package=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+runs=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Build as the judge does: in a copy of the validator's folder, by its build script.
+mkdir -p "$scratch/validator"
+cp -R "$package/output_validators/cuts/." "$scratch/validator/"
+if ! (cd "$scratch/validator" && ./build) >"$scratch/build.log" 2>&1 || [[ ! -x $scratch/validator/run ]]; then
+  cat "$scratch/build.log" >&2
+  echo "FAIL: the validator's build script made no ./run" >&2
+  exit 1
+fi
+validator=$scratch/validator/run
+
+# Runs the validator on one test with the given team output; checks the feedback folder
+# and the working directory, and whether the exit code is one of the expected ones.
+expect() {
+  local what=$1 in=$2 ans=$3 team=$4
+  shift 4
+  local work=$scratch/work feedback=$scratch/feedback
+  rm -rf "$work" "$feedback"
+  mkdir -p "$work" "$feedback"
+  local status
+  (cd "$work" && "$validator" "$in" "$ans" "$feedback/" <"$team" >/dev/null 2>"$scratch/stderr")
+  status=$?
+  runs=$((runs + 1))
+  local allowed
+  for allowed in "$@"; do
+    [[ $status == "$allowed" ]] && break
+    allowed=
+  done
+  [[ -n $allowed ]] || fail "$what: exit $status, expected $*: $(head -c 300 "$feedback/judgemessage.txt" 2>/dev/null) $(head -c 300 "$scratch/stderr")"
+  [[ -s $feedback/judgemessage.txt ]] || fail "$what: no judgemessage.txt"
+  [[ ! -e $feedback/score.txt ]] || fail "$what: score.txt written"
+  [[ -z $(ls -A "$work") ]] || fail "$what: wrote into the working directory: $(ls -A "$work")"
+}
+
+# Every .ans is a valid answer, and the validator test data keep their verdicts.
+shopt -s nullglob
+for in in "$package"/data/*/*.in; do
+  base=${in%.in}
+  test=${base#"$package/data/"}
+  [[ -f $base.ans ]] || { fail "$test: no .ans"; continue; }
+  expect "$test.ans" "$in" "$base.ans" "$base.ans" 42
+  case $test in
+    valid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 42 ;;
+    invalid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 43 ;;
+  esac
+done
+
+# problemtools' junk team outputs and crash probes, on every sample and secret test.
+probes=$scratch/probes
+mkdir -p "$probes"
+: >"$probes/empty"
+for ((b = 0; b < 256; b++)); do printf "\\x$(printf %02x $b)"; done >"$probes/bytes-0-255"
+for ((b = 32; b < 127; b++)); do printf "\\x$(printf %02x $b)"; done >"$probes/ascii-32-126"
+RANDOM=2023
+for ((i = 0; i < 200; i++)); do printf "\\x$(printf %02x $((32 + RANDOM % 95)))"; done >"$probes/random-printable"
+for ((i = 0; i < 1024; i++)); do printf "\\x$(printf %02x $((RANDOM % 256)))"; done >"$probes/random-bytes"
+crash=(-1 2147483648 9223372036854775808 NaN inf 1/0 '(()')
+for ((i = 0; i < ${#crash[@]}; i++)); do printf '%s\n' "${crash[$i]}" >"$probes/crash-$i"; done
+printf '\0' >"$probes/nul"
+printf '\x80' >"$probes/byte-0x80"
+
+for in in "$package"/data/sample/*.in "$package"/data/secret/*.in; do
+  base=${in%.in}
+  test=${base#"$package/data/"}
+  for probe in "$probes"/*; do expect "$test with $(basename "$probe")" "$in" "$base.ans" "$probe" 42 43; done
+  # The .ans changed as problemtools changes it.
+  changed=$scratch/changed
+  sed 's/ /  /g; s/^/ /' "$base.ans" >"$changed"
+  expect "$test.ans with blanks added" "$in" "$base.ans" "$changed" 42
+  sed 's/$/\n/' "$base.ans" >"$changed"
+  expect "$test.ans with newlines added" "$in" "$base.ans" "$changed" 42
+  sed -E 's/(^| )([0-9])/\10\2/g' "$base.ans" >"$changed"
+  expect "$test.ans with leading zeros" "$in" "$base.ans" "$changed" 42
+  awk '{ sub(/\r$/, ""); for (i = 1; i <= NF; i++) $i = $i ($i ~ /\./ ? "000" : ".000"); print }' "$base.ans" >"$changed"
+  expect "$test.ans with trailing zeros" "$in" "$base.ans" "$changed" 42
+  { cat "$base.ans"; head -c 200 "$probes/random-printable"; } >"$changed"
+  expect "$test.ans with 200 random characters appended" "$in" "$base.ans" "$changed" 42 43
+done
+
+echo "$runs validator runs, $failures failures"
+((failures == 0))
