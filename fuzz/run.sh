@@ -23,7 +23,7 @@ for target in "${targets[@]}"; do
   # The fuzzer's own status decides; its log is only summarised. A pipe into the filter
   # would hand the script the filter's status instead.
   status=0
-  build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 -close_fd_mask=2 \
+  "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -close_fd_mask=2 \
     -artifact_prefix="$findings/" -print_final_stats=1 "$work/$target" >"$work/log" 2>&1 ||
     status=$?
   grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|artifact_prefix)|ERROR|crash|deadly' \
