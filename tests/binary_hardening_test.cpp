@@ -1,7 +1,7 @@
-// The released checker is what it claims to be: a static position-independent executable
+// The released checkers are what they claim to be: static position-independent executables
 // whose relocations are read-only after start, whose stack cannot run code, and whose own
-// code, in every library it is built from, guards its frames with a canary. Read from the
-// built file with binutils' readelf and objdump, as a judging system's administrator would.
+// code, in every library they are built from, guards its frames with a canary. Read from the
+// built files with binutils' readelf and objdump, as a judging system's administrator would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -9,13 +9,23 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
-// Every line a binutils tool prints about the checker; fails the test when the tool fails.
-std::vector<std::string> ToolLines(const std::string& tool) {
-  const std::string command = "LC_ALL=C " + tool + " '" CHECKER_BINARY "' 2>&1";
+struct Executable {
+  const char* name;
+  const char* path;
+  std::vector<const char*> libraries;  // namespaces of the project's code linked into it
+};
+
+const Executable kCutChecker{"CutChecker", CHECKER_BINARY, {"checklib::", "platform::", "plane::"}};
+const Executable kCompareReals{"CompareReals", COMPARE_REALS_BINARY, {"checklib::", "platform::", "compare_reals::"}};
+
+// Every line a binutils tool prints about a file; fails the test when the tool fails.
+std::vector<std::string> ToolLines(const std::string& tool, const Executable& executable) {
+  const std::string command = "LC_ALL=C " + tool + " '" + executable.path + "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
     ADD_FAILURE() << "cannot start: " << command;
@@ -40,12 +50,14 @@ struct ElfProperty {
 };
 
 void PrintTo(const ElfProperty& property, std::ostream* out) { *out << property.name; }
+void PrintTo(const Executable& executable, std::ostream* out) { *out << executable.name; }
 
-class ReleasedChecker : public testing::TestWithParam<ElfProperty> {};
+class ReleasedChecker : public testing::TestWithParam<std::tuple<Executable, ElfProperty>> {};
 
 TEST_P(ReleasedChecker, HasProperty) {
-  const ElfProperty& property = GetParam();
-  const std::vector<std::string> lines = ToolLines(std::string("readelf -W ") + property.readelfOption);
+  const auto& [executable, property] = GetParam();
+  const std::vector<std::string> lines =
+      ToolLines(std::string("readelf -W ") + property.readelfOption, executable);
   const std::regex pattern(property.linePattern);
   std::string matching;
   for (const std::string& line : lines)
@@ -61,7 +73,9 @@ TEST_P(ReleasedChecker, HasProperty) {
 // relocates it itself, at the random address the kernel chose.
 INSTANTIATE_TEST_SUITE_P(
     Elf, ReleasedChecker,
-    testing::Values(
+    testing::Combine(
+        testing::Values(kCutChecker, kCompareReals),
+        testing::Values(
         ElfProperty{"PositionIndependent", "--file-header", R"(^\s*Type:\s+DYN\b)", true},
         ElfProperty{"MarkedPie", "--dynamic", R"(\(FLAGS_1\)\s+Flags:.*\bPIE\b)", true},
         ElfProperty{"NoInterpreter", "--program-headers", R"(^\s*INTERP\s)", false},
@@ -69,36 +83,62 @@ INSTANTIATE_TEST_SUITE_P(
         ElfProperty{"RelocationsReadOnlyAfterStart", "--program-headers", R"(^\s*GNU_RELRO\s)", true},
         ElfProperty{"BoundNow", "--dynamic", R"(\(FLAGS\)\s+.*\bBIND_NOW\b)", true},
         ElfProperty{"StackNotExecutable", "--program-headers", R"(^\s*GNU_STACK\s.*\sRW\s+0x)", true},
-        ElfProperty{"NoSegmentWritableAndExecutable", "--program-headers", R"(^\s*LOAD\s.*\sRWE\s)", false}),
-    [](const testing::TestParamInfo<ElfProperty>& info) { return std::string(info.param.name); });
+        ElfProperty{"NoSegmentWritableAndExecutable", "--program-headers", R"(^\s*LOAD\s.*\sRWE\s)", false})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
-// The C library brings a __stack_chk_fail of its own, so its presence proves nothing: the
-// canary must be checked in functions of ours. One function per library suffices to show
-// that the flags reached it; the checker's own verification holds no array to guard.
-TEST(ReleasedChecker, EveryLibraryChecksStackCanaries) {
+// The names of the functions in the file's disassembly that call a function whose name
+// matches `callee`.
+std::vector<std::string> FunctionsCalling(const Executable& executable, const std::regex& callee) {
   const std::regex functionStart(R"(^[0-9a-f]+ <(.*)>:$)");
-  const std::regex canaryFailure(R"(\scall\s.*<__stack_chk_fail(_local)?>)");
-  std::vector<std::string> guarded;
+  const std::regex call(R"(\scall\s+[0-9a-f]+ <([^>+]*)>)");
+  std::vector<std::string> callers;
   std::string function;
   bool counted = false;
-  for (const std::string& line : ToolLines("objdump --disassemble --no-show-raw-insn --demangle")) {
+  for (const std::string& line : ToolLines("objdump --disassemble --no-show-raw-insn --demangle", executable)) {
     std::smatch match;
     if (line.ends_with(">:") && std::regex_match(line, match, functionStart)) {
       function = match[1];
       counted = false;
-    } else if (!counted && line.find("__stack_chk_fail") != std::string::npos &&
-               std::regex_search(line, canaryFailure)) {
-      guarded.push_back(function);
+    } else if (!counted && line.find("call") != std::string::npos && std::regex_search(line, match, call) &&
+               std::regex_match(match[1].str(), callee)) {
+      callers.push_back(function);
       counted = true;
     }
   }
-  for (const char* library : {"checklib::", "platform::", "plane::"}) {
-    SCOPED_TRACE(library);
+  return callers;
+}
+
+void ExpectCallersIn(const std::vector<std::string>& callers, const std::vector<const char*>& libraries,
+                     const char* what) {
+  for (const char* library : libraries) {
     std::size_t count = 0;
-    for (const std::string& name : guarded)
+    for (const std::string& name : callers)
       if (name.rfind(library, 0) == 0) ++count;
-    EXPECT_GT(count, 0u) << "no function of " << library << " checks a stack canary";
+    EXPECT_GT(count, 0u) << "no function of " << library << " " << what;
   }
+}
+
+// The C library brings a __stack_chk_fail of its own, so its presence proves nothing: the
+// canary must be checked in functions of ours. One function per library suffices to show
+// that the flag reached it; the cut checker's verification holds no array to guard.
+class ReleasedCheckerCode : public testing::TestWithParam<Executable> {};
+
+TEST_P(ReleasedCheckerCode, EveryLibraryChecksStackCanaries) {
+  const Executable& executable = GetParam();
+  ExpectCallersIn(FunctionsCalling(executable, std::regex("__stack_chk_fail(_local)?")), executable.libraries,
+                  "checks a stack canary");
+}
+
+INSTANTIATE_TEST_SUITE_P(Disassembly, ReleasedCheckerCode, testing::Values(kCutChecker, kCompareReals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Fortification shows where a call's buffer size is known but not proven: the number texts'
+// snprintf. No call of the cut checker's own is of that kind.
+TEST(FortifiedCalls, NumberTextsCheckTheirBufferSizes) {
+  ExpectCallersIn(FunctionsCalling(kCompareReals, std::regex("_*[a-z]+_chk")), {"compare_reals::"},
+                  "calls a size-checking C library function");
 }
 
 }  // namespace
