@@ -1,5 +1,6 @@
 /* The floor of a checker's start-up: open and stat the three files, read their first
- * block, write a small result file, exit. A checker cannot do less per run.
+ * block, write a small result file, exit. A checker cannot do less per run. Built as a
+ * static PIE, like the released checker.
  *   floor <input file> <output file> <answer file> <result file> */
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -52,10 +52,13 @@ base=$(instructions "$floor" $test_args "$data/floor.txt")
 with_file=$(instructions "$checker" $test_args "$data/result.txt")
 console=$(instructions "$checker" $test_args)
 console_c=$(LC_ALL=C instructions "$checker" $test_args)
+ratio() { awk -v a="$base" -v b="$1" 'BEGIN { printf "%.2f", b / a }'; }
 printf '%-44s %s\n' "floor" "$base"
-printf '%-44s %s (%s x)\n' "checker, result file" "$with_file" "$(awk -v a="$base" -v b="$with_file" 'BEGIN { printf "%.2f", b / a }')"
-printf '%-44s %s (%s x)\n' "checker, console line, LANG=${LANG:-unset}" "$console" "$(awk -v a="$base" -v b="$console" 'BEGIN { printf "%.2f", b / a }')"
-printf '%-44s %s (%s x)\n' "checker, console line, LC_ALL=C" "$console_c" "$(awk -v a="$base" -v b="$console_c" 'BEGIN { printf "%.2f", b / a }')"
+printf '%-44s %s (%s x)\n' "checker, result file" "$with_file" "$(ratio "$with_file")"
+printf '%-44s %s (%s x)\n' "checker, console line, LANG=${LANG:-unset}" "$console" "$(ratio "$console")"
+printf '%-44s %s (%s x)\n' "checker, console line, LC_ALL=C" "$console_c" "$(ratio "$console_c")"
+# The budget of a typical run: at most 1.5 times the floor's instructions.
+over_budget=$(awk -v a="$base" -v b="$with_file" 'BEGIN { print (b > 1.5 * a) ? 1 : 0 }')
 
 echo "== peak resident memory (KiB)"
 printf '%-44s %s\n' "floor, small test" "$(peak_kib "$floor" $test_args "$data/floor.txt")"
@@ -64,3 +67,8 @@ printf '%-44s %s\n' "checker, 1 GiB output" "$(peak_kib "$checker" "$small/input
 
 echo "== micro benchmarks"
 build/bench/bench/micro_bench --benchmark_min_time=0.2 2>/dev/null | grep -E '^(BlankSkip|Parse)'
+
+if ((over_budget)); then
+  echo "over budget: a run with a result file takes more than 1.5 x the floor's instructions" >&2
+  exit 1
+fi

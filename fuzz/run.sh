@@ -1,20 +1,35 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each for a fixed time on corpora seeded from the test
-# cases. Fails on the first finding; the input that found it is left in fuzz-findings/.
-#   fuzz/run.sh [seconds per target, default 30]
+# cases. Fails on the first finding (a crash, a sanitizer report, a broken property, a
+# time-out or running out of memory); the input that found it is kept in the findings
+# folder (FUZZ_FINDINGS, default fuzz-findings/).
+#   fuzz/run.sh [seconds per target, default 30] [target names, default: numbers run]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
+shift || true
+targets=("$@")
+((${#targets[@]} > 0)) || targets=(numbers run)
+findings="${FUZZ_FINDINGS:-fuzz-findings}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-fuzz/make_seeds.sh "$corpus/run" "$corpus/numbers"
-mkdir -p fuzz-findings
-for target in numbers run; do
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fuzz/make_seeds.sh "$work/run" "$work/numbers"
+mkdir -p "$findings"
+for target in "${targets[@]}"; do
   echo "fuzz_$target: $seconds s"
-  build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 -close_fd_mask=2 \
-    -artifact_prefix=fuzz-findings/ -print_final_stats=1 "$corpus/$target" 2>&1 |
-    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|artifact_prefix)|ERROR|crash|deadly' || true
-  test "${PIPESTATUS[0]}" -eq 0
+  mkdir -p "$work/$target"
+  # The fuzzer's own status decides; its log is only summarised. A pipe into the filter
+  # would hand the script the filter's status instead.
+  status=0
+  "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -close_fd_mask=2 \
+    -artifact_prefix="$findings/" -print_final_stats=1 "$work/$target" >"$work/log" 2>&1 ||
+    status=$?
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|artifact_prefix)|ERROR|crash|deadly' \
+    "$work/log" || true
+  if ((status != 0)); then
+    echo "fuzz_$target: finding (exit code $status), input kept in $findings/" >&2
+    exit 1
+  fi
 done
