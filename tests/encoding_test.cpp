@@ -7,6 +7,7 @@
 #include "checker/messages.h"
 #include "library/messages.h"
 #include "platform/console_encoding.h"
+#include "protocols/messages.h"
 #include "tests/support/cp866_reference.h"
 
 namespace {
@@ -26,6 +27,10 @@ TEST(MessageBytes, LibraryMessagesAreCodePage866) {
 
 TEST(MessageBytes, CheckerMessagesAreCodePage866) {
   for (const auto& message : cuts::messages::kAll) ExpectMatchesIconv(message);
+}
+
+TEST(MessageBytes, ProtocolMessagesAreCodePage866) {
+  for (const auto& message : protocols::messages::kAll) ExpectMatchesIconv(message);
 }
 
 TEST(MessageBytes, CompileTimeConversionCoversTheWholeAlphabet) {
