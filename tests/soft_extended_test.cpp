@@ -134,6 +134,7 @@ const Case kCases[] = {
     {"signed zero product", '*', Bits(0x8000, 0), Bits(0x3FFF, kOne), Bits(0x8000, 0)},
     {"1/3", '/', kPlusOne, Bits(0x4000, 0xC000000000000000u), Bits(0x3FFD, 0xAAAAAAAAAAAAAAABu)},
     {"2/3 rounds down", '/', Bits(0x4000, kOne), Bits(0x4000, 0xC000000000000000u), Bits(0x3FFE, 0xAAAAAAAAAAAAAAABu)},
+    {"just above a tie in a quotient rounds up", '/', kPlusOne, Bits(0x3FFF, ~std::uint64_t{0}), Bits(0x3FFE, kOne | 1)},
     {"x / 0 is a signed infinity", '/', Bits(0x3FFF, kOne), Bits(0x8000, 0), Bits(0xFFFF, kOne)},
     {"0 / 0 is the default NaN", '/', Bits(0x0000, 0), Bits(0x8000, 0), kDefaultNaN},
     {"quotient into the denormals, tie to even", '/', Bits(0x0001, 0xC000000000000000u), Bits(0x4000, kOne),
