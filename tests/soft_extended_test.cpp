@@ -422,22 +422,28 @@ bool ReplayReader(std::string_view token, Real& value) {
   return true;
 }
 
-// Every blank-separated piece of every string literal in the number tests, every token of
-// every case file, and tokens shaped like the number tests' generated ones.
+// Every blank-separated piece of every string literal of the test sources, every token of
+// every file of the case folders, and tokens shaped like the number tests' generated ones.
 std::vector<std::string> TokensOfTheSuite() {
   std::vector<std::string> tokens;
   auto addTokensOf = [&](const std::string& text) {
     std::istringstream words(text);
     for (std::string word; words >> word;) tokens.push_back(word);
   };
-  std::ifstream numberTests(std::string(TESTS_DIR) + "/number_test.cpp");
-  const std::string source((std::istreambuf_iterator<char>(numberTests)), std::istreambuf_iterator<char>());
+  auto contentOf = [](const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  };
   const std::regex literal("\"([^\"\\\\]*)\"");
-  for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) addTokensOf((*it)[1]);
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(TESTS_DIR) + "/cases")) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream file(entry.path(), std::ios::binary);
-    addTokensOf(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+  for (const auto& entry : std::filesystem::directory_iterator(TESTS_DIR)) {
+    const std::filesystem::path& path = entry.path();
+    if (entry.is_regular_file() && path.extension() == ".cpp") {
+      const std::string source = contentOf(path);
+      for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) addTokensOf((*it)[1]);
+    } else if (entry.is_directory() && path.filename().string().ends_with("cases")) {
+      for (const auto& file : std::filesystem::recursive_directory_iterator(path))
+        if (file.is_regular_file()) addTokensOf(contentOf(file.path()));
+    }
   }
   std::mt19937_64 random(20261222);
   for (int round = 0; round < 20000; ++round) {
