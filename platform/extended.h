@@ -2,8 +2,10 @@
 // Extended: the project's 80-bit real. Where long double is the x87 extended format it is
 // long double and the hardware computes; elsewhere it is SoftExtended, with the same bits
 // for every result. Code written against this header and its free functions compiles
-// unchanged with either: Fabs, IsInf, IsNaN, ExtendedFromInt32, and ExtendedFromBits for
-// constants written as exact bit patterns (constexpr with both types).
+// unchanged with either: Fabs, IsInf, IsNaN, ExtendedFromInt32, ExtendedFromBits for
+// constants written as exact bit patterns and SignExponentOf / SignificandOf for the raw
+// bits (all three constexpr with both types). The x87 needs PrepareExtendedArithmetic at
+// start-up; the software type needs nothing and keeps no state.
 #include <cfloat>
 #include <cstdint>
 #include <limits>
