@@ -1,10 +1,13 @@
 #pragma once
-// The end of every run: a verdict code and a comment become the console line, the result
-// file (when one is named) and the exit code. Never returns.
+// The end of every run: the verdict policy turns a verdict code and a comment into a Verdict
+// and hands it to the reporter in use (verdict.h), which shows it and ends the process.
+// Never returns.
 //
-// Exit codes: 5 on every checker failure (3 and 4 included); 0 whenever a result file was
-// written; otherwise the final code as an unsigned byte. A code of 0 becomes a
-// presentation error when anything but blanks is left in the output file.
+// The policy: a code of 0 becomes a presentation error ("Лишняя информация в выходном
+// файле") when anything but blanks is left in the output file; 1 and 2 stand; 3 and 4 are
+// no verdicts and become a checker failure ("Неверный код результата проверки"); 5 is a
+// checker failure with the caller's comment; every other code is a partial verdict scoring
+// code - 6.
 #include "library/text.h"
 #include "library/verdict_codes.h"
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "library/command_line_setup.h"
 #include "library/finish.h"
+#include "library/verdict.h"
 #include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -152,6 +154,65 @@ TEST(Finish, LongCommentsLoseTheLineEndOnTheConsoleButNotInTheFile) {
     EXPECT_EQ(onConsole.outcome.console, Cp866("WA Неверный ответ ") + comment.substr(0, 254) + c.tail) << c.length;
     EXPECT_EQ(FinishWith(VerdictWrongAnswer, comment, true).result, ResultFile(1, "WA Неверный ответ", comment));
   }
+}
+
+}  // namespace
+}  // namespace checklib
+
+namespace checklib {
+namespace {
+
+// A reporter that shows the Verdict's fields, one per line, and ends the child.
+[[noreturn]] void WriteVerdictFields(const Verdict& verdict) {
+  const Text lines = Join(DecimalText(static_cast<int>(verdict.kind)), "|", DecimalText(verdict.code), "|",
+                          verdict.trailingOutput ? "trailing" : "-", "|", DecimalText(verdict.colour), "|",
+                          verdict.description, "|", verdict.comment);
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, lines.View().data(), lines.Size());
+  _exit(0);
+}
+
+std::string FieldsOf(VerdictCode code, const std::string& output) {
+  TempDir dir;
+  dir.Write("out", output);
+  return RunInChild({{"chk", "in", "out", "ans", "res"}, dir.path()}, [&] {
+           UseReporter({WriteVerdictFields});
+           InitCheckLibrary();
+           Finish(code, Text("note"));
+         }).console;
+}
+
+TEST(Reporter, ReceivesTheVerdictThePolicyDecided) {
+  const struct {
+    int code;
+    std::string output;
+    std::string fields;  // kind|code|trailing|colour|description|comment, UTF-8
+  } cases[] = {
+      {0, " \n", "0|0|-|10|ok|note"},
+      {0, " x", "2|2|trailing|11|PE Неверный формат вывода|Лишняя информация в выходном файле"},
+      {1, "", "1|1|-|12|WA Неверный ответ|note"},
+      {2, "x", "2|2|-|12|PE Неверный формат вывода|note"},
+      {3, "", "3|5|-|12|ОШИБКА|Неверный код результата проверки"},
+      {5, "", "3|5|-|12|ОШИБКА|note"},
+      {6, "", "4|6|-|14|PC Частично верный ответ|note"},
+      {-128, "", "4|-128|-|14|PC-134 Частично верный ответ|note"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(FieldsOf(static_cast<VerdictCode>(c.code), c.output), Cp866(c.fields));
+  }
+}
+
+TEST(Reporter, OneThatReturnsEndsTheRunAsACheckerFailure) {
+  TempDir dir;
+  dir.Write("out", "");
+  const ChildOutcome outcome = RunInChild({{"chk", "in", "out", "ans", "res"}, dir.path()}, [] {
+    UseReporter({[](const Verdict&) {}});
+    InitCheckLibrary();
+    Finish(VerdictOk, Text());
+  });
+  EXPECT_EQ(outcome.exitCode, 5);
+  EXPECT_EQ(outcome.console, "");
+  EXPECT_FALSE(FileExists(dir.File("res")));
 }
 
 }  // namespace

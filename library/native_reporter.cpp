@@ -1,0 +1,64 @@
+// The native reporter: one console line in PC colours, or the result file of three keyed
+// lines when one is named, and the exit code.
+#include "library/command_line_setup.h"
+#include "library/messages.h"
+#include "library/verdict.h"
+#include "platform/console.h"
+#include "platform/file_writer.h"
+#include "platform/tone.h"
+
+namespace checklib {
+namespace {
+
+constexpr int kCommentColour = 7;  // light gray, the PC default
+constexpr unsigned kFailureToneHz = 100;
+constexpr unsigned kFailureToneMs = 30;
+
+platform::FileWriter resultFile;
+
+// Writes the three keyed lines; true when the whole sequence, the close included, succeeded.
+bool WriteResultFile(const Verdict& verdict) {
+  const Text number = DecimalText(verdict.code);
+  const std::string_view lines[][2] = {
+      {messages::kResultNumberKey, number.View()},
+      {messages::kResultDescriptionKey, verdict.description.View()},
+      {messages::kCheckCommentsKey, verdict.comment.View()},
+  };
+  platform::CreateForWriting(resultFile, resultFilePath);
+  for (const auto& line : lines) {
+    platform::WriteText(resultFile, line[0]);
+    platform::WriteText(resultFile, line[1]);
+    platform::WriteLineEnd(resultFile);
+  }
+  platform::CloseWriter(resultFile);
+  return !platform::WriterFailed(resultFile);
+}
+
+// The description in its colour (a checker failure sounds its tone right behind it), then
+// the comment between blanks and the line end, cut to 255 bytes as one text.
+void ShowConsoleLine(const Verdict& verdict) {
+  platform::SetConsoleColour(verdict.colour);
+  platform::WriteConsole(verdict.description.View());
+  if (verdict.kind == VerdictKind::CheckerFailure) platform::PlayTone(kFailureToneHz, kFailureToneMs);
+  platform::SetConsoleColour(kCommentColour);
+  platform::WriteConsole(Join(" ", verdict.comment, " ", "\r\n").View());
+}
+
+[[noreturn]] void ReportNatively(const Verdict& verdict) {
+  const bool failure = verdict.kind == VerdictKind::CheckerFailure;
+  if (!failure && !resultFileName.Empty()) {
+    if (WriteResultFile(verdict)) EndRun(verdict, 0);
+    // Whatever was created stays; the console tells what went wrong instead of the verdict.
+    const Verdict lost = CheckerFailureVerdict(Join(messages::kResultFileFailure, resultFileName));
+    ShowConsoleLine(lost);
+    EndRun(lost, VerdictCheckerError);
+  }
+  ShowConsoleLine(verdict);
+  EndRun(verdict, failure ? VerdictCheckerError : static_cast<std::uint8_t>(verdict.code));
+}
+
+}  // namespace
+
+constinit const Reporter NativeReporter{ReportNatively};
+
+}  // namespace checklib
