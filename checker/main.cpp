@@ -1,13 +1,6 @@
 // The cut checker: judges one contestant's answer against one test.
 //   checker <input file> <output file> <answer file> [<result file>]
 #include "checker/verify_answer.h"
-#include "library/command_line_setup.h"
-#include "platform/command_line.h"
-#include "platform/extended_arithmetic.h"
+#include "library/run_checker.h"
 
-int main(int argc, char** argv) {
-  platform::PrepareExtendedArithmetic();
-  platform::RecordCommandLine(argc, argv);
-  checklib::InitCheckLibrary();
-  cuts::VerifyAnswer();
-}
+int main(int argc, char** argv) { checklib::RunChecker(argc, argv, cuts::VerifyAnswer); }

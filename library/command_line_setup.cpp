@@ -27,6 +27,9 @@ Text BehindLastBackslash(std::string_view path) {
 
 }  // namespace
 
+int ArgumentCount() { return platform::ArgumentCount(); }
+const char* Argument(int position) { return platform::Argument(position); }
+
 void InitCheckLibrary() {
   const int count = platform::ArgumentCount();
   if (count != 3 && count != 4) FinishWithUsage();

@@ -15,6 +15,15 @@ extern const char* resultFilePath;
 // The program's file name behind its last backslash, for the usage text.
 extern Text programName;
 
+// The native start: three or four arguments (input, output, answer, result file). A wrong
+// count ends the run as a checker failure with the usage text; the streams are opened in
+// order, and a missing output file ends the run as a presentation error.
 void InitCheckLibrary();
+
+// The command line as the judging system gave it, for a protocol's own start: the number of
+// arguments, not counting the program, and each by position (0 is the program's own path;
+// a missing one is the empty text). Never fails.
+[[nodiscard]] int ArgumentCount();
+[[nodiscard]] const char* Argument(int position);
 
 }  // namespace checklib

@@ -33,6 +33,7 @@ inline constexpr auto kDescriptionPartialPrefix = Cp866(u8"PC");
 inline constexpr auto kDescriptionPartialSuffix = Cp866(u8" Частично верный ответ");
 inline constexpr auto kTrailingOutput = Cp866(u8"Лишняя информация в выходном файле");
 inline constexpr auto kInvalidVerdictCode = Cp866(u8"Неверный код результата проверки");
+inline constexpr auto kNoVerdict = Cp866(u8"Проверка закончилась без вердикта");
 inline constexpr auto kResultFileFailure = Cp866(u8"Невозможно создать файл с результатом проверки ");
 
 // Result file keys.
@@ -48,8 +49,8 @@ inline constexpr MessageEntry kAll[] = {
     Entry(kInteger16Range),       Entry(kDescriptionOk),        Entry(kDescriptionWrongAnswer),
     Entry(kDescriptionPresentation), Entry(kDescriptionFailure), Entry(kDescriptionPartialPrefix),
     Entry(kDescriptionPartialSuffix), Entry(kTrailingOutput),   Entry(kInvalidVerdictCode),
-    Entry(kResultFileFailure),    Entry(kResultNumberKey),      Entry(kResultDescriptionKey),
-    Entry(kCheckCommentsKey),
+    Entry(kNoVerdict),            Entry(kResultFileFailure),    Entry(kResultNumberKey),
+    Entry(kResultDescriptionKey), Entry(kCheckCommentsKey),
 };
 
 }  // namespace checklib::messages

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "library/char_stream.h"
+#include "library/check_stream.h"
+#include "library/command_line_setup.h"
+#include "library/finish.h"
+#include "library/numbers.h"
+#include "library/run_checker.h"
+#include "tests/support/child_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace checklib {
+namespace {
+
+using testing_support::ChildOutcome;
+using testing_support::Cp866;
+using testing_support::RunInChild;
+using testing_support::TempDir;
+
+// RunChecker with the child's own command line, as main would call it.
+ChildOutcome RunWith(const std::vector<std::string>& commandLine, const std::string& folder, VerifyRoutine verify,
+                     const Protocol& protocol = NativeProtocol) {
+  return RunInChild({commandLine, folder}, [&] {
+    std::vector<char*> argv;
+    for (const std::string& argument : commandLine) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    RunChecker(static_cast<int>(commandLine.size()), argv.data(), verify, protocol);
+  });
+}
+
+// Reads one integer from each file and accepts when output = input + answer.
+void VerifySum() {
+  const std::int32_t input = ReadInt32(inputFile);
+  const std::int32_t output = ReadInt32(outputFile);
+  const std::int32_t answer = ReadInt32(answerFile);
+  Finish(output == input + answer ? VerdictOk : VerdictWrongAnswer, Text());
+}
+
+TEST(RunChecker, StartsTheNativeProtocolAndRunsTheVerification) {
+  TempDir dir;
+  dir.Write("in", "2");
+  dir.Write("out", "5 ");
+  dir.Write("ans", "3");
+  const ChildOutcome accepted = RunWith({"chk", "in", "out", "ans"}, dir.path(), VerifySum);
+  EXPECT_EQ(accepted.exitCode, 0);
+  EXPECT_EQ(accepted.console, "ok  \r\n");
+  const ChildOutcome usage = RunWith({"chk", "in"}, dir.path(), VerifySum);
+  EXPECT_EQ(usage.exitCode, 5);
+  EXPECT_TRUE(usage.console.starts_with(Cp866("ОШИБКА Тестирующая программа"))) << usage.console;
+}
+
+TEST(RunChecker, AVerificationThatReturnsIsACheckerFailure) {
+  TempDir dir;
+  dir.Write("out", "");
+  const ChildOutcome outcome = RunWith({"chk", "in", "out", "ans", "res"}, dir.path(), [] {});
+  EXPECT_EQ(outcome.exitCode, 5);
+  EXPECT_EQ(outcome.console, Cp866("ОШИБКА Проверка закончилась без вердикта \r\n"));
+  EXPECT_FALSE(testing_support::FileExists(dir.File("res")));
+}
+
+// A protocol of another judging system: the answer first, then the output, then the input;
+// its verdict is the exit code 40 + kind, with the comment on the console.
+void StartReversed() {
+  OpenStream(answerFile, Argument(1), RoleAnswer);
+  OpenStream(outputFile, Argument(2), RoleOutput);
+  OpenStream(inputFile, Argument(3), RoleInput);
+}
+
+[[noreturn]] void ReportAsExitCode(const Verdict& verdict) {
+  const Text line = Join(verdict.comment, "\n");
+  [[maybe_unused]] const ssize_t written = write(2, line.View().data(), line.Size());
+  EndRun(verdict, static_cast<std::uint8_t>(40 + static_cast<int>(verdict.kind)));
+}
+
+TEST(RunChecker, AProtocolBringsItsOwnCommandLineAndReporter) {
+  TempDir dir;
+  dir.Write("in", "2");
+  dir.Write("out", "6");
+  dir.Write("ans", "3");
+  const Protocol reversed{StartReversed, {ReportAsExitCode}};
+  const ChildOutcome wrong = RunWith({"chk", "ans", "out", "in"}, dir.path(), VerifySum, reversed);
+  EXPECT_EQ(wrong.exitCode, 41);
+  dir.Write("out", "5 x");
+  const ChildOutcome trailing = RunWith({"chk", "ans", "out", "in"}, dir.path(), VerifySum, reversed);
+  EXPECT_EQ(trailing.exitCode, 42);
+  EXPECT_EQ(trailing.console, Cp866("Лишняя информация в выходном файле\n"));
+}
+
+}  // namespace
+}  // namespace checklib
