@@ -3,7 +3,7 @@
 // byte 26: the inner loop of skipping, vectorised for the blanks.
 #include <cstddef>
 
-#include "library/char_set.h"
+#include "checklib/char_set.h"
 
 namespace checklib {
 

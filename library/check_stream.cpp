@@ -1,10 +1,11 @@
-#include "library/check_stream.h"
+#include "checklib/check_stream.h"
 
 #include <limits>
 
-#include "library/char_stream.h"
-#include "library/finish.h"
+#include "checklib/char_stream.h"
+#include "checklib/finish.h"
 #include "library/messages.h"
+#include "library/text_file.h"
 
 namespace checklib {
 
@@ -24,20 +25,20 @@ std::int32_t FileSizeOf(const char* name) {
 void OpenStream(CheckStream& stream, const char* name, StreamRole role) {
   stream.fileName = Text(name);
   stream.role = role;
-  if (!platform::OpenReader(stream.textFile, name)) {
+  if (!platform::OpenReader(TextFileOf(stream), name)) {
     stream.opened = false;
     if (role == RoleOutput) StreamError(stream, VerdictPresentationError, Join(messages::kMissingFile, name));
     SetEndState(stream, true);
     return;
   }
   stream.opened = true;
-  FileSizeOf(name);
+  FileSizeOf(name);  // only its failure shows
   SetEndState(stream, false);
   NextChar(stream);
 }
 
 void CloseStream(CheckStream& stream) {
-  if (stream.opened) platform::CloseReader(stream.textFile);
+  if (stream.opened) platform::CloseReader(TextFileOf(stream));
   stream.opened = false;
 }
 

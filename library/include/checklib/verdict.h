@@ -6,8 +6,8 @@
 // file and the exit codes; judge protocols bring their own.
 #include <cstdint>
 
-#include "library/text.h"
-#include "library/verdict_codes.h"
+#include "checklib/text.h"
+#include "checklib/verdict_codes.h"
 
 namespace checklib {
 

@@ -6,7 +6,7 @@
 //
 // A checker's main is one line:
 //   int main(int argc, char** argv) { checklib::RunChecker(argc, argv, cuts::VerifyAnswer); }
-#include "library/verdict.h"
+#include "checklib/verdict.h"
 
 namespace checklib {
 
