@@ -1,10 +1,10 @@
 #pragma once
 // Reading numbers from a stream: blanks are skipped, one blank-separated token is taken
-// whole and must be a number of the asked kind. The reader stops in
-// front of the blank or the end behind the token. A missing or malformed number ends the
-// run through StreamError: a presentation error in the output file, a checker failure
-// naming the file in the input and answer files. A value may be dropped: reading a number
-// only to check its form is a use too.
+// whole and must be a number of the asked kind. The reader stops in front of the blank or
+// the end behind the token. A missing or malformed number ends the run through StreamError:
+// a presentation error in the output file, a checker failure naming the file in the input
+// and answer files. A value may be dropped: reading a number only to check its form is a
+// use too. Nothing allocates or throws.
 #include <cstdint>
 
 #include "checklib/check_stream.h"
