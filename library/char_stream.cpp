@@ -16,7 +16,9 @@ unsigned char NextChar(CheckStream& stream) {
   const unsigned char taken = CurrentChar(stream);
   switch (platform::PeekNext(TextFileOf(stream))) {
     case platform::NextByte::Available:
+      // A byte 26 ends the text: the stream is at its end there, whatever follows it.
       stream.current = platform::TakeByte(TextFileOf(stream));
+      if (stream.current == EndMarker) SetEndState(stream, true);
       break;
     case platform::NextByte::End:
       SetEndState(stream, true);
