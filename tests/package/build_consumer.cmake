@@ -44,14 +44,15 @@ if(MODE STREQUAL "installed")
       message(FATAL_ERROR "an internal header was installed: ${header}")
     endif()
   endforeach()
-  run(${configure} -DCMAKE_PREFIX_PATH=${prefix})
+  run(${configure} -DCMAKE_PREFIX_PATH=${prefix} -DCHECKLIB_HEADERS_DIR=${prefix}/include)
 elseif(MODE STREQUAL "subdirectory")
-  run(${configure} -DCHECKLIB_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+  run(${configure} -DCHECKLIB_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+      -DCHECKLIB_HEADERS_DIR=${SOURCE_DIR}/library/include)
 else()
   message(FATAL_ERROR "MODE must be installed or subdirectory")
 endif()
 
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/build --parallel 2 --target same_integer)
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/build --parallel 2 --target same_integer each_header_alone)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target reaches_internals
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
 if(status EQUAL 0)
