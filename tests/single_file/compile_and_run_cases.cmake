@@ -1,8 +1,8 @@
 # Compiles a one-file checker alone, the way judging systems do, and runs the end-to-end
 # cases against each result.
-#   cmake -DSOURCE=checker.cpp -DBINARY=path -DCASE_TEST=case_test_single_file
+#   cmake -DSOURCE=checker.cpp -DBINARY=path -DCASE_TEST=case_test -DCASES=folder
 #         -DCOMPILERS=g++|clang++ -P compile_and_run_cases.cmake
-# BINARY is where CASE_TEST expects the checker. Every compile must be silent.
+# Every compile must be silent.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" COMPILERS "${COMPILERS}")
@@ -26,7 +26,7 @@ foreach(variant ${variants})
   if(NOT status EQUAL 0 OR NOT said STREQUAL "")
     message(FATAL_ERROR "${variant} ${SOURCE}: exit ${status}\n${said}")
   endif()
-  execute_process(COMMAND ${CASE_TEST} RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  execute_process(COMMAND ${CASE_TEST} ${BINARY} ${CASES} RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "end-to-end cases failed for ${variant}:\n${report}")
   endif()
