@@ -1,5 +1,5 @@
-// Micro benchmarks of the hot paths: the blank skip over a read block, and the number
-// conversions of typical tokens.
+// Micro benchmarks of the hot paths: the blank skip over a read block, the number
+// conversions of typical tokens, and the extended arithmetic in software against the x87.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,7 +7,9 @@
 
 #include "library/blank_scan.h"
 #include "library/number_syntax.h"
+#include "platform/extended.h"
 #include "platform/file_reader.h"
+#include "platform/soft_extended.h"
 
 namespace {
 
@@ -54,5 +56,45 @@ void ParseInteger(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * tokens.size()));
 }
 BENCHMARK(ParseInteger);
+
+// Coordinates and cross values as a test holds them: small integers and fractions.
+platform::SoftExtended FromInt32(platform::SoftExtended*, std::int32_t i) { return platform::SoftExtendedFromInt32(i); }
+long double FromInt32(long double*, std::int32_t i) { return static_cast<long double>(i); }
+
+template <typename Real>
+std::vector<Real> TypicalReals() {
+  std::vector<Real> reals;
+  Real* type = nullptr;
+  for (std::int32_t k = 0; k < 64; ++k) reals.push_back(FromInt32(type, k * 37 - 500) / FromInt32(type, 7 + k % 5));
+  return reals;
+}
+
+enum class ExtendedOp { Sum, Product, Quotient, Less };
+
+template <typename Real, ExtendedOp op>
+void ExtendedArithmetic(benchmark::State& state) {
+  const std::vector<Real> reals = TypicalReals<Real>();
+  for (auto _ : state)
+    for (std::size_t i = 0; i + 1 < reals.size(); ++i) {
+      const Real a = reals[i];
+      const Real b = reals[i + 1];
+      if constexpr (op == ExtendedOp::Sum) benchmark::DoNotOptimize(a + b);
+      if constexpr (op == ExtendedOp::Product) benchmark::DoNotOptimize(a * b);
+      if constexpr (op == ExtendedOp::Quotient) benchmark::DoNotOptimize(a / b);
+      if constexpr (op == ExtendedOp::Less) benchmark::DoNotOptimize(a < b);
+    }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * (reals.size() - 1)));
+}
+using platform::SoftExtended;
+BENCHMARK_TEMPLATE2(ExtendedArithmetic, SoftExtended, ExtendedOp::Sum)->Name("Extended/soft/sum");
+BENCHMARK_TEMPLATE2(ExtendedArithmetic, SoftExtended, ExtendedOp::Product)->Name("Extended/soft/product");
+BENCHMARK_TEMPLATE2(ExtendedArithmetic, SoftExtended, ExtendedOp::Quotient)->Name("Extended/soft/quotient");
+BENCHMARK_TEMPLATE2(ExtendedArithmetic, SoftExtended, ExtendedOp::Less)->Name("Extended/soft/less");
+#if CHECKER_X87_EXTENDED
+BENCHMARK_TEMPLATE2(ExtendedArithmetic, long double, ExtendedOp::Sum)->Name("Extended/x87/sum");
+BENCHMARK_TEMPLATE2(ExtendedArithmetic, long double, ExtendedOp::Product)->Name("Extended/x87/product");
+BENCHMARK_TEMPLATE2(ExtendedArithmetic, long double, ExtendedOp::Quotient)->Name("Extended/x87/quotient");
+BENCHMARK_TEMPLATE2(ExtendedArithmetic, long double, ExtendedOp::Less)->Name("Extended/x87/less");
+#endif
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the cut checks, in code page 866.
-#include "library/cp866.h"
+#include <checklib/cp866.h>
 
 namespace cuts::messages {
 

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include <checklib/checklib.h>
+
 #include "checker/messages.h"
 #include "geometry/int_to_text.h"
 #include "geometry/plane.h"
-#include "library/char_stream.h"
-#include "library/finish.h"
-#include "library/numbers.h"
 
 namespace cuts {
 

@@ -10,11 +10,11 @@
 #include <cstring>
 #include <string>
 
+#include "checklib/check_stream.h"
+#include "checklib/finish.h"
+#include "checklib/numbers.h"
 #include "fuzz/run_harness.h"
-#include "library/check_stream.h"
-#include "library/finish.h"
 #include "library/number_syntax.h"
-#include "library/numbers.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "checker/verify_answer.h"
+#include "checklib/command_line_setup.h"
 #include "fuzz/run_harness.h"
-#include "library/command_line_setup.h"
 
 namespace {
 

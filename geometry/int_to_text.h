@@ -2,7 +2,7 @@
 // The decimal text of an integer for messages: "0", "-5", "32767"; at most 11 characters.
 #include <cstdint>
 
-#include "library/text.h"
+#include <checklib/text.h>
 
 namespace plane {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library/check_stream.h"
+#include "checklib/check_stream.h"
 
 namespace checklib {
 namespace {

@@ -3,7 +3,7 @@
 // byte 26: the inner loop of skipping, vectorised for the blanks.
 #include <cstddef>
 
-#include "library/char_set.h"
+#include "checklib/char_set.h"
 
 namespace checklib {
 
@@ -11,6 +11,7 @@ namespace checklib {
 std::size_t CountLeadingBlanks(const unsigned char* bytes, std::size_t count);
 // The baseline x86-64 (SSE2) version, for tests and benchmarks on any processor.
 std::size_t CountLeadingBlanksBaseline(const unsigned char* bytes, std::size_t count);
+// Stops at a byte 26 too, even when the set holds it: the text ends there.
 std::size_t CountLeadingMembers(const unsigned char* bytes, std::size_t count, const CharSet& set);
 
 }  // namespace checklib

@@ -1,8 +1,9 @@
-#include "library/char_stream.h"
+#include "checklib/char_stream.h"
 
+#include "checklib/finish.h"
 #include "library/blank_scan.h"
-#include "library/finish.h"
 #include "library/messages.h"
+#include "library/text_file.h"
 
 namespace checklib {
 
@@ -13,9 +14,11 @@ unsigned char CurrentChar(CheckStream& stream) {
 
 unsigned char NextChar(CheckStream& stream) {
   const unsigned char taken = CurrentChar(stream);
-  switch (platform::PeekNext(stream.textFile)) {
+  switch (platform::PeekNext(TextFileOf(stream))) {
     case platform::NextByte::Available:
-      stream.current = platform::TakeByte(stream.textFile);
+      // A byte 26 ends the text: the stream is at its end there, whatever follows it.
+      stream.current = platform::TakeByte(TextFileOf(stream));
+      if (stream.current == EndMarker) SetEndState(stream, true);
       break;
     case platform::NextByte::End:
       SetEndState(stream, true);
@@ -31,7 +34,7 @@ void SkipChars(CheckStream& stream, const CharSet& set) {
     // Every buffered byte that belongs to the set would become `current` and be passed
     // over in turn, so they are passed over in one step; NextChar then takes the first
     // byte that may stop the skip.
-    platform::FileReader& file = stream.textFile;
+    platform::FileReader& file = TextFileOf(stream);
     ConsumeBuffered(file, CountLeadingMembers(BufferedBytes(file), BufferedCount(file), set));
     NextChar(stream);
   }

@@ -1,10 +1,11 @@
-#include "library/check_stream.h"
+#include "checklib/check_stream.h"
 
 #include <limits>
 
-#include "library/char_stream.h"
-#include "library/finish.h"
+#include "checklib/char_stream.h"
+#include "checklib/finish.h"
 #include "library/messages.h"
+#include "library/text_file.h"
 
 namespace checklib {
 
@@ -44,18 +45,18 @@ void TakeFirstChar(CheckStream& stream) {
 }  // namespace
 
 void OpenStream(CheckStream& stream, const char* name, StreamRole role) {
-  if (!TakeOpenResult(stream, platform::OpenReader(stream.textFile, name), name, role)) return;
-  FileSizeOf(name);
+  if (!TakeOpenResult(stream, platform::OpenReader(TextFileOf(stream), name), name, role)) return;
+  FileSizeOf(name);  // only its failure shows
   TakeFirstChar(stream);
 }
 
 void OpenStandardInputStream(CheckStream& stream, const char* name, StreamRole role) {
-  if (!TakeOpenResult(stream, platform::OpenStandardInputReader(stream.textFile), name, role)) return;
+  if (!TakeOpenResult(stream, platform::OpenStandardInputReader(TextFileOf(stream)), name, role)) return;
   TakeFirstChar(stream);
 }
 
 void CloseStream(CheckStream& stream) {
-  if (stream.opened) platform::CloseReader(stream.textFile);
+  if (stream.opened) platform::CloseReader(TextFileOf(stream));
   stream.opened = false;
 }
 

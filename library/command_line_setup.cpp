@@ -1,7 +1,7 @@
-#include "library/command_line_setup.h"
+#include "checklib/command_line_setup.h"
 
-#include "library/check_stream.h"
-#include "library/finish.h"
+#include "checklib/check_stream.h"
+#include "checklib/finish.h"
 #include "library/messages.h"
 #include "platform/command_line.h"
 

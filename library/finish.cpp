@@ -1,9 +1,9 @@
-#include "library/finish.h"
+#include "checklib/finish.h"
 
-#include "library/char_stream.h"
-#include "library/check_stream.h"
+#include "checklib/char_stream.h"
+#include "checklib/check_stream.h"
+#include "checklib/verdict.h"
 #include "library/messages.h"
-#include "library/verdict.h"
 #include "platform/process_exit.h"
 
 namespace checklib {

@@ -1,6 +1,6 @@
 #pragma once
 // Every text the checking library writes, in code page 866.
-#include "library/cp866.h"
+#include "checklib/cp866.h"
 
 namespace checklib::messages {
 

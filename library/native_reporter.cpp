@@ -1,8 +1,8 @@
 // The native reporter: one console line in PC colours, or the result file of three keyed
 // lines when one is named, and the exit code.
-#include "library/command_line_setup.h"
+#include "checklib/command_line_setup.h"
+#include "checklib/verdict.h"
 #include "library/messages.h"
-#include "library/verdict.h"
 #include "platform/console.h"
 #include "platform/file_writer.h"
 #include "platform/tone.h"

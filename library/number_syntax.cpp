@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "checklib/text.h"
 #include "library/decimal_powers.h"
-#include "library/text.h"
 
 namespace checklib {
 namespace {

@@ -1,6 +1,6 @@
-#include "library/numbers.h"
+#include "checklib/numbers.h"
 
-#include "library/char_stream.h"
+#include "checklib/char_stream.h"
 #include "library/messages.h"
 #include "library/number_syntax.h"
 

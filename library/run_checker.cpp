@@ -1,7 +1,7 @@
-#include "library/run_checker.h"
+#include "checklib/run_checker.h"
 
-#include "library/command_line_setup.h"
-#include "library/finish.h"
+#include "checklib/command_line_setup.h"
+#include "checklib/finish.h"
 #include "library/messages.h"
 #include "platform/command_line.h"
 #include "platform/extended_arithmetic.h"

@@ -1,4 +1,4 @@
-#include "library/text.h"
+#include "checklib/text.h"
 
 namespace checklib {
 

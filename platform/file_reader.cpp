@@ -59,7 +59,7 @@ NextByte PeekNext(FileReader& reader) {
     reader.filled = static_cast<std::uint32_t>(count);
     if (count == 0) return NextByte::End;
   }
-  return reader.buffer[reader.position] == kEndOfTextByte ? NextByte::End : NextByte::Available;
+  return NextByte::Available;
 }
 
 bool QueryFileLength(const char* path, std::int64_t& length) {

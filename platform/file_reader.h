@@ -1,14 +1,13 @@
 #pragma once
 // Read-only files, taken one byte at a time through a fixed buffer held in the reader
-// itself (no heap). The end test reports the physical end of the file and a next byte 26
-// alike: nothing behind a byte 26 is ever handed out.
+// itself (no heap). Bytes are handed out as they are: what a byte means (a 26 ending the
+// text) is the checking library's business.
 #include <cstddef>
 #include <cstdint>
 
 namespace platform {
 
 inline constexpr std::size_t kReadBlockSize = 256 * 1024;
-inline constexpr unsigned char kEndOfTextByte = 26;
 
 struct FileReader {
   int descriptor;
@@ -32,7 +31,7 @@ bool OpenStandardInputReader(FileReader& reader);
 void CloseReader(FileReader& reader);
 
 // The end test: makes the next byte available, refilling the buffer when needed.
-// End at the physical end or when the next byte is 26; Failure when a read fails.
+// End at the physical end of the file; Failure when a read fails.
 NextByte PeekNext(FileReader& reader);
 
 // Takes the byte that PeekNext has just reported Available.

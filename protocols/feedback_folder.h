@@ -4,7 +4,7 @@
 // Nothing else is ever created; allocates nothing.
 #include <string_view>
 
-#include "library/text.h"
+#include "checklib/text.h"
 
 namespace protocols {
 

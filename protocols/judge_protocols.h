@@ -10,7 +10,7 @@
 // the protocol's own output, always ends as that system's judge error, never as an accepted
 // or rejected answer. Nothing is written outside the channels listed in protocol_table.h
 // (no file in the working directory); nothing is allocated; no tone sounds.
-#include "library/run_checker.h"
+#include "checklib/run_checker.h"
 
 namespace protocols {
 

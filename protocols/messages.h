@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the judge protocols, in code page 866 like every message of the library.
-#include "library/cp866.h"
+#include "checklib/cp866.h"
 
 namespace protocols::messages {
 

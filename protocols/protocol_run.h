@@ -1,7 +1,7 @@
 #pragma once
 // The two halves every judge protocol shares, driven by its table: the start that takes the
 // system's command line, and the reporter that shows the verdict on the system's channels.
-#include "library/verdict.h"
+#include "checklib/verdict.h"
 #include "protocols/protocol_table.h"
 
 namespace protocols {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "library/verdict.h"
+#include "checklib/verdict.h"
 #include "protocols/messages.h"
 
 namespace protocols {

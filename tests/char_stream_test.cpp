@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "library/char_stream.h"
+#include "checklib/char_stream.h"
 #include "platform/file_reader.h"
 #include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "library/command_line_setup.h"
-#include "library/finish.h"
-#include "library/verdict.h"
+#include "checklib/command_line_setup.h"
+#include "checklib/finish.h"
+#include "checklib/verdict.h"
 #include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "library/char_stream.h"
+#include "checklib/char_stream.h"
+#include "checklib/numbers.h"
 #include "library/decimal_powers.h"
 #include "library/number_syntax.h"
-#include "library/numbers.h"
 #include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"
 

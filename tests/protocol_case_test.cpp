@@ -1,7 +1,8 @@
 // The protocol executables end to end, each run exactly as its judging system runs it
 // (support/judges.h):
-//   protocol_case_test [<folder of checker-kattis, checker-cms, checker-ejudge, checker-boca>]
-// Without a folder, the executables of this build are run. Each folder under protocol_cases/ is one test: input.txt, output.txt
+//   protocol_case_test [<checker-<judge> executable> <cases folder>] [GoogleTest flags]
+// Without arguments, the four executables of this build run on protocol_cases/; with them,
+// the one executable runs as its judge (named by the executable: checker-kattis is kattis). Each folder under protocol_cases/ is one test: input.txt, output.txt
 // and answer.txt (any but output.txt may be missing), and expected/<judge>/ for each of
 // kattis, cms, ejudge and boca with:
 //   exit      the exit code
@@ -119,19 +120,21 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 std::string ReadIfPresent(const fs::path& path) { return fs::exists(path) ? ReadFileBytes(path) : std::string(); }
 
 // From the command line, before GoogleTest asks for the cases.
-std::string checkersFolder;
+std::string onlyExecutable;
+std::string casesFolder = PROTOCOL_CASES_DIR;
 
 std::vector<Judge> Judges() {
-  if (checkersFolder.empty())
-    return testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
-  const std::string folder = checkersFolder + "/";
-  return testing_support::AllJudges(folder + "checker-kattis", folder + "checker-cms", folder + "checker-ejudge",
-                                    folder + "checker-boca");
+  std::vector<Judge> judges = testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
+  if (onlyExecutable.empty()) return judges;
+  const std::string name = fs::path(onlyExecutable).filename().string();
+  std::erase_if(judges, [&](const Judge& judge) { return name != "checker-" + judge.name; });
+  for (Judge& judge : judges) judge.program = onlyExecutable;
+  return judges;
 }
 
 std::vector<std::string> CaseNames() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(PROTOCOL_CASES_DIR))
+  for (const auto& entry : fs::directory_iterator(casesFolder))
     if (entry.is_directory()) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
@@ -140,7 +143,8 @@ std::vector<std::string> CaseNames() {
 class ProtocolCase : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
-  const fs::path caseDir = fs::path(PROTOCOL_CASES_DIR) / GetParam();
+  const fs::path caseDir = fs::path(casesFolder) / GetParam();
+  ASSERT_FALSE(Judges().empty()) << "no judge runs " << onlyExecutable;
   const char* update = std::getenv("CHECKER_UPDATE_CASES");
   for (const Judge& judge : Judges()) {
     SCOPED_TRACE(judge.name);
@@ -177,10 +181,13 @@ INSTANTIATE_TEST_SUITE_P(Protocols, ProtocolCase, ::testing::ValuesIn(CaseNames(
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc > 2) {
-    std::fprintf(stderr, "usage: %s [<folder of the protocol checkers>] [GoogleTest flags]\n", argv[0]);
+  if (argc != 1 && argc != 3) {
+    std::fprintf(stderr, "usage: %s [<checker-<judge> executable> <cases folder>] [GoogleTest flags]\n", argv[0]);
     return 2;
   }
-  if (argc == 2) checkersFolder = argv[1];
+  if (argc == 3) {
+    onlyExecutable = argv[1];
+    casesFolder = argv[2];
+  }
   return RUN_ALL_TESTS();
 }

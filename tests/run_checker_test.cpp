@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "library/char_stream.h"
-#include "library/check_stream.h"
-#include "library/command_line_setup.h"
-#include "library/finish.h"
-#include "library/numbers.h"
-#include "library/run_checker.h"
+#include "checklib/char_stream.h"
+#include "checklib/check_stream.h"
+#include "checklib/command_line_setup.h"
+#include "checklib/finish.h"
+#include "checklib/numbers.h"
+#include "checklib/run_checker.h"
 #include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"
 

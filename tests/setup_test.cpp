@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "library/char_stream.h"
-#include "library/command_line_setup.h"
-#include "library/finish.h"
+#include "checklib/char_stream.h"
+#include "checklib/command_line_setup.h"
+#include "checklib/finish.h"
 #include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "library/text.h"
+#include "checklib/text.h"
 
 namespace checklib {
 namespace {

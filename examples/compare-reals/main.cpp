@@ -1,13 +1,7 @@
 // Compares real numbers: judges the contestant's numbers against the jury's answer.
 //   compare-reals <input file> <output file> <answer file> [<result file>]
-#include "library/command_line_setup.h"
-#include "platform/command_line.h"
-#include "platform/extended_arithmetic.h"
+#include <checklib/checklib.h>
+
 #include "verify_answer.h"
 
-int main(int argc, char** argv) {
-  platform::PrepareExtendedArithmetic();
-  platform::RecordCommandLine(argc, argv);
-  checklib::InitCheckLibrary();
-  compare_reals::VerifyAnswer();
-}
+int main(int argc, char** argv) { checklib::RunChecker(argc, argv, compare_reals::VerifyAnswer); }

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the number comparison, in code page 866.
-#include "library/cp866.h"
+#include <checklib/cp866.h>
 
 namespace compare_reals::messages {
 

@@ -2,7 +2,7 @@
 // Numbers as the messages show them. Nothing here allocates or fails.
 #include <cstdint>
 
-#include "library/text.h"
+#include <checklib/text.h>
 
 namespace compare_reals {
 

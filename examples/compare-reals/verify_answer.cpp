@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "library/char_stream.h"
-#include "library/finish.h"
-#include "library/numbers.h"
+#include <checklib/checklib.h>
+
 #include "messages.h"
 #include "number_text.h"
 

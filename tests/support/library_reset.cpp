@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "library/check_stream.h"
-#include "library/command_line_setup.h"
+#include "checklib/check_stream.h"
+#include "checklib/command_line_setup.h"
+#include "library/text_file.h"
 
 namespace testing_support {
 
@@ -11,7 +12,8 @@ void ResetLibraryState() {
   for (checklib::CheckStream* stream : {&checklib::inputFile, &checklib::outputFile, &checklib::answerFile}) {
     // A run that ended in a checker failure leaves its streams open, as the end of the
     // process would release them.
-    if (stream->textFile.open) platform::CloseReader(stream->textFile);
+    platform::FileReader& reader = checklib::TextFileOf(*stream);
+    if (reader.open) platform::CloseReader(reader);
     std::memset(static_cast<void*>(stream), 0, sizeof *stream);
   }
   checklib::resultFileName.Clear();

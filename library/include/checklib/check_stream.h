@@ -1,35 +1,43 @@
 #pragma once
 // The stream record and its lifetime: the three files a run reads, each with a
-// one-character look-ahead in `current` (26 once the stream is at its end).
+// one-character look-ahead in `current` (26, EndMarker, once the stream is at its end).
 // Opening and the file-size query end the run through Finish on the failures they own;
-// nothing here allocates.
+// nothing here allocates: each stream holds its read buffer in itself.
 #include <cstdint>
 
-#include "library/text.h"
-#include "platform/file_reader.h"
+#include "checklib/text.h"
 
 namespace checklib {
 
 enum StreamRole : std::uint8_t { RoleInput = 0, RoleOutput = 1, RoleAnswer = 2 };
 
+// The look-ahead of a stream at its end; a byte 26 in a file ends the stream.
 inline constexpr unsigned char EndMarker = 26;
+
+namespace detail {
+// Room for the platform's reader of one file with its read buffer; only the library looks
+// inside. Zero bytes are a reader that was never opened.
+struct alignas(16) TextFileRoom {
+  unsigned char bytes[256 * 1024 + 64];
+};
+}  // namespace detail
 
 struct CheckStream {
   Text fileName;  // for messages: the first 255 bytes of the name
   StreamRole role;
   unsigned char current;
-  platform::FileReader textFile;
+  detail::TextFileRoom textFile;
   bool opened;
 };
 
-// Zero until InitCheckLibrary reaches them; alive for the whole run.
+// Zero until InitCheckLibrary (or a protocol's start) reaches them; alive for the whole run.
 extern CheckStream inputFile;
 extern CheckStream outputFile;
 extern CheckStream answerFile;
 
 // Opens `name` (used whole, however long) for reading and takes its first character.
-// A failed open of the output file ends the run with a presentation error; the input and
-// answer files then read as empty streams.
+// A failed open of the output file ends the run with a presentation error ("Отсутствует
+// файл ..."); the input and answer files then read as empty streams.
 void OpenStream(CheckStream& stream, const char* name, StreamRole role);
 
 // The same for the process's standard input, named `name` in messages. There is no name to

@@ -11,7 +11,7 @@ class CharSet {
   constexpr CharSet(std::initializer_list<unsigned char> members) {
     for (const unsigned char member : members) words_[member >> 6] |= std::uint64_t{1} << (member & 63);
   }
-  constexpr bool Contains(unsigned char c) const { return (words_[c >> 6] >> (c & 63)) & 1; }
+  [[nodiscard]] constexpr bool Contains(unsigned char c) const { return (words_[c >> 6] >> (c & 63)) & 1; }
   friend constexpr bool operator==(const CharSet&, const CharSet&) = default;
 
  private:

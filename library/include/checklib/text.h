@@ -33,9 +33,9 @@ class Text {
     }
   }
 
-  constexpr std::string_view View() const { return {bytes_, length_}; }
-  constexpr std::size_t Size() const { return length_; }
-  constexpr bool Empty() const { return length_ == 0; }
+  [[nodiscard]] constexpr std::string_view View() const { return {bytes_, length_}; }
+  [[nodiscard]] constexpr std::size_t Size() const { return length_; }
+  [[nodiscard]] constexpr bool Empty() const { return length_ == 0; }
   constexpr void Clear() { length_ = 0; }
 
  private:
@@ -54,7 +54,7 @@ class Text {
 // Joins any number of pieces (texts, byte strings, single bytes) into one text, keeping
 // the first 255 bytes.
 template <typename... Pieces>
-constexpr Text Join(const Pieces&... pieces) {
+[[nodiscard]] constexpr Text Join(const Pieces&... pieces) {
   Text joined;
   (joined.Append(pieces), ...);
   return joined;
@@ -62,12 +62,12 @@ constexpr Text Join(const Pieces&... pieces) {
 
 // The bytes from position `from` on (from <= size). Unlike substr it has no failure path,
 // so nothing of the exception machinery reaches the checker.
-constexpr std::string_view BytesFrom(std::string_view bytes, std::size_t from) {
+[[nodiscard]] constexpr std::string_view BytesFrom(std::string_view bytes, std::size_t from) {
   return {bytes.data() + from, bytes.size() - from};
 }
 
 // The decimal form of a signed 32-bit value: no blanks, no leading zeros, a leading
 // hyphen-minus when negative ("0", "-5", "-2147483648").
-Text DecimalText(std::int32_t value);
+[[nodiscard]] Text DecimalText(std::int32_t value);
 
 }  // namespace checklib

@@ -8,8 +8,8 @@
 // no verdicts and become a checker failure ("Неверный код результата проверки"); 5 is a
 // checker failure with the caller's comment; every other code is a partial verdict scoring
 // code - 6.
-#include "library/text.h"
-#include "library/verdict_codes.h"
+#include "checklib/text.h"
+#include "checklib/verdict_codes.h"
 
 namespace checklib {
 

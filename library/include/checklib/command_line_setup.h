@@ -3,7 +3,7 @@
 // streams opened in order (input, output, answer). A wrong argument count ends the run as
 // a checker failure whose comment is the usage text; a missing output file ends it as a
 // presentation error.
-#include "library/text.h"
+#include "checklib/text.h"
 
 namespace checklib {
 

@@ -1,0 +1,61 @@
+# Writes one self-contained C++ file from an executable's sources, as a judging system that
+# takes a checker as one source file wants it.
+#   cmake -DSOURCES=a.cpp|b.cpp|... -DINCLUDE_DIRS=dir|dir -DROOT=dir -DOUTPUT=file -P make_single_file.cmake
+# The sources come in dependency order. Each include that names a file of the project is
+# replaced by that file, the first time only (the headers are include-once); every other
+# include (the system's) stays where it is.
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" SOURCES "${SOURCES}")
+string(REPLACE "|" ";" INCLUDE_DIRS "${INCLUDE_DIRS}")
+set_property(GLOBAL PROPERTY single_file_seen "")
+
+# The project file an include names, or "" for a system header.
+function(resolve_include name from_dir result)
+  set(found "")
+  foreach(dir ${from_dir} ${INCLUDE_DIRS})
+    if(EXISTS "${dir}/${name}" AND NOT IS_DIRECTORY "${dir}/${name}")
+      file(REAL_PATH "${dir}/${name}" found)
+      break()
+    endif()
+  endforeach()
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+
+function(expand_file path result)
+  get_property(seen GLOBAL PROPERTY single_file_seen)
+  if(path IN_LIST seen)
+    set(${result} "" PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY single_file_seen "${path}")
+  file(READ "${path}" text)
+  string(REGEX REPLACE "#pragma once\n" "" text "${text}")
+  get_filename_component(dir "${path}" DIRECTORY)
+  file(RELATIVE_PATH shown "${ROOT}" "${path}")
+  string(REGEX MATCHALL "#include[ \t]*[<\"][^>\"]+[>\"][^\n]*" includes "${text}")
+  list(REMOVE_DUPLICATES includes)
+  foreach(line ${includes})
+    string(REGEX REPLACE "#include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" name "${line}")
+    resolve_include("${name}" "${dir}" target)
+    if(target)
+      expand_file("${target}" inlined)
+      string(REPLACE "${line}" "${inlined}" text "${text}")
+    endif()
+  endforeach()
+  set(${result} "// ---- ${shown} ----\n${text}" PARENT_SCOPE)
+endfunction()
+
+set(one_file "// One-file form of the checker, made from the project's sources; edit those instead.\n")
+string(APPEND one_file "// Compiles alone: g++ -std=gnu++20 -O2 THIS_FILE (or clang++ -std=c++20 -O2).\n")
+# Verdicts depend on every real operation being rounded on its own.
+string(APPEND one_file "#ifdef __FAST_MATH__\n#error \"compile without -ffast-math: the verdicts depend on exact rounding\"\n#endif\n")
+string(APPEND one_file "#ifdef __clang__\n#pragma STDC FP_CONTRACT OFF\n#endif\n")
+foreach(source ${SOURCES})
+  file(REAL_PATH "${source}" source)
+  expand_file("${source}" text)
+  string(APPEND one_file "${text}")
+endforeach()
+file(WRITE "${OUTPUT}.new" "${one_file}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

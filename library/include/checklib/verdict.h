@@ -1,0 +1,46 @@
+#pragma once
+// A verdict as the library decides it, and the reporter that shows it and ends the run.
+// Finish applies the library's verdict policy (finish.h) and hands the Verdict to the
+// reporter in use; a reporter only shows what it is given: it decides nothing, allocates
+// nothing, and ends the process. The native reporter writes the console line, the result
+// file and the exit codes; judge protocols bring their own.
+#include <cstdint>
+
+#include "checklib/text.h"
+#include "checklib/verdict_codes.h"
+
+namespace checklib {
+
+enum class VerdictKind : std::uint8_t { Accepted, WrongAnswer, PresentationError, CheckerFailure, Partial };
+
+struct Verdict {
+  VerdictKind kind;
+  VerdictCode code;     // the final code: 0, 1, 2, 5, or the partial code as given
+  bool trailingOutput;  // the presentation error found by the trailing-output test
+  int colour;           // PC text-mode colour of the description (10, 11, 12, 14)
+  Text description;     // code page 866: "ok", "WA Неверный ответ", "ОШИБКА", "PC1 Частично…"
+  Text comment;         // code page 866: the caller's comment, or the library's replacement
+};
+
+struct Reporter {
+  // Shows the verdict and ends the run; must not return (if it does, the run ends as a
+  // checker failure with exit code 5).
+  void (*report)(const Verdict& verdict);
+};
+
+// Chooses the reporter of every later Finish; call it before the check starts. A reporter
+// whose `report` is null restores the native one.
+void UseReporter(const Reporter& reporter);
+
+// The console line in its colours, the result file when one is named (a failure to write it
+// becomes a checker failure on the console), and the exit codes 0, 1, 2, 5 and partial codes.
+extern const Reporter NativeReporter;
+
+// The checker failure with this comment: "ОШИБКА" in light red, code 5.
+[[nodiscard]] Verdict CheckerFailureVerdict(const Text& comment);
+
+// The last step of a reporter: closes the three streams, except after a checker failure
+// (the end of the process releases them then), and ends the process with `exitCode`.
+[[noreturn]] void EndRun(const Verdict& verdict, std::uint8_t exitCode);
+
+}  // namespace checklib

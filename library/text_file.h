@@ -1,0 +1,20 @@
+#pragma once
+// The platform reader inside a stream's opaque room, for the library's own use.
+#include <new>
+
+#include "checklib/check_stream.h"
+#include "platform/file_reader.h"
+
+namespace checklib {
+
+static_assert(sizeof(platform::FileReader) <= sizeof(detail::TextFileRoom) &&
+                  alignof(platform::FileReader) <= alignof(detail::TextFileRoom),
+              "the platform's file reader must fit the room a stream keeps for it");
+
+// The room is an array of bytes, so the reader lives there implicitly (it is a plain
+// record, all zero until opened).
+inline platform::FileReader& TextFileOf(CheckStream& stream) {
+  return *std::launder(reinterpret_cast<platform::FileReader*>(stream.textFile.bytes));
+}
+
+}  // namespace checklib

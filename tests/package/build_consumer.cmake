@@ -1,0 +1,62 @@
+# Builds a checker on the checking library as a problem setter would, then runs its
+# end-to-end cases; and probes what a consumer's include path reaches.
+#   cmake -DMODE=installed|subdirectory -DPROJECT_BUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
+#         -DCONSUMER_DIR=... -DCASE_TEST=... -DCASES=... -DCXX_COMPILER=... [-DCXX_FLAGS=...]
+#         -P build_consumer.cmake
+# installed: cmake --install of the project's build tree into a fresh prefix, then the
+# consumer's own find_package. subdirectory: the library's sources through add_subdirectory,
+# with GoogleTest made unfindable, so that needing it would fail the configure.
+cmake_minimum_required(VERSION 3.25)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(flags "-Wall -Wextra -Wpedantic -Werror ${CXX_FLAGS}")
+set(common -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${flags}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}")
+
+if(MODE STREQUAL "installed")
+  set(prefix ${WORK_DIR}/prefix)
+  run(${CMAKE_COMMAND} --install ${PROJECT_BUILD_DIR} --prefix ${prefix})
+  foreach(file lib/cmake/checklib/checklibConfig.cmake lib/cmake/checklib/checklibConfigVersion.cmake
+               lib/libchecklib.a lib/libchecklib_platform.a include/checklib/checklib.h)
+    if(NOT EXISTS ${prefix}/${file})
+      message(FATAL_ERROR "not installed: ${file}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE installed_headers RELATIVE ${prefix} ${prefix}/*.h)
+  foreach(header ${installed_headers})
+    if(NOT header MATCHES "^include/checklib/[a-z0-9_]+\\.h$")
+      message(FATAL_ERROR "an internal header was installed: ${header}")
+    endif()
+  endforeach()
+  set(library -DCMAKE_PREFIX_PATH=${prefix})
+  set(headers ${prefix}/include)
+elseif(MODE STREQUAL "subdirectory")
+  set(library -DCHECKLIB_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+  set(headers ${SOURCE_DIR}/library/include)
+else()
+  message(FATAL_ERROR "MODE must be installed or subdirectory")
+endif()
+
+# The consumer checker, built and run on its cases.
+get_filename_component(consumer ${CONSUMER_DIR} NAME)
+run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer ${common} ${library})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer --parallel 2 --target ${consumer})
+run(${CASE_TEST} ${WORK_DIR}/consumer/${consumer} ${CASES})
+
+# The probe: public headers alone, internals out of reach.
+run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/probe -B ${WORK_DIR}/probe ${common} ${library}
+    -DCHECKLIB_HEADERS_DIR=${headers})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/probe --parallel 2 --target each_header_alone)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/probe --target reaches_internals
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+if(status EQUAL 0)
+  message(FATAL_ERROR "the library's internal headers are reachable from a consumer")
+endif()

@@ -1,0 +1,4 @@
+#include "library/messages.h"
+#include "platform/console.h"
+
+int main() {}

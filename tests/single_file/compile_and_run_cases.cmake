@@ -1,0 +1,35 @@
+# Compiles a one-file checker alone, the way judging systems do, and runs the end-to-end
+# cases against each result.
+#   cmake -DSOURCE=checker.cpp -DBINARY=path -DCASE_TEST=case_test -DCASES=folder
+#         -DCOMPILERS=g++|clang++ -P compile_and_run_cases.cmake
+# Every compile must be silent.
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" COMPILERS "${COMPILERS}")
+list(GET COMPILERS 0 gxx)
+set(variants "${gxx} -std=gnu++20 -O2" "${gxx} -std=gnu++23 -O2 -static")
+if(COMPILERS MATCHES "clang")
+  list(GET COMPILERS 1 clangxx)
+  list(APPEND variants "${clangxx} -std=c++20 -O2")
+endif()
+
+file(STRINGS ${SOURCE} project_includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+if(project_includes)
+  message(FATAL_ERROR "${SOURCE} still includes project files: ${project_includes}")
+endif()
+
+foreach(variant ${variants})
+  separate_arguments(command UNIX_COMMAND "${variant}")
+  file(REMOVE ${BINARY})
+  execute_process(COMMAND ${command} ${SOURCE} -o ${BINARY} RESULT_VARIABLE status
+                  OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(NOT status EQUAL 0 OR NOT said STREQUAL "")
+    message(FATAL_ERROR "${variant} ${SOURCE}: exit ${status}\n${said}")
+  endif()
+  execute_process(COMMAND ${CASE_TEST} ${BINARY} ${CASES} RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "end-to-end cases failed for ${variant}:\n${report}")
+  endif()
+  string(REGEX MATCH "\\[  PASSED  \\] [0-9]+ tests" passed "${report}")
+  message(STATUS "${variant}: ${passed}")
+endforeach()

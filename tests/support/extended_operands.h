@@ -1,0 +1,39 @@
+#pragma once
+// Operand pairs for holding the software extended type against the x87, weighted toward the
+// cases where rounding is hard: denormals, the ends of the exponent range, exact halfway
+// sums and products, cancellation, signed zeros, infinities, NaNs and the encodings no
+// operation produces. Deterministic for a seed and the same on every target (integer
+// arithmetic only), so a digest of results made on x86 holds on any other target.
+#include <cstdint>
+
+#include "platform/soft_extended.h"
+
+namespace testing_support {
+
+// Which operation the pair is shaped for: the partner of an operand is chosen so that the
+// result lands where that operation is hard (halfway sums, products at the range's ends).
+enum class PairShape { Sum, Product, Quotient, Comparison };
+
+struct OperandPair {
+  platform::SoftExtended a;
+  platform::SoftExtended b;
+};
+
+class ExtendedOperands {
+ public:
+  explicit ExtendedOperands(std::uint64_t seed) : state_(seed) {}
+
+  OperandPair NextPair(PairShape shape);
+  platform::SoftExtended NextOperand();
+
+ private:
+  std::uint64_t Next();
+  std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
+  std::uint64_t Significand();
+  platform::SoftExtended Special();
+  platform::SoftExtended Partner(platform::SoftExtended a, PairShape shape);
+
+  std::uint64_t state_;
+};
+
+}  // namespace testing_support
