@@ -7,8 +7,9 @@
 namespace protocols {
 
 // Takes the command line as the table lays it out and opens input, output and answer in this
-// order (an output on standard input first of all). A wrong argument count ends the run as a checker failure whose comment is the usage
-// text; a missing output file ends it as a presentation error.
+// order (an output on standard input first of all). A wrong argument count ends the run as a
+// checker failure whose comment is the usage text; a missing output file ends it as a
+// presentation error.
 void StartWith(const ProtocolTable& table);
 
 // Writes the score line (if the protocol has one) and the message line on the verdict's

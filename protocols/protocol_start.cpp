@@ -29,7 +29,8 @@ void StartWith(const ProtocolTable& table) {
   platform::IgnoreBrokenPipes();
   const ArgumentLayout& layout = table.arguments;
   const int count = checklib::ArgumentCount();
-  if (layout.feedbackFolder != 0 && layout.feedbackFolder <= count) RecordFeedbackFolder(Argument(layout.feedbackFolder));
+  if (layout.feedbackFolder != 0 && layout.feedbackFolder <= count)
+    RecordFeedbackFolder(Argument(layout.feedbackFolder));
   if (count < layout.fewest || count > layout.most) FinishWithUsage(layout);
 
   // Standard input is taken before any file is opened: were it closed, the first open would

@@ -61,23 +61,25 @@ struct ProtocolTable {
 inline constexpr int kAnyCount = std::numeric_limits<int>::max();
 inline constexpr std::size_t kWholeLine = std::numeric_limits<std::size_t>::max();
 
-//                              counts        in out ans fb  usage
+// Argument counts (fewest, most), then the positions of input, output, answer and feedback folder.
 inline constexpr ArgumentLayout kKattisArguments{3, kAnyCount, 1, 0, 2, 3, messages::kKattisUsage};
 inline constexpr ArgumentLayout kCmsArguments   {3, 3,         1, 3, 2, 0, messages::kCmsUsage};
 inline constexpr ArgumentLayout kEjudgeArguments{2, 3,         1, 2, 3, 0, messages::kEjudgeUsage};
 inline constexpr ArgumentLayout kBocaArguments  {3, 3,         3, 1, 2, 0, messages::kBocaUsage};
 
-//                         accepted  WA  PE  partial  judge error
+// Exit codes: accepted, wrong answer, presentation error, partial, judge error.
 inline constexpr ExitCodes kKattisExits{42, 43, 43, 43, 1};
 inline constexpr ExitCodes kCmsExits   { 0,  0,  0,  0, 1};
 inline constexpr ExitCodes kEjudgeExits{ 0,  5,  4,  5, 6};
 inline constexpr ExitCodes kBocaExits  { 4,  6,  5,  6, 43};
 
-//                            verdict           judge error                                        characters
-inline constexpr MessageRoute kKattisMessage{JudgeMessageFile, JudgeMessageFile | JudgeErrorFile | StandardError, kWholeLine};
-inline constexpr MessageRoute kCmsMessage   {StandardError,    StandardError,                                      kWholeLine};
-inline constexpr MessageRoute kEjudgeMessage{StandardError,    StandardError,                                      kWholeLine};
-inline constexpr MessageRoute kBocaMessage  {StandardOutput,   StandardOutput,                                     200};
+inline constexpr std::uint8_t kKattisJudgeError = JudgeMessageFile | JudgeErrorFile | StandardError;
+
+// Message channels of a verdict and of a judge error, and the longest message in characters.
+inline constexpr MessageRoute kKattisMessage{JudgeMessageFile, kKattisJudgeError, kWholeLine};
+inline constexpr MessageRoute kCmsMessage   {StandardError,    StandardError,     kWholeLine};
+inline constexpr MessageRoute kEjudgeMessage{StandardError,    StandardError,     kWholeLine};
+inline constexpr MessageRoute kBocaMessage  {StandardOutput,   StandardOutput,    200};
 
 inline constexpr ProtocolTable kKattis{kKattisArguments, kKattisExits, kKattisMessage, {}};
 inline constexpr ProtocolTable kCms{kCmsArguments, kCmsExits, kCmsMessage, {"1.0", "0.0"}};

@@ -44,7 +44,8 @@ TEST(JudgeText, EveryByteIsAVisibleCharacterThatCmsAccepts) {
 TEST(JudgeText, AllByteValuesInOneTextMakeOneAcceptedLine) {
   const std::u32string shown = DecodeUtf8(Render(AllBytes()));
   EXPECT_EQ(shown.size(), 256u);
-  for (const char32_t character : shown) EXPECT_FALSE(CmsRefuses(character)) << "U+" << std::hex << static_cast<unsigned>(character);
+  for (const char32_t character : shown)
+    EXPECT_FALSE(CmsRefuses(character)) << "U+" << std::hex << static_cast<unsigned>(character);
 }
 
 TEST(JudgeText, LettersAsciiAndBoxDrawingReadAsIconvShowsThem) {

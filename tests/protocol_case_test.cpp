@@ -2,9 +2,9 @@
 // (support/judges.h):
 //   protocol_case_test [<checker-<judge> executable> <cases folder>] [GoogleTest flags]
 // Without arguments, the four executables of this build run on protocol_cases/; with them,
-// the one executable runs as its judge (named by the executable: checker-kattis is kattis). Each folder under protocol_cases/ is one test: input.txt, output.txt
-// and answer.txt (any but output.txt may be missing), and expected/<judge>/ for each of
-// kattis, cms, ejudge and boca with:
+// the one executable runs as its judge (named by the executable: checker-kattis is kattis).
+// Each folder of cases is one test: input.txt, output.txt and answer.txt (any but output.txt
+// may be missing), and expected/<judge>/ for each of kattis, cms, ejudge and boca with:
 //   exit      the exit code
 //   stdout    standard output, byte for byte (missing: nothing)
 //   stderr    standard error, likewise
