@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/native_file.h"
+
 namespace platform {
 
 inline constexpr std::size_t kReadBlockSize = 256 * 1024;
 
 struct FileReader {
-  int descriptor;
+  NativeFile descriptor;
   bool open;
   std::uint32_t position;  // next buffered byte not yet taken
   std::uint32_t filled;    // bytes in the buffer

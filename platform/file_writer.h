@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/native_file.h"
+
 namespace platform {
 
 struct FileWriter {
-  int descriptor;
+  NativeFile descriptor;
   bool open;
   bool failed;
   std::uint32_t used;

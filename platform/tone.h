@@ -1,6 +1,7 @@
 #pragma once
 // A short tone, best effort: on a Linux virtual console the speaker sounds for the given
-// time; where no tone can be produced nothing happens and nothing waits.
+// time; on Windows the system beeps (Beep), lasting as long as the tone where a sound
+// device plays it. Where no tone can be produced nothing happens and nothing waits.
 
 namespace platform {
 

@@ -10,8 +10,10 @@
 // A case whose args name result.txt but has no expected/result must not create it.
 // CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual run, for review in git diff.
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +27,9 @@
 #include "tests/support/child_run.h"
 #include "tests/support/cp866_reference.h"
 #include "tests/support/temp_dir.h"
+#if defined(_WIN32)
+#include "tests/support/process_run_windows.h"
+#endif
 
 namespace {
 
@@ -41,6 +46,15 @@ struct Outcome {
   std::string standardOutput;
 };
 
+#if defined(_WIN32)
+Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory) {
+  // The program named without its .exe, so the usage text reads as on Linux.
+  std::vector<std::string> commandLine{fs::path(checkerBinary).stem().string()};
+  commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+  const testing_support::ProgramOutcome run = testing_support::RunProgram(checkerBinary, commandLine, directory);
+  return {run.exitCode, run.standardError, run.standardOutput};
+}
+#else
 Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory) {
   // Judging systems name the program as they like; the usage text shows what they chose.
   const std::string programName = fs::path(checkerBinary).filename().string();
@@ -71,6 +85,7 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
   if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
   return outcome;
 }
+#endif
 
 std::vector<std::string> CaseNames() {
   std::vector<std::string> names;
@@ -120,12 +135,12 @@ TEST_P(Case, RunsAsExpected) {
     GTEST_SKIP() << "expected files rewritten";
   }
 
-  EXPECT_EQ(outcome.exitCode, std::stoi(ReadFileBytes(expected / "exit")));
-  EXPECT_EQ(outcome.console, testing_support::Utf8ToCp866(ReadFileBytes(expected / "console")));
+  EXPECT_EQ(outcome.exitCode, std::stoi(ReadFileBytes((expected / "exit").string())));
+  EXPECT_EQ(outcome.console, testing_support::Utf8ToCp866(ReadFileBytes((expected / "console").string())));
   EXPECT_EQ(outcome.standardOutput, "");
   if (expectsResult) {
     ASSERT_TRUE(resultWritten);
-    EXPECT_EQ(ReadFileBytes(resultPath), testing_support::Utf8ToCp866(ReadFileBytes(expected / "result")));
+    EXPECT_EQ(ReadFileBytes(resultPath), testing_support::Utf8ToCp866(ReadFileBytes((expected / "result").string())));
   } else if (std::find(arguments.begin(), arguments.end(), "result.txt") != arguments.end()) {
     EXPECT_FALSE(resultWritten) << "a result file was written where none is expected";
   }

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
 #include "checklib/verdict.h"
+#include "platform/process_exit.h"
 #include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -131,8 +133,11 @@ TEST(Finish, CheckerFailureLeavesAnExistingResultFileUntouched) {
 TEST(Finish, UnwritableResultFileIsACheckerFailure) {
   TempDir dir;
   dir.Write("out", "");
-  const std::string longName = "no-such-dir/" + std::string(250, 'r');
-  for (const std::string& name : {std::string("no-such-dir/res"), longName, std::string("/dev/full")}) {
+  std::vector<std::string> names = {"no-such-dir/res", "no-such-dir/" + std::string(250, 'r')};
+#if !defined(_WIN32)
+  names.push_back("/dev/full");  // created, but every write fails; Windows has no such device
+#endif
+  for (const std::string& name : names) {
     const ChildOutcome outcome = RunInChild({{"chk", "in", "out", "ans", name}, dir.path()}, [] {
       InitCheckLibrary();
       Finish(VerdictWrongAnswer, Text("lost"));
@@ -168,7 +173,7 @@ namespace {
                           verdict.trailingOutput ? "trailing" : "-", "|", DecimalText(verdict.colour), "|",
                           verdict.description, "|", verdict.comment);
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, lines.View().data(), lines.Size());
-  _exit(0);
+  platform::EndProcess(0);  // not _exit: a child run inside the test process (Windows) must see the end
 }
 
 std::string FieldsOf(VerdictCode code, const std::string& output) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ using testing_support::RunInChild;
 using testing_support::TempDir;
 
 CheckStream stream;
+
+// Runs the body as a child with this stream. Where the child shares this process (Windows
+// has no fork), the stream the body opened is closed after it, as a real exit would.
+ChildOutcome RunOnStream(const std::function<void()>& body) {
+  const ChildOutcome outcome = RunInChild({{"checker"}}, body);
+  CloseStream(stream);
+  return outcome;
+}
 
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
@@ -75,7 +84,7 @@ TEST(ReadInt16, RangeAndMessage) {
   CloseStream(stream);
   for (const char* token : {"32768", "-32769", "$FFFF"}) {
     const std::string path = dir.Write("big.txt", token);
-    const ChildOutcome outcome = RunInChild({{"checker"}}, [&] {
+    const ChildOutcome outcome = RunOnStream([&] {
       OpenStream(stream, path.c_str(), RoleOutput);
       ReadInt16(stream);
     });
@@ -193,7 +202,7 @@ TEST(NumberMessages, AreRoutedAndCut) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string path = dir.Write("numbers.txt", c.content);
-    const ChildOutcome outcome = RunInChild({{"checker"}}, [&] {
+    const ChildOutcome outcome = RunOnStream([&] {
       OpenStream(stream, path.c_str(), c.role);
       if (c.real)
         ReadExtended(stream);
@@ -215,7 +224,7 @@ TEST(NumberMessages, Token250KeepsOnly247OfItsCharacters) {
   ASSERT_EQ(expected.size(), 255u);
   TempDir dir;
   const std::string path = dir.Write("numbers.txt", std::string(250, 'q'));
-  const ChildOutcome outcome = RunInChild({{"checker"}}, [&] {
+  const ChildOutcome outcome = RunOnStream([&] {
     OpenStream(stream, path.c_str(), RoleOutput);
     ReadExtended(stream);
   });

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ TEST_F(Setup, LongNamesAreUsedWholeAndCutOnlyInMessages) {
   std::string deep = dir.path();
   while (deep.size() < 300) {
     deep += "/" + std::string(60, 'd');
-    mkdir(deep.c_str(), 0755);
+    std::filesystem::create_directory(deep);
   }
   const std::string input = deep + "/in";
   const std::string result = deep + "/res";
@@ -135,6 +136,8 @@ TEST_F(Setup, LongNamesAreUsedWholeAndCutOnlyInMessages) {
 }  // namespace
 }  // namespace checklib
 
+// Linux only: Windows keeps no FIFOs among its files (its named pipes live apart).
+#if !defined(_WIN32)
 namespace checklib {
 namespace {
 
@@ -153,3 +156,4 @@ TEST(HostileFiles, FifoWithoutWriterReadsAsEmpty) {
 
 }  // namespace
 }  // namespace checklib
+#endif

@@ -1,0 +1,73 @@
+#include "platform/console.h"
+
+#include <windows.h>
+// windows.h names its own console writer WriteConsole; this module defines ours.
+#undef WriteConsole
+
+#include "platform/console_encoding.h"
+#include "platform/write_all.h"
+
+namespace platform {
+namespace {
+
+// Standard error is looked at on every call, not once, since a harness running many
+// checks in one process points it elsewhere for each of them.
+struct Target {
+  HANDLE handle;
+  bool console;
+};
+
+Target StandardError() {
+  const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  // A pipe, a file or NUL refuses the console mode query.
+  return {handle, handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0};
+}
+
+// The console's attributes before the first colour: colour 7 returns to them.
+bool originalKnown = false;
+WORD originalAttributes = 7;
+
+bool ColoursWanted() {
+  wchar_t value[2];
+  return GetEnvironmentVariableW(L"NO_COLOR", value, 2) == 0;  // unset or empty
+}
+
+}  // namespace
+
+void SetConsoleColour(int pcColour) {
+  const Target target = StandardError();
+  if (!target.console || pcColour < 0 || pcColour > 15 || !ColoursWanted()) return;
+  if (!originalKnown) {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(target.handle, &info) == 0) return;
+    originalAttributes = info.wAttributes;
+    originalKnown = true;
+  }
+  // PC colour numbers are the console's foreground bits: blue 1, green 2, red 4, bright 8.
+  const WORD attributes = pcColour == 7 ? originalAttributes
+                                        : static_cast<WORD>((originalAttributes & ~WORD{0x0F}) | pcColour);
+  SetConsoleTextAttribute(target.handle, attributes);
+}
+
+void WriteConsole(std::string_view cp866) {
+  const Target target = StandardError();
+  if (!target.console) {
+    WriteAll(target.handle, cp866.data(), cp866.size());
+    return;
+  }
+  // The glyphs go out as UTF-16, whatever the console's code page.
+  wchar_t units[256];
+  while (!cp866.empty()) {
+    DWORD count = 0;
+    while (count < 256 && count < cp866.size()) {
+      units[count] = static_cast<wchar_t>(Cp866Glyph(static_cast<unsigned char>(cp866[count])));
+      ++count;
+    }
+    DWORD written = 0;
+    if (WriteConsoleW(target.handle, units, count, &written, nullptr) == 0) return;
+    cp866.remove_prefix(count);
+  }
+}
+
+}  // namespace platform

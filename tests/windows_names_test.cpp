@@ -1,0 +1,73 @@
+// File names on Windows: the checker gets them in UTF-16, opens and creates exactly the
+// files they name, and shows them in messages as code page 866 (Cyrillic letters as their
+// bytes, any other non-ASCII character as '?').
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/child_run.h"
+#include "tests/support/process_run_windows.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::Cp866;
+using testing_support::FileExists;
+using testing_support::ReadFileBytes;
+using testing_support::RunProgram;
+using testing_support::TempDir;
+
+const std::string kSquare = "3 4 0 0 10 0 10 10 0 10\n";
+const std::string kCorrect = "0 3 10 3\n0 7 10 7\n";
+
+TEST(WindowsNames, NonAsciiNamesOpenAndAreRenderedInMessages) {
+  const struct {
+    const char* name;     // UTF-8
+    std::string shown;    // the bytes the message holds
+  } cases[] = {
+      {"ответ.txt", Cp866("ответ.txt")},
+      {"Ёжик ёлка.txt", Cp866("Ёжик ёлка.txt")},
+      {"Їжак Ўўєї.txt", Cp866("Їжак Ўўєї.txt")},
+      {"café.txt", "caf?.txt"},
+      {"日本.txt", "??.txt"},
+      {"\xF0\x9F\x99\x82.txt", "?.txt"},  // one character outside the basic plane, one mark
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.Write("вход.txt", kSquare);
+    // Missing, the output file's name reaches the message.
+    const auto missing = RunProgram(CHECKER_BINARY, {"checker", "вход.txt", c.name, "вход.txt"}, dir.path());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.standardError, Cp866("PE Неверный формат вывода Отсутствует файл ") + c.shown + " \r\n");
+    // Present, it is read: the same name opens the very file.
+    dir.Write(c.name, kCorrect);
+    const auto present = RunProgram(CHECKER_BINARY, {"checker", "вход.txt", c.name, "вход.txt"}, dir.path());
+    EXPECT_EQ(present.exitCode, 0);
+    EXPECT_EQ(present.standardError, "ok  \r\n");
+  }
+}
+
+TEST(WindowsNames, ResultFileIsCreatedUnderItsExactName) {
+  TempDir dir;
+  dir.Write("in", kSquare);
+  dir.Write("out", kCorrect);
+  dir.Write("результат.txt", "an older, longer result that must not survive in part");
+  const auto run = RunProgram(CHECKER_BINARY, {"checker", "in", "out", "in", "результат.txt"}, dir.path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(ReadFileBytes(dir.File("результат.txt")), ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n");
+  EXPECT_FALSE(FileExists(dir.File("?????????.txt")));
+}
+
+TEST(WindowsNames, UnwritableResultNameIsShownRendered) {
+  TempDir dir;
+  dir.Write("in", kSquare);
+  dir.Write("out", kCorrect);
+  const auto run = RunProgram(CHECKER_BINARY, {"checker", "in", "out", "in", "нет/café"}, dir.path());
+  EXPECT_EQ(run.exitCode, 5);
+  EXPECT_EQ(run.standardError, Cp866("ОШИБКА Невозможно создать файл с результатом проверки нет/caf? \r\n"));
+}
+
+}  // namespace
