@@ -5,7 +5,7 @@
 #undef WriteConsole
 
 #include "platform/console_encoding.h"
-#include "platform/write_all.h"
+#include "platform/windows/write_handle.h"
 
 namespace platform {
 namespace {
@@ -53,7 +53,7 @@ void SetConsoleColour(int pcColour) {
 void WriteConsole(std::string_view cp866) {
   const Target target = StandardError();
   if (!target.console) {
-    WriteAll(target.handle, cp866.data(), cp866.size());
+    WriteAllToHandle(target.handle, cp866.data(), cp866.size());
     return;
   }
   // The glyphs go out as UTF-16, whatever the console's code page.

@@ -27,6 +27,15 @@ bool OpenReader(FileReader& reader, const char* path) {
   return reader.open;
 }
 
+bool OpenStandardInputReader(FileReader& reader) {
+  reader.position = 0;
+  reader.filled = 0;
+  reader.descriptor = GetStdHandle(STD_INPUT_HANDLE);
+  reader.open = reader.descriptor != nullptr && reader.descriptor != INVALID_HANDLE_VALUE;
+  if (!reader.open) reader.descriptor = INVALID_HANDLE_VALUE;
+  return reader.open;
+}
+
 void CloseReader(FileReader& reader) {
   if (!reader.open) return;
   CloseHandle(reader.descriptor);

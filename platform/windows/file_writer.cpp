@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "platform/windows/wide_names.h"
-#include "platform/write_all.h"
+#include "platform/windows/write_handle.h"
 
 namespace platform {
 namespace {
 
 void Flush(FileWriter& writer) {
   if (writer.failed || writer.used == 0) return;
-  if (!WriteAll(writer.descriptor, writer.buffer, writer.used)) writer.failed = true;
+  if (!WriteAllToHandle(writer.descriptor, writer.buffer, writer.used)) writer.failed = true;
   writer.used = 0;
 }
 
