@@ -4,6 +4,7 @@
 
 #include <checklib/checklib.h>
 
+#include "checker/decision_record.h"
 #include "checker/messages.h"
 #include "geometry/int_to_text.h"
 #include "geometry/plane.h"
@@ -45,6 +46,7 @@ void ReadTest() {
 
 // The end is read and must lie on the line of some edge; the last such edge is kept.
 void ReadAndTestEnd(int end, int cut) {
+  RecordEndTest(end, cut);
   plane::Point& point = CutEnds[end][cut];
   point.x = checklib::ReadExtended(checklib::outputFile);
   point.y = checklib::ReadExtended(checklib::outputFile);
@@ -66,6 +68,7 @@ bool SameEnds(int i, int j) {
 bool Crosses(int i, int j) {
   const long double d1 = plane::CrossAt(CutEnds[1][i], CutEnds[2][i], CutEnds[1][j]);
   const long double d2 = plane::CrossAt(CutEnds[1][i], CutEnds[2][i], CutEnds[2][j]);
+  RecordCrossing(d1, d2);
   return d1 * d2 < -plane::Epsilon;
 }
 
@@ -84,10 +87,12 @@ void VerifyAnswer() {
   }
   for (int i = 1; i <= cutCount; ++i) {
     for (int j = i + 1; j <= cutCount; ++j) {
+      RecordPairTest(i, j);
       if (SameEnds(i, j)) RejectPair(i, j, messages::kCoincide);
       if (Crosses(i, j)) RejectPair(i, j, messages::kCross);
     }
   }
+  RecordAllPassed();
   checklib::Finish(checklib::VerdictOk, checklib::Text());
 }
 

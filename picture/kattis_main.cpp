@@ -1,0 +1,25 @@
+// An output visualizer for judging systems of the Kattis problem format:
+//   picture-kattis <input> <answer> <feedback_dir> [args] < output
+// Writes <feedback_dir>judgeimage.svg and nothing else; a failure here is no judge error.
+#include <cstdio>
+#include <string>
+
+#include "picture/picture_file.h"
+#include "platform/extended_arithmetic.h"
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s <input> <answer> <feedback_dir> < output\n", argv[0]);
+    return 2;
+  }
+  std::string folder = argv[3];
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  platform::PrepareExtendedArithmetic();
+  const std::string failure =
+      picture::DrawCheck(argv[1], "/dev/stdin", argv[2], folder + "judgeimage.svg", picture::PictureFormat::Svg);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], failure.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The pieces an accepted answer cuts the polygon into, for the picture only: the polygon is
+// split by cut 1, then every piece by cut 2, and so on, each piece by the parts of the cut's
+// segment that run through its inside from boundary to boundary. Defined only for a simple
+// polygon whose cuts cross pieces cleanly: a cut that ends inside a piece leaves the pieces
+// undefined. Nothing is judged from them.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "picture/model.h"
+
+namespace picture {
+
+struct PiecesOutcome {
+  bool defined = false;
+  std::string note;            // why not, in plain words, when not defined
+  std::vector<Piece> pieces;
+  long double polygonArea = 0;
+};
+
+using CutSegment = std::pair<plane::Point, plane::Point>;
+
+PiecesOutcome SplitIntoPieces(const std::vector<plane::Point>& polygon, const std::vector<CutSegment>& cuts);
+
+}  // namespace picture

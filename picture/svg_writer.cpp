@@ -1,0 +1,369 @@
+#include "picture/svg_writer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "geometry/plane.h"
+#include "picture/view.h"
+#include "picture/xml_text.h"
+
+namespace picture {
+namespace {
+
+using plane::Point;
+
+constexpr double kWidth = 800;
+constexpr double kLineHeight = 20;
+constexpr double kDrawingHeight = 680;
+constexpr int kTitleWrap = 72;  // characters per title line
+
+struct Colours {
+  std::string_view verdict;
+};
+
+// data-verdict's kind → the title's colour.
+constexpr std::string_view kTitleColours[] = {"#1a7f37", "#c01010", "#b35900", "#8b0000", "#8a6d00"};
+
+constexpr std::string_view kPieceFills[] = {"#cfe8ff", "#ffe2b8", "#d4f4d0", "#f6d0f0",
+                                            "#fff3b0", "#d8d4ff", "#c8f0ec", "#ffd6d0"};
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+std::string Short(long double value) { return RealText(value, 6); }
+
+// A prefix and a number; built by appending (g++ 12 misreads "literal" + string as overlap).
+std::string Label(std::string_view prefix, long long number) {
+  std::string label(prefix);
+  label += std::to_string(number);
+  return label;
+}
+
+class Svg {
+ public:
+  std::string out;
+
+  void Line(ScreenPoint a, ScreenPoint b, std::string_view cls, std::string_view extra = {}) {
+    out += "<line class=\"" + std::string(cls) + "\" x1=\"" + Number(a.x) + "\" y1=\"" + Number(a.y) + "\" x2=\"" +
+           Number(b.x) + "\" y2=\"" + Number(b.y) + "\"" + std::string(extra) + "/>\n";
+  }
+  void Circle(ScreenPoint c, double r, std::string_view cls) {
+    out += "<circle class=\"" + std::string(cls) + "\" cx=\"" + Number(c.x) + "\" cy=\"" + Number(c.y) + "\" r=\"" +
+           Number(r) + "\"/>\n";
+  }
+  // `text` is escaped UTF-8.
+  void Text(ScreenPoint at, std::string_view cls, const std::string& text, std::string_view anchor = "middle") {
+    out += "<text class=\"" + std::string(cls) + "\" x=\"" + Number(at.x) + "\" y=\"" + Number(at.y) +
+           "\" text-anchor=\"" + std::string(anchor) + "\">" + text + "</text>\n";
+  }
+  void Polygon(const std::vector<ScreenPoint>& points, std::string_view cls, std::string_view fill = {}) {
+    out += "<polygon class=\"" + std::string(cls) + "\" points=\"";
+    for (const ScreenPoint& p : points) out += Number(p.x) + "," + Number(p.y) + " ";
+    out += "\"";
+    if (!fill.empty()) out += " fill=\"" + std::string(fill) + "\"";
+    out += "/>\n";
+  }
+};
+
+constexpr std::string_view kStyle =
+    "text{font-family:sans-serif;font-size:13px;fill:#222}"
+    ".title{font-size:17px;font-weight:bold}"
+    ".legend{font-size:13px;fill:#333}"
+    ".edge-line{stroke:#9aa4b2;stroke-width:0.8;stroke-dasharray:5 4}"
+    ".polygon{fill:#eef3fb;stroke:#1f4e9c;stroke-width:2;stroke-linejoin:round}"
+    ".polygon.with-pieces{fill:none}"
+    ".piece{stroke:#7a8aa0;stroke-width:0.6;fill-opacity:0.85}"
+    ".piece-label{font-size:12px;fill:#333}"
+    ".vertex{fill:#1f4e9c}"
+    ".vertex-label{font-weight:bold;fill:#1f4e9c}"
+    ".edge-label{font-size:11px;font-style:italic;fill:#5a6472}"
+    ".cut{stroke:#111;stroke-width:2}"
+    ".cut-start{fill:#fff;stroke:#111;stroke-width:1.5}"
+    ".cut-label{font-weight:bold;fill:#111}"
+    ".nearest{stroke:#e08a00;stroke-width:2;stroke-dasharray:8 4}"
+    ".fault{stroke:#e00000;fill:#e00000}"
+    "line.fault{stroke-width:3}"
+    "line.fault.across{stroke-width:1.8;stroke-dasharray:10 5}"
+    "circle.fault{fill:none;stroke-width:3}"
+    "circle.fault.side{fill:#e00000;stroke:none}"
+    "text.fault{stroke:none;font-weight:bold}";
+
+// Title lines: the description, then the comment wrapped, each escaped.
+std::vector<std::string> TitleLines(const PictureModel& model) {
+  std::vector<std::string> lines{Cp866ToXml(model.description)};
+  std::string_view comment = model.comment;
+  while (!comment.empty()) {
+    std::size_t take = comment.size() <= kTitleWrap ? comment.size() : comment.rfind(' ', kTitleWrap);
+    if (take == std::string_view::npos || take == 0) take = std::min<std::size_t>(kTitleWrap, comment.size());
+    lines.push_back(Cp866ToXml(comment.substr(0, take)));
+    comment.remove_prefix(take);
+    if (comment.starts_with(' ')) comment.remove_prefix(1);
+  }
+  return lines;
+}
+
+ScreenPoint Offset(ScreenPoint p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
+
+// A unit step from `from` towards `to`, or upwards when they coincide.
+ScreenPoint Away(ScreenPoint from, ScreenPoint to) {
+  const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+  return length < 1e-9 ? ScreenPoint{0, -1} : ScreenPoint{dx / length, dy / length};
+}
+
+class Drawing {
+ public:
+  Drawing(const PictureModel& model, double top) : model_(model), view_(ScenePoints(model), {0, top, kWidth, kDrawingHeight}, 46) {
+    for (const Point& v : model.vertices) screenVertices_.push_back(view_.ToScreen(v));
+    centre_ = {kWidth / 2, top + kDrawingHeight / 2};
+    if (!screenVertices_.empty()) {
+      double x = 0, y = 0;
+      for (const ScreenPoint& p : screenVertices_) x += p.x, y += p.y;
+      centre_ = {x / screenVertices_.size(), y / screenVertices_.size()};
+    }
+  }
+
+  void Draw(Svg& svg) {
+    DrawPieces(svg);
+    DrawEdgeLines(svg);
+    DrawPolygon(svg);
+    DrawDecisionLines(svg);
+    DrawCuts(svg);
+    DrawVertexLabels(svg);
+    DrawPieceLabels(svg);
+    DrawDecisionMarks(svg);
+  }
+
+ private:
+  static std::vector<Point> ScenePoints(const PictureModel& model) {
+    std::vector<Point> points = model.vertices;
+    for (const CutSeen& cut : model.cuts)
+      for (int e = 0; e < cut.endsRead; ++e) points.push_back(cut.ends[e].point);
+    return points;
+  }
+
+  bool Fault() const { return model_.decision.kind != Deciding::Nothing; }
+  bool IsFaultCut(int number) const {
+    const Decision& d = model_.decision;
+    return (d.kind == Deciding::Coinciding || d.kind == Deciding::Crossing) && (number == d.first || number == d.second);
+  }
+
+  ScreenPoint VertexAt(int index) const { return screenVertices_[static_cast<std::size_t>(index) % screenVertices_.size()]; }
+
+  void DrawPieces(Svg& svg) {
+    if (!model_.piecesShown) return;
+    svg.out += "<g class=\"pieces\">\n";
+    for (std::size_t i = 0; i < model_.pieces.size(); ++i) {
+      std::vector<ScreenPoint> outline;
+      for (const Point& p : model_.pieces[i].outline) outline.push_back(view_.ToScreen(p));
+      svg.Polygon(outline, "piece", kPieceFills[i % std::size(kPieceFills)]);
+    }
+    svg.out += "</g>\n";
+  }
+
+  void DrawEdgeLines(Svg& svg) {
+    svg.out += "<g class=\"edge-lines\">\n";
+    for (int k = 0; k < model_.vertexCount; ++k) {
+      ScreenPoint from, to;
+      if (k != nearestEdge() - 1 && view_.LineAcross(VertexAt(k), VertexAt(k + 1), from, to)) svg.Line(from, to, "edge-line");
+    }
+    svg.out += "</g>\n";
+  }
+
+  void DrawPolygon(Svg& svg) {
+    if (screenVertices_.empty()) return;
+    if (screenVertices_.size() == 1) {
+      svg.Circle(screenVertices_[0], 4, "vertex");
+      return;
+    }
+    svg.Polygon(screenVertices_, model_.piecesShown ? "polygon with-pieces" : "polygon");
+  }
+
+  int nearestEdge() const {
+    if (model_.decision.kind != Deciding::EndOffPolygon) return 0;
+    return FailingEnd().nearestEdge;
+  }
+  const CutEndSeen& FailingEnd() const {
+    const Decision& d = model_.decision;
+    return model_.cuts[static_cast<std::size_t>(d.cut - 1)].ends[d.end - 1];
+  }
+
+  void DrawDecisionLines(Svg& svg) {
+    const Decision& d = model_.decision;
+    ScreenPoint from, to;
+    if (d.kind == Deciding::EndOffPolygon && nearestEdge() > 0 &&
+        view_.LineAcross(VertexAt(nearestEdge() - 1), VertexAt(nearestEdge()), from, to))
+      svg.Line(from, to, "nearest");
+    if (d.kind == Deciding::Crossing) {
+      const CutSeen& earlier = model_.cuts[static_cast<std::size_t>(d.first - 1)];
+      if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
+        svg.Line(from, to, "fault across");
+    }
+  }
+
+  void DrawCuts(Svg& svg) {
+    svg.out += "<g class=\"cuts\">\n";
+    for (const CutSeen& cut : model_.cuts) {
+      const ScreenPoint a = view_.ToScreen(cut.ends[0].point);
+      const bool fault = IsFaultCut(cut.number);
+      const bool dashed = fault && model_.decision.kind == Deciding::Coinciding && cut.number == model_.decision.second;
+      if (cut.endsRead == 2) {
+        const ScreenPoint b = view_.ToScreen(cut.ends[1].point);
+        const std::string marker = fault ? " marker-end=\"url(#arrow-fault)\"" : " marker-end=\"url(#arrow)\"";
+        svg.Line(a, b, fault ? "cut fault" : "cut", marker + (dashed ? " stroke-dasharray=\"12 8\" stroke-width=\"6\" stroke-opacity=\"0.5\"" : ""));
+        // A third of the way along: clear of the middle, where symmetric scenes put vertices.
+        const ScreenPoint middle{a.x + (b.x - a.x) * 0.35, a.y + (b.y - a.y) * 0.35};
+        const ScreenPoint along = Away(a, b);
+        const double side = dashed ? -1 : 1;
+        svg.Text(Offset(middle, -along.y * 13 * side, along.x * 13 * side + 4), fault ? "cut-label fault" : "cut-label",
+                 Label("c", cut.number));
+      }
+      svg.Circle(a, 3.5, "cut-start");
+    }
+    svg.out += "</g>\n";
+  }
+
+  void DrawVertexLabels(Svg& svg) {
+    svg.out += "<g class=\"labels\">\n";
+    const std::size_t n = screenVertices_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const ScreenPoint p = screenVertices_[k];
+      svg.Circle(p, 3, "vertex");
+      const ScreenPoint out = Away(centre_, p);
+      svg.Text(Offset(p, out.x * 15, out.y * 15 + 4), "vertex-label", std::to_string(k + 1));
+      if (n < 2) continue;
+      const ScreenPoint q = screenVertices_[(k + 1) % n];
+      const ScreenPoint middle{(p.x + q.x) / 2, (p.y + q.y) / 2};
+      const ScreenPoint outward = Away(centre_, middle);
+      svg.Text(Offset(middle, outward.x * 14, outward.y * 14 + 4), "edge-label", Label("e", static_cast<long long>(k + 1)));
+    }
+    svg.out += "</g>\n";
+  }
+
+  void DrawPieceLabels(Svg& svg) {
+    if (!model_.piecesShown) return;
+    for (const Piece& piece : model_.pieces) svg.Text(view_.ToScreen(piece.labelAt), "piece-label", EscapeXml(std::string("area ").append(Short(piece.area))));
+  }
+
+  void DrawDecisionMarks(Svg& svg) {
+    const Decision& d = model_.decision;
+    if (d.kind == Deciding::EndOffPolygon) {
+      const ScreenPoint p = view_.ToScreen(FailingEnd().point);
+      svg.Circle(p, 9, "fault");
+      svg.Text(Offset(p, 0, -15), "fault", Label("end ", d.end) + Label(" of c", d.cut));
+    }
+    if (d.kind == Deciding::Crossing) {
+      const CutSeen& later = model_.cuts[static_cast<std::size_t>(d.second - 1)];
+      const long double values[2] = {d.d1, d.d2};
+      for (int e = 0; e < 2; ++e) {
+        const ScreenPoint p = view_.ToScreen(later.ends[e].point);
+        svg.Circle(p, 6, "fault side");
+        svg.Text(Offset(p, 10, -10), "fault", EscapeXml(Label("d", e + 1).append(" = ").append(Short(values[e]))), "start");
+      }
+    }
+  }
+
+  const PictureModel& model_;
+  View view_;
+  std::vector<ScreenPoint> screenVertices_;
+  ScreenPoint centre_{};
+};
+
+std::vector<std::string> LegendLines(const PictureModel& model) {
+  std::vector<std::string> lines;
+  if (!model.testRead) {
+    lines.push_back("The test could not be read whole: nothing to draw.");
+    return lines;
+  }
+  lines.push_back("K = " + std::to_string(model.pieceCount) + ", N = " + std::to_string(model.vertexCount) +
+                  ", cuts read: " + std::to_string(model.cuts.size()));
+  lines.push_back("1, 2, …: vertices;  e1, e2, …: edges, dashed: their lines;  c1, c2, …: cuts, end 1 (ring) → end 2");
+  const Decision& d = model.decision;
+  switch (d.kind) {
+    case Deciding::EndOffPolygon: {
+      const CutEndSeen& end = model.cuts[static_cast<std::size_t>(d.cut - 1)].ends[d.end - 1];
+      const std::string which = "End " + std::to_string(d.end) + " of cut " + std::to_string(d.cut);
+      if (end.nearestEdge == 0)
+        lines.push_back(which + " lies on no edge's line: the polygon has no edges");
+      else
+        lines.push_back(which + " lies on no edge's line: nearest is e" + std::to_string(end.nearestEdge) +
+                        "'s line (orange), |cross| = " + Short(end.absCross) + ", not below 1e-6");
+      break;
+    }
+    case Deciding::Coinciding:
+      lines.push_back("Cuts " + std::to_string(d.first) + " and " + std::to_string(d.second) +
+                      " have the same ends, each coordinate within 1e-6 (c" + std::to_string(d.second) + " dashed)");
+      break;
+    case Deciding::Crossing:
+      lines.push_back("The ends of cut " + std::to_string(d.second) + " lie on both sides of the line of cut " +
+                      std::to_string(d.first) + ": d1 = " + Short(d.d1) + ", d2 = " + Short(d.d2) +
+                      ", d1·d2 = " + Short(d.d1 * d.d2) + " < −1e-6");
+      break;
+    case Deciding::Nothing:
+      break;
+  }
+  if (model.verdict == VerdictKind::Accepted) {
+    if (model.piecesShown)
+      lines.push_back(std::to_string(model.pieces.size()) + " pieces, polygon area " + Short(model.polygonArea) +
+                      ", share (area / K) " + Short(model.share) + "; each piece shows its area");
+    else if (!model.piecesNote.empty())
+      lines.push_back("Pieces not shown: " + model.piecesNote + ".");
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string VerdictTitle(const PictureModel& model) {
+  std::string title = Cp866ToXml(model.description);
+  if (!model.comment.empty()) title.append(" ").append(Cp866ToXml(model.comment));
+  return title;
+}
+
+std::string SvgElement(const PictureModel& model) {
+  const std::vector<std::string> title = TitleLines(model);
+  const std::vector<std::string> legend = LegendLines(model);
+  const double drawingTop = 14 + kLineHeight * title.size();
+  const double legendTop = drawingTop + kDrawingHeight + 6;
+  const double height = legendTop + kLineHeight * legend.size() + 8;
+
+  Svg svg;
+  svg.out += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(height) +
+             "\" width=\"100%\" height=\"100%\" data-verdict=\"" + std::string(VerdictMark(model.verdict)) +
+             "\" data-comment=\"" + Cp866ToXml(model.comment) + "\">\n";
+  svg.out += "<title>" + VerdictTitle(model) + "</title>\n";
+  svg.out += "<style>" + std::string(kStyle) + "</style>\n";
+  svg.out +=
+      "<defs>"
+      "<marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"7\" markerHeight=\"7\" "
+      "orient=\"auto-start-reverse\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"#111\"/></marker>"
+      "<marker id=\"arrow-fault\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"5\" markerHeight=\"5\" "
+      "orient=\"auto-start-reverse\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"#e00000\"/></marker>"
+      "</defs>\n";
+  svg.out += "<rect x=\"0\" y=\"0\" width=\"" + Number(kWidth) + "\" height=\"" + Number(height) + "\" fill=\"#ffffff\"/>\n";
+  svg.out += "<rect x=\"0\" y=\"" + Number(drawingTop) + "\" width=\"" + Number(kWidth) + "\" height=\"" +
+             Number(kDrawingHeight) + "\" fill=\"#fbfbfd\" stroke=\"#dde\"/>\n";
+
+  const std::string colour(kTitleColours[static_cast<int>(model.verdict)]);
+  svg.out += "<g class=\"verdict\">\n";
+  for (std::size_t i = 0; i < title.size(); ++i)
+    svg.out += "<text class=\"title\" x=\"12\" y=\"" + Number(8 + kLineHeight * (i + 1) - 4) + "\" fill=\"" + colour +
+               "\" style=\"fill:" + colour + "\">" + title[i] + "</text>\n";
+  svg.out += "</g>\n";
+
+  if (model.testRead) Drawing(model, drawingTop).Draw(svg);
+
+  for (std::size_t i = 0; i < legend.size(); ++i)
+    svg.Text({12, legendTop + kLineHeight * (i + 1) - 6}, "legend", EscapeXml(legend[i]), "start");
+  svg.out += "</svg>\n";
+  return svg.out;
+}
+
+std::string SvgDocument(const PictureModel& model) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + SvgElement(model);
+}
+
+}  // namespace picture

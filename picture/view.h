@@ -1,0 +1,40 @@
+#pragma once
+// Where the plane goes on the drawing: one uniform scale that fits every finite point of
+// the scene into the drawing area, computed on halves so that no difference of huge
+// coordinates overflows and no tiny span divides by zero.
+#include <vector>
+
+#include "geometry/point.h"
+
+namespace picture {
+
+struct ScreenPoint {
+  double x;
+  double y;
+};
+
+struct Area {
+  double left, top, width, height;
+};
+
+class View {
+ public:
+  View(const std::vector<plane::Point>& scene, Area area, double margin);
+
+  static bool Finite(plane::Point p);
+  // Screen coordinates grow right and down; the plane's second axis points up.
+  ScreenPoint ToScreen(plane::Point p) const;
+  const Area& area() const { return area_; }
+
+  // The part of the straight line through a and b (screen points) inside the area; false
+  // when a and b are too close to give a direction.
+  bool LineAcross(ScreenPoint a, ScreenPoint b, ScreenPoint& from, ScreenPoint& to) const;
+
+ private:
+  Area area_;
+  long double centreX_ = 0, centreY_ = 0;  // halves of the scene's centre
+  long double halfSpan_ = 1;               // half the scene's larger extent, halved
+  double radius_;                          // half the usable side of the area
+};
+
+}  // namespace picture

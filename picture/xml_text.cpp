@@ -1,0 +1,65 @@
+#include "picture/xml_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/console_encoding.h"
+
+namespace picture {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t glyph) {
+  if (glyph < 0x80) {
+    out += static_cast<char>(glyph);
+  } else if (glyph < 0x800) {
+    out += static_cast<char>(0xC0 | (glyph >> 6));
+    out += static_cast<char>(0x80 | (glyph & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (glyph >> 12));
+    out += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (glyph & 0x3F));
+  }
+}
+
+bool AppendEscape(std::string& out, char32_t c) {
+  switch (c) {
+    case '&': out += "&amp;"; return true;
+    case '<': out += "&lt;"; return true;
+    case '>': out += "&gt;"; return true;
+    case '"': out += "&quot;"; return true;
+    case '\'': out += "&apos;"; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::string Cp866ToXml(std::string_view cp866) {
+  std::string out;
+  for (const char raw : cp866) {
+    const auto byte = static_cast<unsigned char>(raw);
+    if (byte < 0x20) {
+      AppendUtf8(out, 0x2400 + byte);  // the control picture: visible, and legal in XML
+    } else if (!AppendEscape(out, byte)) {
+      AppendUtf8(out, platform::Cp866Glyph(byte));
+    }
+  }
+  return out;
+}
+
+std::string EscapeXml(std::string_view utf8) {
+  std::string out;
+  for (const char c : utf8)
+    if (!AppendEscape(out, static_cast<unsigned char>(c))) out += c;
+  return out;
+}
+
+std::string RealText(long double value, int digits) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lg", digits, value);
+  return text;
+}
+
+}  // namespace picture

@@ -1,0 +1,19 @@
+#pragma once
+// Text made safe for SVG and HTML: code page 866 bytes become UTF-8, control bytes become
+// visible control pictures (U+2400 + byte, so a byte 0 shows as "␀"), and the five
+// characters XML reserves are escaped. Whatever bytes a file held, the result is
+// well-formed character data and attribute text.
+#include <string>
+#include <string_view>
+
+namespace picture {
+
+std::string Cp866ToXml(std::string_view cp866);
+
+// Escapes text that is already UTF-8 (the picture's own labels).
+std::string EscapeXml(std::string_view utf8);
+
+// A real as text: `digits` significant digits, "inf" / "-inf" / "nan" for the rest.
+std::string RealText(long double value, int digits);
+
+}  // namespace picture
