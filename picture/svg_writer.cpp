@@ -18,10 +18,6 @@ constexpr double kLineHeight = 20;
 constexpr double kDrawingHeight = 680;
 constexpr int kTitleWrap = 72;  // characters per title line
 
-struct Colours {
-  std::string_view verdict;
-};
-
 // data-verdict's kind → the title's colour.
 constexpr std::string_view kTitleColours[] = {"#1a7f37", "#c01010", "#b35900", "#8b0000", "#8a6d00"};
 
@@ -86,7 +82,7 @@ constexpr std::string_view kStyle =
     ".cut-label{font-weight:bold;fill:#111}"
     ".nearest{stroke:#e08a00;stroke-width:2;stroke-dasharray:8 4}"
     ".fault{stroke:#e00000;fill:#e00000}"
-    "line.fault{stroke-width:3}"
+    "line.fault{stroke-width:3.5}"
     "line.fault.across{stroke-width:1.8;stroke-dasharray:10 5}"
     "circle.fault{fill:none;stroke-width:3}"
     "circle.fault.side{fill:#e00000;stroke:none}"
@@ -114,6 +110,51 @@ ScreenPoint Away(ScreenPoint from, ScreenPoint to) {
   return length < 1e-9 ? ScreenPoint{0, -1} : ScreenPoint{dx / length, dy / length};
 }
 
+// Labels go where they overlap no label placed before them; the more important ones are
+// placed first, and a label with no free place is left out (the report's tables list all).
+class LabelPlacer {
+ public:
+  explicit LabelPlacer(Svg& svg) : svg_(svg) {}
+
+  // `text` is escaped UTF-8. Tries the places in order; false when none was free.
+  bool Place(std::initializer_list<ScreenPoint> places, std::string_view cls, const std::string& text, double fontSize,
+             std::string_view anchor = "middle", bool always = false) {
+    const double width = Characters(text) * fontSize * 0.62, height = fontSize;
+    for (const ScreenPoint at : places) {
+      const double left = anchor == "start" ? at.x : at.x - width / 2;
+      const Box box{left - 1, at.y - height, left + width + 1, at.y + 3};
+      if (!always && Overlaps(box)) continue;
+      boxes_.push_back(box);
+      svg_.Text(at, cls, text, anchor);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Box {
+    double left, top, right, bottom;
+  };
+  static double Characters(const std::string& text) {
+    double count = 0;
+    bool inEntity = false;
+    for (const char c : text) {
+      if (c == '&') inEntity = true;
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && !inEntity) ++count;
+      if (c == ';' && inEntity) inEntity = false, ++count;
+    }
+    return count;
+  }
+  bool Overlaps(const Box& box) const {
+    for (const Box& other : boxes_)
+      if (box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom) return true;
+    return false;
+  }
+
+  Svg& svg_;
+  std::vector<Box> boxes_;
+};
+
 class Drawing {
  public:
   Drawing(const PictureModel& model, double top) : model_(model), view_(ScenePoints(model), {0, top, kWidth, kDrawingHeight}, 46) {
@@ -132,9 +173,15 @@ class Drawing {
     DrawPolygon(svg);
     DrawDecisionLines(svg);
     DrawCuts(svg);
-    DrawVertexLabels(svg);
-    DrawPieceLabels(svg);
+    DrawVertices(svg);
     DrawDecisionMarks(svg);
+    svg.out += "<g class=\"labels\">\n";
+    LabelPlacer labels(svg);
+    DecisionLabels(labels);
+    VertexAndEdgeLabels(labels);
+    CutLabels(labels);
+    PieceLabels(labels);
+    svg.out += "</g>\n";
   }
 
  private:
@@ -145,10 +192,13 @@ class Drawing {
     return points;
   }
 
-  bool Fault() const { return model_.decision.kind != Deciding::Nothing; }
   bool IsFaultCut(int number) const {
     const Decision& d = model_.decision;
     return (d.kind == Deciding::Coinciding || d.kind == Deciding::Crossing) && (number == d.first || number == d.second);
+  }
+  // Of two coinciding cuts the later one is drawn wide and dashed over the earlier.
+  bool IsDashedCut(int number) const {
+    return model_.decision.kind == Deciding::Coinciding && number == model_.decision.second;
   }
 
   ScreenPoint VertexAt(int index) const { return screenVertices_[static_cast<std::size_t>(index) % screenVertices_.size()]; }
@@ -168,24 +218,16 @@ class Drawing {
     svg.out += "<g class=\"edge-lines\">\n";
     for (int k = 0; k < model_.vertexCount; ++k) {
       ScreenPoint from, to;
-      if (k != nearestEdge() - 1 && view_.LineAcross(VertexAt(k), VertexAt(k + 1), from, to)) svg.Line(from, to, "edge-line");
+      if (k != NearestEdge() - 1 && view_.LineAcross(VertexAt(k), VertexAt(k + 1), from, to)) svg.Line(from, to, "edge-line");
     }
     svg.out += "</g>\n";
   }
 
   void DrawPolygon(Svg& svg) {
-    if (screenVertices_.empty()) return;
-    if (screenVertices_.size() == 1) {
-      svg.Circle(screenVertices_[0], 4, "vertex");
-      return;
-    }
-    svg.Polygon(screenVertices_, model_.piecesShown ? "polygon with-pieces" : "polygon");
+    if (screenVertices_.size() >= 2) svg.Polygon(screenVertices_, model_.piecesShown ? "polygon with-pieces" : "polygon");
   }
 
-  int nearestEdge() const {
-    if (model_.decision.kind != Deciding::EndOffPolygon) return 0;
-    return FailingEnd().nearestEdge;
-  }
+  int NearestEdge() const { return model_.decision.kind == Deciding::EndOffPolygon ? FailingEnd().nearestEdge : 0; }
   const CutEndSeen& FailingEnd() const {
     const Decision& d = model_.decision;
     return model_.cuts[static_cast<std::size_t>(d.cut - 1)].ends[d.end - 1];
@@ -194,8 +236,8 @@ class Drawing {
   void DrawDecisionLines(Svg& svg) {
     const Decision& d = model_.decision;
     ScreenPoint from, to;
-    if (d.kind == Deciding::EndOffPolygon && nearestEdge() > 0 &&
-        view_.LineAcross(VertexAt(nearestEdge() - 1), VertexAt(nearestEdge()), from, to))
+    if (d.kind == Deciding::EndOffPolygon && NearestEdge() > 0 &&
+        view_.LineAcross(VertexAt(NearestEdge() - 1), VertexAt(NearestEdge()), from, to))
       svg.Line(from, to, "nearest");
     if (d.kind == Deciding::Crossing) {
       const CutSeen& earlier = model_.cuts[static_cast<std::size_t>(d.first - 1)];
@@ -209,60 +251,84 @@ class Drawing {
     for (const CutSeen& cut : model_.cuts) {
       const ScreenPoint a = view_.ToScreen(cut.ends[0].point);
       const bool fault = IsFaultCut(cut.number);
-      const bool dashed = fault && model_.decision.kind == Deciding::Coinciding && cut.number == model_.decision.second;
       if (cut.endsRead == 2) {
-        const ScreenPoint b = view_.ToScreen(cut.ends[1].point);
-        const std::string marker = fault ? " marker-end=\"url(#arrow-fault)\"" : " marker-end=\"url(#arrow)\"";
-        svg.Line(a, b, fault ? "cut fault" : "cut", marker + (dashed ? " stroke-dasharray=\"12 8\" stroke-width=\"6\" stroke-opacity=\"0.5\"" : ""));
-        // A third of the way along: clear of the middle, where symmetric scenes put vertices.
-        const ScreenPoint middle{a.x + (b.x - a.x) * 0.35, a.y + (b.y - a.y) * 0.35};
-        const ScreenPoint along = Away(a, b);
-        const double side = dashed ? -1 : 1;
-        svg.Text(Offset(middle, -along.y * 13 * side, along.x * 13 * side + 4), fault ? "cut-label fault" : "cut-label",
-                 Label("c", cut.number));
+        std::string extra = fault ? " marker-end=\"url(#arrow-fault)\"" : " marker-end=\"url(#arrow)\"";
+        if (IsDashedCut(cut.number)) extra += " style=\"stroke-width:7;stroke-dasharray:14 10;stroke-opacity:0.55\"";
+        svg.Line(a, view_.ToScreen(cut.ends[1].point), fault ? "cut fault" : "cut", extra);
       }
       svg.Circle(a, 3.5, "cut-start");
     }
     svg.out += "</g>\n";
   }
 
-  void DrawVertexLabels(Svg& svg) {
-    svg.out += "<g class=\"labels\">\n";
-    const std::size_t n = screenVertices_.size();
-    for (std::size_t k = 0; k < n; ++k) {
-      const ScreenPoint p = screenVertices_[k];
-      svg.Circle(p, 3, "vertex");
-      const ScreenPoint out = Away(centre_, p);
-      svg.Text(Offset(p, out.x * 15, out.y * 15 + 4), "vertex-label", std::to_string(k + 1));
-      if (n < 2) continue;
-      const ScreenPoint q = screenVertices_[(k + 1) % n];
-      const ScreenPoint middle{(p.x + q.x) / 2, (p.y + q.y) / 2};
-      const ScreenPoint outward = Away(centre_, middle);
-      svg.Text(Offset(middle, outward.x * 14, outward.y * 14 + 4), "edge-label", Label("e", static_cast<long long>(k + 1)));
-    }
-    svg.out += "</g>\n";
-  }
-
-  void DrawPieceLabels(Svg& svg) {
-    if (!model_.piecesShown) return;
-    for (const Piece& piece : model_.pieces) svg.Text(view_.ToScreen(piece.labelAt), "piece-label", EscapeXml(std::string("area ").append(Short(piece.area))));
+  void DrawVertices(Svg& svg) {
+    for (const ScreenPoint& p : screenVertices_) svg.Circle(p, screenVertices_.size() == 1 ? 4 : 3, "vertex");
   }
 
   void DrawDecisionMarks(Svg& svg) {
     const Decision& d = model_.decision;
+    if (d.kind == Deciding::EndOffPolygon) svg.Circle(view_.ToScreen(FailingEnd().point), 9, "fault");
+    if (d.kind == Deciding::Crossing) {
+      const CutSeen& later = model_.cuts[static_cast<std::size_t>(d.second - 1)];
+      for (const CutEndSeen& end : later.ends) svg.Circle(view_.ToScreen(end.point), 6, "fault side");
+    }
+  }
+
+  void DecisionLabels(LabelPlacer& labels) {
+    const Decision& d = model_.decision;
     if (d.kind == Deciding::EndOffPolygon) {
       const ScreenPoint p = view_.ToScreen(FailingEnd().point);
-      svg.Circle(p, 9, "fault");
-      svg.Text(Offset(p, 0, -15), "fault", Label("end ", d.end) + Label(" of c", d.cut));
+      labels.Place({Offset(p, 0, -15), Offset(p, 0, 26)}, "fault", Label("end ", d.end) + Label(" of c", d.cut), 13, "middle", true);
     }
     if (d.kind == Deciding::Crossing) {
       const CutSeen& later = model_.cuts[static_cast<std::size_t>(d.second - 1)];
       const long double values[2] = {d.d1, d.d2};
       for (int e = 0; e < 2; ++e) {
         const ScreenPoint p = view_.ToScreen(later.ends[e].point);
-        svg.Circle(p, 6, "fault side");
-        svg.Text(Offset(p, 10, -10), "fault", EscapeXml(Label("d", e + 1).append(" = ").append(Short(values[e]))), "start");
+        const std::string text = EscapeXml(Label("d", e + 1).append(" = ").append(Short(values[e])));
+        labels.Place({Offset(p, 10, -10), Offset(p, 10, 20)}, "fault", text, 13, "start", true);
       }
+    }
+  }
+
+  void VertexAndEdgeLabels(LabelPlacer& labels) {
+    const std::size_t n = screenVertices_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const ScreenPoint p = screenVertices_[k];
+      const ScreenPoint out = Away(centre_, p);
+      labels.Place({Offset(p, out.x * 15, out.y * 15 + 4), Offset(p, out.x * 26, out.y * 26 + 4)}, "vertex-label",
+                   Label("", static_cast<long long>(k + 1)), 13);
+    }
+    for (std::size_t k = 0; n >= 2 && k < n; ++k) {
+      const ScreenPoint p = screenVertices_[k], q = screenVertices_[(k + 1) % n];
+      const ScreenPoint middle{(p.x + q.x) / 2, (p.y + q.y) / 2};
+      const ScreenPoint out = Away(centre_, middle);
+      labels.Place({Offset(middle, out.x * 14, out.y * 14 + 4), Offset(middle, out.x * 26, out.y * 26 + 4)}, "edge-label",
+                   Label("e", static_cast<long long>(k + 1)), 11);
+    }
+  }
+
+  void CutLabels(LabelPlacer& labels) {
+    for (const CutSeen& cut : model_.cuts) {
+      if (cut.endsRead < 2) continue;
+      const ScreenPoint a = view_.ToScreen(cut.ends[0].point), b = view_.ToScreen(cut.ends[1].point);
+      const ScreenPoint along = Away(a, b);
+      const double side = IsDashedCut(cut.number) ? -1 : 1;
+      const auto at = [&](double t, double s) {
+        return ScreenPoint{a.x + (b.x - a.x) * t - along.y * 12 * s, a.y + (b.y - a.y) * t + along.x * 12 * s + 4};
+      };
+      // Clear of the middle first, where symmetric scenes put vertices.
+      labels.Place({at(0.35, side), at(0.2, side), at(0.5, side), at(0.65, side), at(0.8, side), at(0.35, -side),
+                    at(0.2, -side), at(0.5, -side), at(0.65, -side), at(0.8, -side), at(0.1, side), at(0.9, side)},
+                   IsFaultCut(cut.number) ? "cut-label fault" : "cut-label", Label("c", cut.number), 13);
+    }
+  }
+
+  void PieceLabels(LabelPlacer& labels) {
+    if (!model_.piecesShown) return;
+    for (const Piece& piece : model_.pieces) {
+      const ScreenPoint p = view_.ToScreen(piece.labelAt);
+      labels.Place({Offset(p, 0, 4)}, "piece-label", EscapeXml(std::string("area ").append(Short(piece.area))), 12);
     }
   }
 

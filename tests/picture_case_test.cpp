@@ -1,0 +1,169 @@
+// The picture tools end to end over every checker case under cases/: each picture parses as
+// XML, and its marks tell the checker's own verdict (the case's expected console line or
+// result file), its comment in UTF-8, and a fault exactly when the answer is wrong. Cases
+// whose verdict comes from the checker's own command line (the usage text, an unwritable
+// result file) have no picture of their own and are left out.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFileBytes;
+using testing_support::RunProgram;
+
+struct Verdict {
+  std::string mark;
+  std::string comment;  // UTF-8
+};
+
+// The description (UTF-8, as expected/ holds it) → data-verdict.
+const std::pair<std::string, std::string> kMarks[] = {
+    {"WA Неверный ответ", "wrong-answer"},
+    {"PE Неверный формат вывода", "presentation-error"},
+    {"ОШИБКА", "checker-failure"},
+    {"ok", "ok"},
+};
+
+Verdict FromLine(std::string description, std::string comment) {
+  for (const auto& [text, mark] : kMarks)
+    if (description == text) return {mark, comment};
+  return {"unknown: " + description, comment};
+}
+
+// The checker's verdict from expected/: the result file when there is one, else the
+// console line "<description> <comment> \r\n".
+Verdict ExpectedVerdict(const fs::path& expected) {
+  if (fs::exists(expected / "result")) {
+    std::istringstream lines(ReadFileBytes(expected / "result"));
+    std::string number, description, comment;
+    std::getline(lines, number);
+    std::getline(lines, description);
+    std::getline(lines, comment);
+    const auto value = [](const std::string& line) {
+      std::string v = line.substr(line.find(" = ") + 3);
+      if (!v.empty() && v.back() == '\r') v.pop_back();
+      return v;
+    };
+    return FromLine(value(description), value(comment));
+  }
+  std::string line = ReadFileBytes(expected / "console");
+  if (line.ends_with(" \r\n")) line.resize(line.size() - 3);
+  for (const auto& [text, mark] : kMarks)
+    if (line.starts_with(text)) return {mark, line.size() > text.size() ? line.substr(text.size() + 1) : ""};
+  return {"unknown: " + line, ""};
+}
+
+std::string Unescape(std::string text) {
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : entities)
+    for (std::size_t at; (at = text.find(entity)) != std::string::npos;) text.replace(at, std::strlen(entity), character);
+  return text;
+}
+
+std::string Attribute(const std::string& svg, const std::string& name) {
+  std::smatch match;
+  const std::regex pattern("<svg [^>]*" + name + "=\"([^\"]*)\"");
+  return std::regex_search(svg, match, pattern) ? Unescape(match[1]) : "(missing)";
+}
+
+bool HasFault(const std::string& markup) {
+  return std::regex_search(markup, std::regex("class=\"(?:[^\"]* )?fault(?: [^\"]*)?\""));
+}
+
+bool WellFormed(const std::string& path) {
+  return RunProgram(XMLLINT, {"--noout", "--nonet", path}, "").exitCode == 0;
+}
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(CASES_DIR))
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PictureOfCase : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PictureOfCase, ShowsTheCheckersVerdict) {
+  const fs::path caseDir = fs::path(CASES_DIR) / GetParam();
+  std::vector<std::string> arguments{"input.txt", "output.txt", "answer.txt"};
+  if (std::ifstream args(caseDir / "args"); args) {
+    arguments.clear();
+    for (std::string line; std::getline(args, line);) arguments.push_back(line);
+  }
+  if (arguments.size() < 3 || arguments.size() > 4 ||
+      (arguments.size() == 4 && !fs::exists(caseDir / "expected" / "result")))
+    GTEST_SKIP() << "the verdict comes from the checker's command line";
+  const Verdict expected = ExpectedVerdict(caseDir / "expected");
+
+  testing_support::TempDir work;
+  for (const auto& entry : fs::directory_iterator(caseDir))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(work.path()) / entry.path().filename());
+
+  for (const char* name : {"picture.svg", "report.html"}) {
+    SCOPED_TRACE(name);
+    const auto outcome = RunProgram(PICTURE_BINARY, {arguments[0], arguments[1], name}, work.path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    EXPECT_EQ(outcome.standardError, "");
+    EXPECT_EQ(outcome.standardOutput, "");
+    const std::string path = work.File(name);
+    const std::string markup = ReadFileBytes(path);
+    EXPECT_TRUE(WellFormed(path));
+    EXPECT_EQ(Attribute(markup, "data-verdict"), expected.mark);
+    EXPECT_EQ(Attribute(markup, "data-comment"), expected.comment);
+    EXPECT_EQ(HasFault(markup), expected.mark == "wrong-answer");
+  }
+
+  // The Kattis visualizer: the same check with the output on standard input.
+  if (arguments[1] != "output.txt" || !fs::is_regular_file(caseDir / "output.txt")) return;
+  fs::create_directory(work.File("feedback"));
+  const auto kattis = RunProgram(PICTURE_KATTIS_BINARY, {arguments[0], "answer.txt", "feedback/"}, work.path(),
+                                 work.File("output.txt"));
+  EXPECT_EQ(kattis.exitCode, 0) << kattis.standardError;
+  const std::string judgeImage = work.File("feedback/judgeimage.svg");
+  EXPECT_TRUE(WellFormed(judgeImage));
+  EXPECT_EQ(Attribute(ReadFileBytes(judgeImage), "data-verdict"), expected.mark);
+  EXPECT_EQ(std::distance(fs::directory_iterator(work.File("feedback")), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureOfCase, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
+  std::string name = info.param;
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
+
+TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
+  testing_support::TempDir work;
+  work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");
+  work.Write("output.txt", "0 5 10 5");
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* message;
+  } const cases[] = {
+      {{"input.txt", "output.txt"}, 2, "usage: "},
+      {{"input.txt", "output.txt", "picture.svg", "extra"}, 2, "usage: "},
+      {{"input.txt", "output.txt", "picture.png"}, 2, "must end in .svg or .html"},
+      {{"input.txt", "output.txt", "no-such-folder/picture.svg"}, 1, "cannot create no-such-folder/picture.svg"},
+      {{"input.txt", "output.txt", "/dev/full/x.html"}, 1, "cannot create /dev/full/x.html"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const auto outcome = RunProgram(PICTURE_BINARY, c.arguments, work.path());
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_NE(outcome.standardError.find(c.message), std::string::npos) << outcome.standardError;
+  }
+  const auto full = RunProgram(PICTURE_BINARY, {"input.txt", "output.txt", "/dev/full"}, work.path());
+  EXPECT_EQ(full.exitCode, 2) << "/dev/full has no picture ending";
+}
+
+}  // namespace
