@@ -166,4 +166,45 @@ TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
   EXPECT_EQ(full.exitCode, 2) << "/dev/full has no picture ending";
 }
 
+// Hostile tests and answers the case folders do not hold: the picture still comes, parses,
+// and tells the verdict the checker itself gives on the same files.
+TEST(PictureOfHostileRun, AlwaysDrawnWithTheCheckersVerdict) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string output;
+  } const cases[] = {
+      {"huge coordinates", "3 3 -1e4931 -1e4931 1e4931 -1e4931 0 1e4931", "-1e4931 -1e4931 1e4931 -1e4931 0 0 1 1"},
+      {"huge and tiny together", "2 3 0 0 1e-4940 0 0 1e4000", "0 0 1e-4940 0"},
+      {"tiny coordinates", "2 3 0 0 1e-4000 0 0 1e-4000", "0 0 1e-4000 1e-4000"},
+      {"all vertices equal", "3 4 5 5 5 5 5 5 5 5", "5 5 6 6 1 1 2 2"},
+      {"N = 1", "2 1 3 4", "0 0 100 100"},
+      {"N = 0", "2 0", "0 0 1 1"},
+      {"K = 1", "1 3 0 0 1 0 0 1", ""},
+      {"K negative", "-5 3 0 0 1 0 0 1", " x"},
+      {"a truncated output", "3 4 0 0 10 0 10 10 0 10", "0 5 10"},
+      {"a broken test", "3 4 0 0 10 0 10", "0 5 10 5"},
+      {"a self-crossing polygon, accepted", "2 4 0 0 10 10 10 0 0 10", "0 0 10 0"},
+      {"a cut ending inside, accepted", "3 4 0 0 10 0 10 10 0 10", "0 5 10 5 5 5 5 10"},
+      {"markup and control bytes in the output", "2 3 0 0 1 0 0 1", std::string("<svg>&amp;\x1b\0\"", 13)},
+  };
+  testing_support::TempDir work;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    work.Write("input.txt", c.input);
+    work.Write("output.txt", c.output);
+    const auto checker = RunProgram(CHECKER_BINARY, {"input.txt", "output.txt", "answer.txt"}, work.path());
+    const char* marks[] = {"ok", "wrong-answer", "presentation-error", "", "", "checker-failure"};
+    ASSERT_TRUE(checker.exitCode >= 0 && checker.exitCode <= 5);
+    for (const char* name : {"picture.svg", "report.html"}) {
+      const auto outcome = RunProgram(PICTURE_BINARY, {"input.txt", "output.txt", name}, work.path());
+      EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
+      EXPECT_TRUE(WellFormed(work.File(name)));
+      const std::string markup = ReadFileBytes(work.File(name));
+      EXPECT_EQ(Attribute(markup, "data-verdict"), marks[checker.exitCode]);
+      EXPECT_EQ(markup.find("nan"), std::string::npos) << "every drawn coordinate is finite";
+    }
+  }
+}
+
 }  // namespace
