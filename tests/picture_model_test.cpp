@@ -1,0 +1,112 @@
+// What the picture learns from a check run in this process: the verdict caught on its way
+// out, and from the verification's record which test decided, with the values it used.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "checker/decision_record.h"
+#include "checker/verify_answer.h"
+#include "picture/capture_verdict.h"
+#include "picture/collect_model.h"
+#include "tests/support/cp866_reference.h"
+#include "tests/support/library_reset.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using picture::Deciding;
+using picture::VerdictKind;
+
+picture::PictureModel Check(const std::string& input, const std::string& output) {
+  static testing_support::TempDir work;
+  testing_support::ResetLibraryState();
+  cuts::PieceCount = cuts::VertexCount = 0;
+  std::memset(static_cast<void*>(cuts::EndEdge), 0, sizeof cuts::EndEdge);
+  cuts::ResetDecisionRecord();
+  const std::string in = work.Write("input.txt", input), out = work.Write("output.txt", output);
+  return picture::CollectModel(picture::RunCheck(in.c_str(), out.c_str(), "/dev/null"));
+}
+
+const char* kSquare = "3 4 0 0 10 0 10 10 0 10";
+const char* kRectangle = "3 4 0 -1 4 -1 4 1 0 1";
+
+TEST(PictureModel, NamesTheTestThatDecidedWithItsValues) {
+  struct Case {
+    const char* what;
+    const char* input;
+    const char* output;
+    VerdictKind verdict;
+    const char* comment;
+    Deciding deciding;
+    int first, second;  // the end and cut, or the pair
+    long double d1, d2;
+    std::size_t cutsRead;
+    int pairsTested;
+  } const cases[] = {
+      {"accepted", kSquare, "0 3 10 3 0 7 10 7", VerdictKind::Accepted, "", Deciding::Nothing, 0, 0, 0, 0, 2, 1},
+      {"end off the polygon", kSquare, "0 5 5 5", VerdictKind::WrongAnswer, "Точка 2 Разреза 1 не лежит на многоугольнике",
+       Deciding::EndOffPolygon, 2, 1, 0, 0, 1, 0},
+      {"coinciding, reversed", kSquare, "0 5 10 5 10 5 0 5", VerdictKind::WrongAnswer, "Отрезки 1 и 2 совпадают",
+       Deciding::Coinciding, 1, 2, 0, 0, 2, 1},
+      {"a T meeting", kRectangle, "0 0 4 0 4 -1 4 1", VerdictKind::WrongAnswer, "Отрезки 1 и 2 пересекаются",
+       Deciding::Crossing, 1, 2, 4, -4, 2, 1},
+      {"the third pair crosses", "4 4 0 0 10 0 10 10 0 10", "0 2 10 2 0 8 10 8 5 0 5 10", VerdictKind::WrongAnswer,
+       "Отрезки 1 и 3 пересекаются", Deciding::Crossing, 1, 3, 20, -80, 3, 2},
+      {"output ends inside cut 2", kSquare, "0 3 10 3 0 7", VerdictKind::PresentationError,
+       "Неожиданный конец файла, ожидалось вещественное число", Deciding::Nothing, 0, 0, 0, 0, 2, 0},
+      {"trailing output", kSquare, "0 3 10 3 0 7 10 7 x", VerdictKind::PresentationError,
+       "Лишняя информация в выходном файле", Deciding::Nothing, 0, 0, 0, 0, 2, 1},
+      {"a broken test", "3 4 0 0", "", VerdictKind::CheckerFailure, nullptr, Deciding::Nothing, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const picture::PictureModel model = Check(c.input, c.output);
+    EXPECT_EQ(model.verdict, c.verdict);
+    if (c.comment != nullptr) {
+      EXPECT_EQ(testing_support::Cp866ToUtf8(model.comment), c.comment);
+    }
+    EXPECT_EQ(model.decision.kind, c.deciding);
+    if (c.deciding == Deciding::EndOffPolygon) {
+      EXPECT_EQ(model.decision.end, c.first);
+      EXPECT_EQ(model.decision.cut, c.second);
+    } else if (c.deciding != Deciding::Nothing) {
+      EXPECT_EQ(model.decision.first, c.first);
+      EXPECT_EQ(model.decision.second, c.second);
+    }
+    if (c.deciding == Deciding::Crossing) {
+      EXPECT_EQ(model.decision.d1, c.d1);
+      EXPECT_EQ(model.decision.d2, c.d2);
+    }
+    EXPECT_EQ(model.cuts.size(), c.cutsRead);
+    EXPECT_EQ(model.pairsTested, c.pairsTested);
+  }
+}
+
+TEST(PictureModel, KeepsTheEndsAsReadWithTheirEdges) {
+  // The end at (15, 0) lies on edge 1's line beyond the edge; (0, 0) is on edges 1 and 4.
+  const picture::PictureModel model = Check("2 4 0 0 10 0 10 10 0 10", "15 0 0 0");
+  ASSERT_EQ(model.cuts.size(), 1u);
+  EXPECT_EQ(model.cuts[0].ends[0].edge, 1);
+  EXPECT_EQ(model.cuts[0].ends[0].point.x, 15);
+  EXPECT_EQ(model.cuts[0].ends[1].edge, 4);
+  EXPECT_EQ(model.cuts[0].ends[1].absCross, 0);
+}
+
+TEST(PictureModel, AFailingEndShowsItsNearestLine) {
+  const picture::PictureModel model = Check(kSquare, "0 3 10 3 5 9 0 1");
+  ASSERT_EQ(model.decision.kind, Deciding::EndOffPolygon);
+  ASSERT_EQ(model.cuts.size(), 2u);
+  EXPECT_EQ(model.cuts[1].endsRead, 1);
+  EXPECT_EQ(model.cuts[1].ends[0].nearestEdge, 3);        // y = 10, one away
+  EXPECT_EQ(model.cuts[1].ends[0].absCross, 10);          // twice the triangle (5, 9), (10, 10), (0, 10)
+}
+
+TEST(PictureModel, PiecesOnlyForAnAcceptedAnswer) {
+  const picture::PictureModel accepted = Check(kSquare, "0 3 10 3 0 7 10 7");
+  EXPECT_TRUE(accepted.piecesShown);
+  EXPECT_EQ(accepted.pieces.size(), 3u);
+  EXPECT_NEAR(static_cast<double>(accepted.share), 100.0 / 3, 1e-12);
+  EXPECT_FALSE(Check(kSquare, "0 3 10 3 0 7 10 7 x").piecesShown);
+}
+
+}  // namespace
