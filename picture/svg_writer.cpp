@@ -116,17 +116,30 @@ class LabelPlacer {
  public:
   explicit LabelPlacer(Svg& svg) : svg_(svg) {}
 
+  // Keeps labels off a point that matters (a vertex, a cut end, a mark).
+  void Block(ScreenPoint at, double radius, bool line = false) {
+    boxes_.push_back({at.x - radius, at.y - radius, at.x + radius, at.y + radius, line});
+  }
+  // And off a drawn line.
+  void BlockLine(ScreenPoint a, ScreenPoint b) {
+    const int steps = static_cast<int>(std::min(200.0, std::hypot(b.x - a.x, b.y - a.y) / 8)) + 1;
+    for (int i = 0; i <= steps; ++i) Block({a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps}, 2, true);
+  }
+
   // `text` is escaped UTF-8. Tries the places in order; false when none was free.
   bool Place(std::initializer_list<ScreenPoint> places, std::string_view cls, const std::string& text, double fontSize,
              std::string_view anchor = "middle", bool always = false) {
     const double width = Characters(text) * fontSize * 0.62, height = fontSize;
-    for (const ScreenPoint at : places) {
-      const double left = anchor == "start" ? at.x : at.x - width / 2;
-      const Box box{left - 1, at.y - height, left + width + 1, at.y + 3};
-      if (!always && Overlaps(box)) continue;
-      boxes_.push_back(box);
-      svg_.Text(at, cls, text, anchor);
-      return true;
+    // Clear of lines and labels if possible, else clear of labels only.
+    for (const bool overLines : {false, true}) {
+      for (const ScreenPoint at : places) {
+        const double left = anchor == "start" ? at.x : at.x - width / 2;
+        const Box box{left - 1, at.y - height, left + width + 1, at.y + 3, false};
+        if (!always && Overlaps(box, overLines)) continue;
+        boxes_.push_back(box);
+        svg_.Text(at, cls, text, anchor);
+        return true;
+      }
     }
     return false;
   }
@@ -134,6 +147,7 @@ class LabelPlacer {
  private:
   struct Box {
     double left, top, right, bottom;
+    bool line;  // part of a drawn line: a label may cover it when nothing else is free
   };
   static double Characters(const std::string& text) {
     double count = 0;
@@ -145,9 +159,9 @@ class LabelPlacer {
     }
     return count;
   }
-  bool Overlaps(const Box& box) const {
+  bool Overlaps(const Box& box, bool overLines) const {
     for (const Box& other : boxes_)
-      if (box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom) return true;
+      if (!(overLines && other.line) && box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom) return true;
     return false;
   }
 
@@ -177,6 +191,7 @@ class Drawing {
     DrawDecisionMarks(svg);
     svg.out += "<g class=\"labels\">\n";
     LabelPlacer labels(svg);
+    BlockPoints(labels);
     DecisionLabels(labels);
     VertexAndEdgeLabels(labels);
     CutLabels(labels);
@@ -274,6 +289,20 @@ class Drawing {
     }
   }
 
+  void BlockPoints(LabelPlacer& labels) {
+    for (const ScreenPoint& p : screenVertices_) labels.Block(p, 4);
+    for (const CutSeen& cut : model_.cuts) {
+      for (int e = 0; e < cut.endsRead; ++e) labels.Block(view_.ToScreen(cut.ends[e].point), 6);
+      if (cut.endsRead == 2) labels.BlockLine(view_.ToScreen(cut.ends[0].point), view_.ToScreen(cut.ends[1].point));
+    }
+    ScreenPoint from, to;
+    if (model_.decision.kind == Deciding::Crossing) {
+      const CutSeen& earlier = model_.cuts[static_cast<std::size_t>(model_.decision.first - 1)];
+      if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
+        labels.BlockLine(from, to);
+    }
+  }
+
   void DecisionLabels(LabelPlacer& labels) {
     const Decision& d = model_.decision;
     if (d.kind == Deciding::EndOffPolygon) {
@@ -301,9 +330,12 @@ class Drawing {
     }
     for (std::size_t k = 0; n >= 2 && k < n; ++k) {
       const ScreenPoint p = screenVertices_[k], q = screenVertices_[(k + 1) % n];
-      const ScreenPoint middle{(p.x + q.x) / 2, (p.y + q.y) / 2};
-      const ScreenPoint out = Away(centre_, middle);
-      labels.Place({Offset(middle, out.x * 14, out.y * 14 + 4), Offset(middle, out.x * 26, out.y * 26 + 4)}, "edge-label",
+      const auto at = [&](double t, double distance) {
+        const ScreenPoint point{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        const ScreenPoint out = Away(centre_, point);
+        return Offset(point, out.x * distance, out.y * distance + 4);
+      };
+      labels.Place({at(0.5, 14), at(0.35, 14), at(0.65, 14), at(0.2, 14), at(0.8, 14), at(0.5, 26)}, "edge-label",
                    Label("e", static_cast<long long>(k + 1)), 11);
     }
   }
