@@ -1,18 +1,19 @@
 #pragma once
 // Runs one check inside this process, exactly as the checker runs it (the library's start,
-// then the verification), and catches the verdict on its way out: the end of the process is
-// turned into an unwind back to the caller. Afterwards the verification's arrays and its
-// decision record hold what the run read and decided. Throws nothing; writes nothing to the
-// console of its own.
-#include <string>
+// its arithmetic and command line, then the verification), with a reporter that keeps the
+// verdict instead of showing it: the end of the run unwinds back to the caller through the
+// end-of-process seam. Afterwards the verification's arrays and its decision record hold
+// what the run read and decided. Throws nothing; writes nothing to the console; the native
+// reporter is back in use when it returns.
+#include <checklib/checklib.h>
 
-#include "picture/verdict_kind.h"
+#include <string>
 
 namespace picture {
 
+// The library's own verdict, as its policy decided it.
 struct CapturedVerdict {
-  VerdictKind kind = VerdictKind::CheckerFailure;
-  int exitCode = 5;
+  checklib::VerdictKind kind = checklib::VerdictKind::CheckerFailure;
   std::string description;  // code page 866: "ok", "WA Неверный ответ", ...
   std::string comment;      // code page 866
 };

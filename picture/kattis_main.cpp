@@ -5,7 +5,6 @@
 #include <string>
 
 #include "picture/picture_file.h"
-#include "platform/extended_arithmetic.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
   }
   std::string folder = argv[3];
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  platform::PrepareExtendedArithmetic();
   const std::string failure =
       picture::DrawCheck(argv[1], "/dev/stdin", argv[2], folder + "judgeimage.svg", picture::PictureFormat::Svg);
   if (!failure.empty()) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "picture/picture_file.h"
-#include "platform/extended_arithmetic.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: the picture file must end in .svg or .html: %s\n", argv[0], argv[3]);
     return 2;
   }
-  platform::PrepareExtendedArithmetic();
   // The answer file is never read: an empty one stands in.
   const std::string failure = picture::DrawCheck(argv[1], argv[2], "/dev/null", picturePath, format);
   if (!failure.empty()) {

@@ -1,11 +1,12 @@
 #pragma once
-// The kinds of verdict a picture tells apart, and their marks for tools.
-#include <cstdint>
+// The marks for tools of the library's verdict kinds.
+#include <checklib/checklib.h>
+
 #include <string_view>
 
 namespace picture {
 
-enum class VerdictKind : std::uint8_t { Accepted, WrongAnswer, PresentationError, CheckerFailure, Partial };
+using checklib::VerdictKind;
 
 // The value of the drawing's data-verdict attribute.
 constexpr std::string_view VerdictMark(VerdictKind kind) {

@@ -82,6 +82,19 @@ TEST(PictureModel, NamesTheTestThatDecidedWithItsValues) {
   }
 }
 
+TEST(PictureModel, TheVerdictIsThePolicysOwnAndNothingIsShown) {
+  // The comment fills the library's 255 bytes; the console line would have cut its last
+  // byte and its line end.
+  const std::string token(240, 'x');
+  testing::internal::CaptureStderr();
+  const picture::PictureModel model = Check(kSquare, "0 3 " + token);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(model.verdict, VerdictKind::PresentationError);
+  EXPECT_EQ(model.description, testing_support::Utf8ToCp866("PE Неверный формат вывода"));
+  const std::string whole = testing_support::Utf8ToCp866("Вместо \"" + token + "\" ожидалось вещественное число");
+  EXPECT_EQ(model.comment, whole.substr(0, 255));
+}
+
 TEST(PictureModel, KeepsTheEndsAsReadWithTheirEdges) {
   // The end at (15, 0) lies on edge 1's line beyond the edge; (0, 0) is on edges 1 and 4.
   const picture::PictureModel model = Check("2 4 0 0 10 0 10 10 0 10", "15 0 0 0");
