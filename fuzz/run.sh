@@ -3,19 +3,22 @@
 # cases. Fails on the first finding (a crash, a sanitizer report, a broken property, a
 # time-out or running out of memory); the input that found it is kept in the findings
 # folder (FUZZ_FINDINGS, default fuzz-findings/).
-#   fuzz/run.sh [seconds per target, default 30] [target names, default: numbers run]
+#   fuzz/run.sh [seconds per target, default 30] [target names, default: numbers run picture]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 targets=("$@")
-((${#targets[@]} > 0)) || targets=(numbers run)
+((${#targets[@]} > 0)) || targets=(numbers run picture)
 findings="${FUZZ_FINDINGS:-fuzz-findings}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fuzz/make_seeds.sh "$work/run" "$work/numbers"
+# A picture is drawn of a whole run: its inputs are laid out as the run target's.
+mkdir -p "$work/picture"
+cp -R "$work/run/." "$work/picture/"
 mkdir -p "$findings"
 for target in "${targets[@]}"; do
   echo "fuzz_$target: $seconds s"
