@@ -1,6 +1,7 @@
 #include "checker/verify_answer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <checklib/checklib.h>
 
@@ -77,6 +78,15 @@ bool Crosses(int i, int j) {
 }
 
 }  // namespace
+
+void ResetVerification() {
+  PieceCount = 0;
+  VertexCount = 0;
+  std::memset(static_cast<void*>(Vertices), 0, sizeof Vertices);
+  std::memset(static_cast<void*>(CutEnds), 0, sizeof CutEnds);
+  std::memset(static_cast<void*>(EndEdge), 0, sizeof EndEdge);
+  ResetDecisionRecord();
+}
 
 void VerifyAnswer() {
   ReadTest();

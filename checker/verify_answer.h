@@ -20,4 +20,8 @@ extern std::int16_t EndEdge[3][kMaxCuts + 1];     // last edge whose line holds 
 
 [[noreturn]] void VerifyAnswer();
 
+// Zeroes the test and the answer above, as at process start: a check that follows another
+// in the same process must not see its ends or edges. A single run never needs it.
+void ResetVerification();
+
 }  // namespace cuts

@@ -17,18 +17,9 @@
 #include "picture/collect_model.h"
 #include "picture/html_writer.h"
 #include "picture/svg_writer.h"
-#include "tests/support/library_reset.h"
+#include "tests/support/in_process_run.h"
 
 namespace {
-
-void ResetVerification() {
-  cuts::PieceCount = 0;
-  cuts::VertexCount = 0;
-  std::memset(static_cast<void*>(cuts::Vertices), 0, sizeof cuts::Vertices);
-  std::memset(static_cast<void*>(cuts::CutEnds), 0, sizeof cuts::CutEnds);
-  std::memset(static_cast<void*>(cuts::EndEdge), 0, sizeof cuts::EndEdge);
-  cuts::ResetDecisionRecord();
-}
 
 // Parses the markup as XML; returns the root's data-verdict, or aborts when it is no XML.
 std::string VerdictOfMarkup(const std::string& markup, bool html) {
@@ -63,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::WriteFile(input, data + 2, inputSize);
   fuzzing::WriteFile(output, data + 2 + inputSize, size - 2 - inputSize);
 
-  testing_support::ResetLibraryState();
-  ResetVerification();
+  testing_support::ResetRunState();
   const picture::CapturedVerdict verdict = picture::RunCheck(input.c_str(), output.c_str(), "/dev/null");
   const picture::PictureModel model = picture::CollectModel(verdict);
   const std::string mark(picture::VerdictMark(verdict.kind));

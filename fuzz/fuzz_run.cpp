@@ -2,14 +2,20 @@
 // file's length (little-endian), the rest is split into the input and the output file.
 // Properties: every run ends through Finish with a defined exit code; an accepted answer
 // stays accepted with blanks appended, and anything else appended behind a blank gives the
-// trailing-output verdict, unless a byte 26 already ended the output.
+// trailing-output verdict, unless a byte 26 already ended the output; and, for every 64th
+// input, the check in this long-running process gives the same exit code, console bytes
+// and result file as the same check in a fresh process of the checker itself.
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
 #include "fuzz/run_harness.h"
+#include "tests/support/child_run.h"
 
 namespace {
 
@@ -24,14 +30,58 @@ const RunFiles& Files() {
   return files;
 }
 
-int Judge(const std::string& output, bool withResultFile) {
-  fuzzing::WriteFile(Files().output, reinterpret_cast<const std::uint8_t*>(output.data()), output.size());
+std::vector<std::string> CommandLine(bool withResultFile) {
   std::vector<std::string> commandLine{"checker", Files().input, Files().output, Files().input};
   if (withResultFile) commandLine.push_back(Files().result);
-  return fuzzing::RunCheck(commandLine, [] {
-    checklib::InitCheckLibrary();
-    cuts::VerifyAnswer();
-  });
+  return commandLine;
+}
+
+void Check() {
+  checklib::InitCheckLibrary();
+  cuts::VerifyAnswer();
+}
+
+int Judge(const std::string& output, bool withResultFile) {
+  fuzzing::WriteFile(Files().output, reinterpret_cast<const std::uint8_t*>(output.data()), output.size());
+  return fuzzing::RunCheck(CommandLine(withResultFile), Check);
+}
+
+struct Seen {
+  int exitCode;
+  std::string console;
+  bool resultWritten;
+  std::string result;
+  bool operator==(const Seen&) const = default;
+};
+
+void Report(const char* where, const Seen& seen) {
+  std::fprintf(stderr, "%s: exit %d, console %zu bytes, result file %s (%zu bytes)\n", where, seen.exitCode,
+               seen.console.size(), seen.resultWritten ? "written" : "absent", seen.result.size());
+}
+
+// Whatever earlier inputs left in this process must not show in the check of this one.
+void ExpectSameAsFreshProcess(const std::string& output) {
+  fuzzing::WriteFile(Files().output, reinterpret_cast<const std::uint8_t*>(output.data()), output.size());
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+  for (const bool withResultFile : {false, true}) {
+    std::remove(Files().result.c_str());
+    const testing_support::InProcessOutcome here = fuzzing::RunCheckCapturingConsole(CommandLine(withResultFile), Check);
+    const bool writtenHere = access(Files().result.c_str(), F_OK) == 0;
+    const Seen inProcess{here.exitCode, here.console, writtenHere, writtenHere ? fuzzing::ReadFile(Files().result) : ""};
+
+    std::remove(Files().result.c_str());
+    testing_support::ChildOptions options(CommandLine(withResultFile));
+    options.environment = environment;
+    options.resultFile = Files().result;
+    const testing_support::ChildOutcome fresh = testing_support::RunProgram(CHECKER_BINARY, options);
+    const Seen inChild{fresh.exitCode, fresh.console, fresh.resultWritten, fresh.result};
+    if (!(inProcess == inChild)) {
+      Report("in this process", inProcess);
+      Report("in a fresh process", inChild);
+      std::abort();
+    }
+  }
 }
 
 bool Defined(int code) { return code == 0 || code == 1 || code == 2 || code == 5; }
@@ -44,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (inputSize > size - 2) inputSize = size - 2;
   fuzzing::WriteFile(Files().input, data + 2, inputSize);
   const std::string output(reinterpret_cast<const char*>(data + 2 + inputSize), size - 2 - inputSize);
+
+  static unsigned inputs = 0;
+  if (++inputs % 64 == 0) ExpectSameAsFreshProcess(output);
 
   const int code = Judge(output, false);
   if (!Defined(code)) std::abort();

@@ -5,39 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/command_line.h"
-#include "platform/process_exit.h"
-#include "tests/support/library_reset.h"
-
 namespace fuzzing {
-namespace {
-
-struct RunEnded {
-  std::uint8_t code;
-};
-
-[[noreturn]] void ThrowRunEnded(std::uint8_t code) { throw RunEnded{code}; }
-
-}  // namespace
 
 int RunCheck(const std::vector<std::string>& commandLine, const std::function<void()>& body) {
-  static bool prepared = false;
-  if (!prepared) {
-    prepared = true;
-    platform::SetEndProcessHook(ThrowRunEnded);
-  }
-  std::vector<const char*> argv;
-  for (const std::string& argument : commandLine) argv.push_back(argument.c_str());
-  argv.push_back(nullptr);
-  platform::RecordCommandLine(static_cast<int>(commandLine.size()), argv.data());
-  testing_support::ResetLibraryState();
-  try {
-    body();
-  } catch (const RunEnded& ended) {
-    testing_support::ResetLibraryState();
-    return ended.code;
-  }
-  return -1;
+  return testing_support::RunInProcess(commandLine, body, false).exitCode;
+}
+
+testing_support::InProcessOutcome RunCheckCapturingConsole(const std::vector<std::string>& commandLine,
+                                                           const std::function<void()>& body) {
+  return testing_support::RunInProcess(commandLine, body, true);
 }
 
 const std::string& WorkFolder() {

@@ -1,10 +1,12 @@
 #include "checklib/check_stream.h"
 
+#include <cstring>
 #include <limits>
 
 #include "checklib/char_stream.h"
 #include "checklib/finish.h"
 #include "library/messages.h"
+#include "library/run_state.h"
 #include "library/text_file.h"
 
 namespace checklib {
@@ -58,6 +60,14 @@ void OpenStandardInputStream(CheckStream& stream, const char* name, StreamRole r
 void CloseStream(CheckStream& stream) {
   if (stream.opened) platform::CloseReader(TextFileOf(stream));
   stream.opened = false;
+}
+
+void ResetStreams() {
+  for (CheckStream* stream : {&inputFile, &outputFile, &answerFile}) {
+    // A checker failure ends the process with its streams open; here nothing ends them.
+    platform::CloseReader(TextFileOf(*stream));
+    std::memset(static_cast<void*>(stream), 0, sizeof *stream);
+  }
 }
 
 }  // namespace checklib

@@ -3,6 +3,7 @@
 #include "checklib/check_stream.h"
 #include "checklib/finish.h"
 #include "library/messages.h"
+#include "library/run_state.h"
 #include "platform/command_line.h"
 
 namespace checklib {
@@ -29,6 +30,15 @@ Text BehindLastBackslash(std::string_view path) {
 
 int ArgumentCount() { return platform::ArgumentCount(); }
 const char* Argument(int position) { return platform::Argument(position); }
+
+void ResetCheckLibrary() {
+  ResetStreams();
+  ResetReporting();
+  ResetResultTarget();
+  resultFileName.Clear();
+  resultFilePath = "";
+  programName.Clear();
+}
 
 void InitCheckLibrary() {
   const int count = platform::ArgumentCount();

@@ -4,6 +4,7 @@
 #include "checklib/check_stream.h"
 #include "checklib/verdict.h"
 #include "library/messages.h"
+#include "library/run_state.h"
 #include "platform/process_exit.h"
 
 namespace checklib {
@@ -44,6 +45,8 @@ Verdict DecideVerdict(VerdictCode code, const Text& comment) {
 }  // namespace
 
 void UseReporter(const Reporter& reporter) { activeReport = reporter.report; }
+
+void ResetReporting() { activeReport = nullptr; }
 
 Verdict CheckerFailureVerdict(const Text& comment) {
   return {VerdictKind::CheckerFailure, VerdictCheckerError, false, LightRed, messages::kDescriptionFailure, comment};

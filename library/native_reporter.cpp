@@ -1,8 +1,11 @@
 // The native reporter: one console line in PC colours, or the result file of three keyed
 // lines when one is named, and the exit code.
+#include <cstring>
+
 #include "checklib/command_line_setup.h"
 #include "checklib/verdict.h"
 #include "library/messages.h"
+#include "library/run_state.h"
 #include "platform/console.h"
 #include "platform/file_writer.h"
 #include "platform/tone.h"
@@ -60,5 +63,10 @@ void ShowConsoleLine(const Verdict& verdict) {
 }  // namespace
 
 constinit const Reporter NativeReporter{ReportNatively};
+
+void ResetResultTarget() {
+  if (resultFile.open) platform::CloseWriter(resultFile);
+  std::memset(static_cast<void*>(&resultFile), 0, sizeof resultFile);
+}
 
 }  // namespace checklib

@@ -15,12 +15,21 @@
 namespace platform {
 namespace {
 
-enum class Transcoding { None, Utf8, Iconv };
+// How the code page 866 bytes reach standard error. On a terminal no control byte of a
+// file may act as one, so the byte-for-byte renderings are used only where nothing reads
+// the bytes as the screen would (a judging system capturing them).
+enum class Rendering {
+  Unchanged,    // byte for byte: not a terminal, and a charset that takes them or is unknown
+  Cp866Screen,  // terminal, C locale or CP866: control bytes as their glyphs or '?'
+  AsciiOnly,    // terminal, a charset iconv cannot reach: printable ASCII, the rest '?'
+  Utf8,         // every byte as its PC screen glyph in UTF-8
+  Iconv,        // the same glyphs, transcoded into the locale's charset
+};
 
 struct ConsoleState {
   bool prepared;
   bool colours;
-  Transcoding transcoding;
+  Rendering rendering;
   iconv_t converter;
 };
 ConsoleState console;
@@ -33,26 +42,34 @@ constexpr std::string_view kColourSequences[16] = {
 // Character sets in which code page 866 bytes are written unchanged.
 constexpr std::string_view kUntranscodedSets[] = {"ANSI_X3.4-1968", "ASCII", "CP866", "IBM866", "866"};
 
-Transcoding ChooseTranscoding(const char* codeset) {
-  for (const std::string_view name : kUntranscodedSets)
-    if (name == codeset) return Transcoding::None;
-  if (std::strcmp(codeset, "UTF-8") == 0) return Transcoding::Utf8;
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+bool OpenConverter(const char* codeset) {
   char target[64];
-  if (std::strlen(codeset) + sizeof "//TRANSLIT" > sizeof target) return Transcoding::None;
+  if (std::strlen(codeset) + sizeof "//TRANSLIT" > sizeof target) return false;
   std::strcpy(target, codeset);
   std::strcat(target, "//TRANSLIT");
   console.converter = iconv_open(target, "UTF-8");
-  return console.converter == reinterpret_cast<iconv_t>(-1) ? Transcoding::None : Transcoding::Iconv;
+  return console.converter != kNoConverter;
+}
+
+Rendering ChooseRendering(const char* codeset, bool terminal) {
+  for (const std::string_view name : kUntranscodedSets)
+    if (name == codeset) return terminal ? Rendering::Cp866Screen : Rendering::Unchanged;
+  if (std::strcmp(codeset, "UTF-8") == 0) return Rendering::Utf8;
+  if (OpenConverter(codeset)) return Rendering::Iconv;
+  return terminal ? Rendering::AsciiOnly : Rendering::Unchanged;
 }
 
 void Prepare() {
   if (console.prepared) return;
   console.prepared = true;
+  console.converter = kNoConverter;
   const bool terminal = isatty(STDERR_FILENO) == 1;
   const char* noColour = std::getenv("NO_COLOR");
   console.colours = terminal && (noColour == nullptr || noColour[0] == '\0');
   std::setlocale(LC_CTYPE, "");
-  console.transcoding = ChooseTranscoding(nl_langinfo(CODESET));
+  console.rendering = ChooseRendering(nl_langinfo(CODESET), terminal);
 }
 
 void Emit(const char* bytes, std::size_t count) { WriteAll(STDERR_FILENO, bytes, count); }
@@ -76,6 +93,19 @@ void EmitThroughIconv(char* utf8, std::size_t count) {
   iconv(console.converter, nullptr, nullptr, nullptr, nullptr);
 }
 
+void EmitByteForByte(std::string_view cp866, ByteRendering rendering) {
+  char shown[256];
+  std::size_t used = 0;
+  for (const char raw : cp866) {
+    shown[used++] = static_cast<char>(TerminalByte(static_cast<unsigned char>(raw), rendering));
+    if (used == sizeof shown) {
+      Emit(shown, used);
+      used = 0;
+    }
+  }
+  Emit(shown, used);
+}
+
 }  // namespace
 
 void SetConsoleColour(int pcColour) {
@@ -85,11 +115,23 @@ void SetConsoleColour(int pcColour) {
   Emit(sequence.data(), sequence.size());
 }
 
+void ResetConsole() {
+  if (console.prepared && console.converter != kNoConverter) iconv_close(console.converter);
+  console = ConsoleState{};
+}
+
 void WriteConsole(std::string_view cp866) {
   Prepare();
-  if (console.transcoding == Transcoding::None) {
-    Emit(cp866.data(), cp866.size());
-    return;
+  switch (console.rendering) {
+    case Rendering::Unchanged:
+      return Emit(cp866.data(), cp866.size());
+    case Rendering::Cp866Screen:
+      return EmitByteForByte(cp866, ByteRendering::Cp866Screen);
+    case Rendering::AsciiOnly:
+      return EmitByteForByte(cp866, ByteRendering::AsciiOnly);
+    case Rendering::Utf8:
+    case Rendering::Iconv:
+      break;
   }
   char utf8[3 * 256];
   std::size_t done = 0;
@@ -97,7 +139,7 @@ void WriteConsole(std::string_view cp866) {
     const std::size_t rest = cp866.size() - done;
     const std::string_view part(cp866.data() + done, rest < 256 ? rest : 256);
     const std::size_t count = Cp866ToUtf8(part, utf8);
-    if (console.transcoding == Transcoding::Utf8)
+    if (console.rendering == Rendering::Utf8)
       Emit(utf8, count);
     else
       EmitThroughIconv(utf8, count);

@@ -6,13 +6,21 @@
 // unset or empty; colour 7 (light gray, the PC default) is written as the reset to the
 // terminal's default attributes. The text is shown in the locale's character set: under
 // the C locale and under CP866 the bytes go out unchanged, under UTF-8 (or any other set,
-// through iconv) the Russian words are transcoded. The locale is looked at only when the
-// first console call comes. Write errors are ignored. Allocates nothing of its own.
+// through iconv) as the glyphs of a PC text screen. On a terminal no control byte other
+// than 7, 8, 10 and 13 reaches it as itself, in any locale: under the C locale and CP866
+// it becomes '?' (0 a blank), and where iconv cannot reach the locale's charset only
+// printable ASCII goes out, everything else as '?'. Not on a terminal, those two cases
+// write the bytes unchanged. The locale is looked at only when the first console call
+// comes. Write errors are ignored. Allocates nothing of its own.
 #include <string_view>
 
 namespace platform {
 
 void SetConsoleColour(int pcColour);
 void WriteConsole(std::string_view cp866);
+
+// Forgets the prepared console (locale, terminal, colours), as at process start; the next
+// call looks again. For a process that runs more than one check.
+void ResetConsole();
 
 }  // namespace platform

@@ -45,7 +45,44 @@ constexpr bool KeepsControlMeaning(unsigned char byte) {
   return byte == 7 || byte == 8 || byte == 10 || byte == 13;
 }
 
+constexpr bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+// A byte whose screen glyph is `glyph` and that no terminal takes as a control; 0 if none.
+constexpr unsigned char PrintableByteShowing(char32_t glyph, unsigned char last) {
+  for (unsigned byte = 0x20; byte <= last; ++byte)
+    if (byte != 0x7F && kScreenGlyphs[byte] == glyph) return static_cast<unsigned char>(byte);
+  return 0;
+}
+
+struct TerminalTables {
+  unsigned char cp866Screen[256];
+  unsigned char asciiOnly[256];
+};
+
+constexpr TerminalTables MakeTerminalTables() {
+  TerminalTables tables{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (KeepsControlMeaning(b) || !IsControl(b)) {
+      tables.cp866Screen[byte] = b;
+      tables.asciiOnly[byte] = byte < 0x80 ? b : '?';
+      continue;
+    }
+    const unsigned char inCp866 = PrintableByteShowing(kScreenGlyphs[byte], 0xFF);
+    const unsigned char inAscii = PrintableByteShowing(kScreenGlyphs[byte], 0x7E);
+    tables.cp866Screen[byte] = inCp866 != 0 ? inCp866 : '?';
+    tables.asciiOnly[byte] = inAscii != 0 ? inAscii : '?';
+  }
+  return tables;
+}
+
+constexpr TerminalTables kTerminalTables = MakeTerminalTables();
+
 }  // namespace
+
+unsigned char TerminalByte(unsigned char byte, ByteRendering rendering) {
+  return rendering == ByteRendering::Cp866Screen ? kTerminalTables.cp866Screen[byte] : kTerminalTables.asciiOnly[byte];
+}
 
 char32_t Cp866Glyph(unsigned char byte) {
   return KeepsControlMeaning(byte) ? char32_t{byte} : char32_t{kScreenGlyphs[byte]};

@@ -14,4 +14,12 @@ char32_t Cp866Glyph(unsigned char byte);
 // 3 bytes per input byte; returns the number of bytes written.
 std::size_t Cp866ToUtf8(std::string_view cp866, char* out);
 
+// The byte a terminal gets for a code page 866 byte when the text goes out byte for byte.
+// A control byte (0 to 31 and 127) other than 7, 8, 10 and 13 never stays itself: it
+// becomes the byte of its PC screen glyph where the terminal's character set has one,
+// otherwise '?'. Every other byte is unchanged (Cp866Screen) or, where the terminal's
+// character set is unknown and only ASCII is safe to send, '?' unless printable ASCII.
+enum class ByteRendering { Cp866Screen, AsciiOnly };
+unsigned char TerminalByte(unsigned char byte, ByteRendering rendering);
+
 }  // namespace platform

@@ -10,10 +10,6 @@
 // A case whose args name result.txt but has no expected/result must not create it.
 // CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual run, for review in git diff.
 #include <gtest/gtest.h>
-#if !defined(_WIN32)
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -57,33 +53,10 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
 #else
 Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory) {
   // Judging systems name the program as they like; the usage text shows what they chose.
-  const std::string programName = fs::path(checkerBinary).filename().string();
-  int errPipe[2], outPipe[2];
-  if (pipe(errPipe) != 0 || pipe(outPipe) != 0) throw std::runtime_error("pipe failed");
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(errPipe[1], STDERR_FILENO);
-    dup2(outPipe[1], STDOUT_FILENO);
-    close(errPipe[0]);
-    close(outPipe[0]);
-    if (chdir(directory.c_str()) != 0) _exit(98);
-    std::vector<const char*> argv{programName.c_str()};
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    argv.push_back(nullptr);
-    const char* environment[] = {"LC_ALL=C", "PATH=/usr/bin:/bin", nullptr};
-    execve(checkerBinary.c_str(), const_cast<char* const*>(argv.data()), const_cast<char* const*>(environment));
-    _exit(97);
-  }
-  close(errPipe[1]);
-  close(outPipe[1]);
-  Outcome outcome;
-  // The checker writes only a short line, so reading one pipe after the other cannot block it.
-  outcome.console = testing_support::DrainDescriptor(errPipe[0]);
-  outcome.standardOutput = testing_support::DrainDescriptor(outPipe[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-  return outcome;
+  testing_support::ChildOptions options({fs::path(checkerBinary).filename().string()}, directory);
+  options.commandLine.insert(options.commandLine.end(), arguments.begin(), arguments.end());
+  const testing_support::ChildOutcome run = testing_support::RunProgram(checkerBinary, options);
+  return {run.exitCode, run.console, run.standardOutput};
 }
 #endif
 

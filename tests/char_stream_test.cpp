@@ -7,6 +7,7 @@
 #include "checklib/char_stream.h"
 #include "platform/file_reader.h"
 #include "tests/support/child_run.h"
+#include "tests/support/in_process_test.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {
@@ -28,7 +29,8 @@ ChildOutcome RunOnStream(const std::function<void()>& body) {
   return outcome;
 }
 
-class CharStream : public ::testing::Test {
+
+class CharStream : public testing_support::InProcessTest {
  protected:
   void Open(std::string_view bytes, StreamRole role = RoleOutput) {
     OpenStream(stream, dir.Write("data.txt", bytes).c_str(), role);
@@ -42,7 +44,10 @@ class CharStream : public ::testing::Test {
     }
     return tokens;
   }
-  void TearDown() override { CloseStream(stream); }
+  void TearDown() override {
+    CloseStream(stream);
+    InProcessTest::TearDown();
+  }
 
   TempDir dir;
 };
@@ -82,9 +87,12 @@ TEST_F(CharStream, TokenStopsInFrontOfTheStopCharacter) {
 }
 
 TEST_F(CharStream, SkipMayIncludeTheEndMarkerWithoutPassingIt) {
-  Open("xx\x1axx");
-  SkipChars(stream, CharSet{'x', 26});
-  EXPECT_TRUE(AtEnd(stream));
+  for (const char* bytes : {"xx\x1axx", "xx\x1ay", "\x1ay", "x\x1a x"}) {
+    Open(bytes);
+    SkipChars(stream, CharSet{'x', 26});
+    EXPECT_TRUE(AtEnd(stream)) << testing::PrintToString(std::string(bytes));
+    CloseStream(stream);
+  }
 }
 
 TEST_F(CharStream, ReadsAcrossBufferRefills) {
@@ -113,6 +121,27 @@ TEST_F(CharStream, Accepts255ByteToken) {
   Open(std::string(255, 'z') + " ");
   EXPECT_EQ(ReadToken(stream, BlankChars, BlankChars).Size(), 255u);
   EXPECT_EQ(stream.current, ' ');
+}
+
+// What a regression in a reader looks like here: the end of the run is an exception that
+// names the verdict, and the test program goes on.
+TEST_F(CharStream, AnUnexpectedEndNamesItsExitCodeAndComment) {
+#if !defined(_WIN32)
+  setenv("LC_ALL", "C", 1);  // code page 866 bytes unchanged on the console
+#endif
+  Open(std::string(256, 'z'));
+  try {
+    ReadToken(stream, BlankChars, BlankChars);
+    ADD_FAILURE() << "the 256-byte token was taken";
+  } catch (const testing_support::RunEnded& ended) {
+    EXPECT_EQ(ended.exitCode, 2);
+    const std::string message = ended.what();
+    EXPECT_NE(message.find("exit code 2"), std::string::npos) << message;
+#if !defined(_WIN32)  // the Windows console writes to a handle, which the seam does not capture
+    EXPECT_EQ(ended.console, Cp866("PE Неверный формат вывода Слишком длинная строка во входном файле \r\n"));
+    EXPECT_NE(message.find("Слишком длинная строка во входном файле"), std::string::npos) << message;
+#endif
+  }
 }
 
 // Errors end the run; each is seen as the judging system sees it.

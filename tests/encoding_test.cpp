@@ -62,4 +62,27 @@ TEST(ConsoleEncoding, OnlyBellBackspaceLineFeedAndReturnStayControls) {
   }
 }
 
+// Byte for byte onto a terminal: under the C locale and CP866 only the control bytes
+// change; where the charset is unknown only printable ASCII goes out as itself.
+TEST(ConsoleEncoding, TerminalBytes) {
+  using platform::ByteRendering;
+  const struct {
+    unsigned char byte, cp866Screen, asciiOnly;
+  } cases[] = {{0, ' ', ' '},       {7, 7, 7},          {8, 8, 8},          {10, 10, 10},     {13, 13, 13},
+               {1, '?', '?'},       {9, '?', '?'},      {12, '?', '?'},     {27, '?', '?'},   {31, '?', '?'},
+               {127, '?', '?'},     {' ', ' ', ' '},    {'~', '~', '~'},    {0x80, 0x80, '?'}, {0x9B, 0x9B, '?'},
+               {0xF9, 0xF9, '?'},   {0xFF, 0xFF, '?'}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::TerminalByte(c.byte, ByteRendering::Cp866Screen), c.cp866Screen) << int{c.byte};
+    EXPECT_EQ(platform::TerminalByte(c.byte, ByteRendering::AsciiOnly), c.asciiOnly) << int{c.byte};
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    for (const ByteRendering rendering : {ByteRendering::Cp866Screen, ByteRendering::AsciiOnly}) {
+      const unsigned char shown = platform::TerminalByte(static_cast<unsigned char>(byte), rendering);
+      const bool keptControl = shown == 7 || shown == 8 || shown == 10 || shown == 13;
+      EXPECT_TRUE((shown >= 0x20 && shown != 0x7F) || (keptControl && shown == byte)) << "byte " << byte;
+    }
+  }
+}
+
 }  // namespace

@@ -30,13 +30,15 @@ struct FinishRun {
 };
 
 // InitCheckLibrary over files in a fresh folder, then Finish(code, comment).
+// With onTerminal, standard error is a pseudo-terminal and the colours show.
 FinishRun FinishWith(VerdictCode code, const std::string& comment, bool withResultFile,
-               const std::string& output = " \t\r\n") {
+                     const std::string& output = " \t\r\n", bool onTerminal = false) {
   TempDir dir;
   dir.Write("in", "");
   dir.Write("out", output);
   testing_support::ChildOptions options{{"chk", "in", "out", "ans"}, dir.path()};
   if (withResultFile) options.commandLine.push_back("res");
+  options.terminal = onTerminal;
   FinishRun run;
   run.outcome = RunInChild(options, [&] {
     InitCheckLibrary();
@@ -47,6 +49,17 @@ FinishRun FinishWith(VerdictCode code, const std::string& comment, bool withResu
   return run;
 }
 
+// The line on a terminal: the description in its colour, the rest in the default colour.
+// The Windows console takes colours as attributes, not bytes: there the line is plain.
+std::string Coloured(const char* colour, const std::string& description, const std::string& rest) {
+#if defined(_WIN32)
+  (void)colour;
+  return Cp866(description) + Cp866(rest);
+#else
+  return colour + Cp866(description) + "\x1b[0m" + Cp866(rest);
+#endif
+}
+
 std::string ResultFile(int number, const std::string& description, const std::string& comment) {
   return Cp866(".Result Number = " + std::to_string(number) + "\r\n.Result Description = " + description +
                "\r\n.Check Comments = " + comment + "\r\n");
@@ -55,20 +68,26 @@ std::string ResultFile(int number, const std::string& description, const std::st
 struct VerdictCase {
   int code;
   std::string description;  // UTF-8
+  const char* colour;       // on a terminal
   int finalCode;            // what the result file's first line holds
   int exitCode;             // without a result file
 };
 
+const char* const kLightGreen = "\x1b[92m";
+const char* const kLightCyan = "\x1b[96m";
+const char* const kLightRed = "\x1b[91m";
+const char* const kYellow = "\x1b[93m";
+
 TEST(Finish, EveryVerdictCodeOnTheConsoleAndInTheResultFile) {
   const VerdictCase cases[] = {
-      {0, "ok", 0, 0},
-      {1, "WA Неверный ответ", 1, 1},
-      {2, "PE Неверный формат вывода", 2, 2},
-      {6, "PC Частично верный ответ", 6, 6},
-      {7, "PC1 Частично верный ответ", 7, 7},
-      {127, "PC121 Частично верный ответ", 127, 127},
-      {-1, "PC-7 Частично верный ответ", -1, 255},
-      {-128, "PC-134 Частично верный ответ", -128, 128},
+      {0, "ok", kLightGreen, 0, 0},
+      {1, "WA Неверный ответ", kLightRed, 1, 1},
+      {2, "PE Неверный формат вывода", kLightRed, 2, 2},
+      {6, "PC Частично верный ответ", kYellow, 6, 6},
+      {7, "PC1 Частично верный ответ", kYellow, 7, 7},
+      {127, "PC121 Частично верный ответ", kYellow, 127, 127},
+      {-1, "PC-7 Частично верный ответ", kYellow, -1, 255},
+      {-128, "PC-134 Частично верный ответ", kYellow, -128, 128},
   };
   for (const VerdictCase& c : cases) {
     SCOPED_TRACE(c.code);
@@ -76,6 +95,8 @@ TEST(Finish, EveryVerdictCodeOnTheConsoleAndInTheResultFile) {
     EXPECT_EQ(onConsole.outcome.exitCode, c.exitCode);
     EXPECT_EQ(onConsole.outcome.console, Cp866(c.description + " note \r\n"));
     EXPECT_FALSE(onConsole.resultWritten);
+    EXPECT_EQ(FinishWith(static_cast<VerdictCode>(c.code), "note", false, " ", true).outcome.console,
+              Coloured(c.colour, c.description, " note \r\n"));
 
     const FinishRun toFile = FinishWith(static_cast<VerdictCode>(c.code), "note", true);
     EXPECT_EQ(toFile.outcome.exitCode, 0);
@@ -94,6 +115,9 @@ TEST(Finish, TrailingOutputTurnsOkIntoAPresentationError) {
     const FinishRun onConsole = FinishWith(VerdictOk, "", false, trailing);
     EXPECT_EQ(onConsole.outcome.exitCode, 2);
     EXPECT_EQ(onConsole.outcome.console, Cp866("PE Неверный формат вывода Лишняя информация в выходном файле \r\n"));
+    // Found by Finish itself, unlike a caller's presentation error: light cyan.
+    EXPECT_EQ(FinishWith(VerdictOk, "", false, trailing, true).outcome.console,
+              Coloured(kLightCyan, "PE Неверный формат вывода", " Лишняя информация в выходном файле \r\n"));
     const FinishRun toFile = FinishWith(VerdictOk, "", true, trailing);
     EXPECT_EQ(toFile.outcome.exitCode, 0);
     EXPECT_EQ(toFile.result, ResultFile(2, "PE Неверный формат вывода", "Лишняя информация в выходном файле"));
@@ -114,6 +138,8 @@ TEST(Finish, CheckerFailuresWriteNoResultFile) {
       EXPECT_EQ(run.outcome.exitCode, 5);
       EXPECT_EQ(run.outcome.console, Cp866("ОШИБКА " + c.comment + " \r\n"));
       EXPECT_FALSE(run.resultWritten);
+      EXPECT_EQ(FinishWith(static_cast<VerdictCode>(c.code), "note", withResultFile, " ", true).outcome.console,
+                Coloured(kLightRed, "ОШИБКА", " " + c.comment + " \r\n"));
     }
   }
 }

@@ -1,24 +1,23 @@
 // Outputs of any size are read in bounded memory: the checker runs on a pipe that this test
 // fills with hundreds of MiB, and its peak resident memory must not grow with them.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
+#include <cstdint>
 #include <fstream>
 #include <string>
 
+#include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 struct Outcome {
   int exitCode = -1;
-  long peakKib = -1;  // the checker's peak while the last fill was still unread; -1 if it had ended
+  long peakKib = -1;           // the checker's peak while the last fill was still unread; -1 if it had ended
+  std::uint64_t fedBytes = 0;  // what the checker took before it closed the pipe or the fill ran out
+  std::uint64_t offeredBytes = 0;
 };
 
 long PeakResidentKib(pid_t pid) {
@@ -38,45 +37,34 @@ Outcome RunOnStream(const std::string& head, const std::string& fill, std::size_
   testing_support::TempDir dir;
   const std::string input = dir.Write("input.txt", "3 4 0 0 10 0 10 10 0 10\n");
   const std::string feedback = dir.path() + "/";
-  int pipeFds[2];
-  if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[0], feed == Feed::ByName ? 3 : STDIN_FILENO);
-  const char* nativeArgv[] = {"checker", input.c_str(), "/dev/fd/3", input.c_str(), nullptr};
-  const char* kattisArgv[] = {"checker-kattis", input.c_str(), input.c_str(), feedback.c_str(), nullptr};
-  const char* const* argv = feed == Feed::ByName ? nativeArgv : kattisArgv;
-  const char* program = feed == Feed::ByName ? CHECKER_BINARY : CHECKER_KATTIS;
-  pid_t child = 0;
-  if (posix_spawn(&child, program, &actions, nullptr, const_cast<char* const*>(argv), environ) != 0)
-    throw std::runtime_error("posix_spawn failed");
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[0]);
-
+  testing_support::ChildOptions options = feed == Feed::ByName
+                                              ? testing_support::ChildOptions({"checker", input, "/dev/fd/3", input})
+                                              : testing_support::ChildOptions({"checker-kattis", input, input, feedback});
+  options.feedInto = feed == Feed::ByName ? 3 : STDIN_FILENO;
   Outcome outcome;
-  std::signal(SIGPIPE, SIG_IGN);  // the checker may stop reading early
-  const auto writeAll = [&](const std::string& bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
-      const ssize_t written = write(pipeFds[1], bytes.data() + done, bytes.size() - done);
-      if (written <= 0) return false;
-      done += static_cast<std::size_t>(written);
+  outcome.offeredBytes = head.size() + fill.size() * repeats;
+  options.feed = [&](pid_t child, int pipe) {
+    std::signal(SIGPIPE, SIG_IGN);  // the checker may stop reading early
+    const auto writeAll = [&](const std::string& bytes) {
+      for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = write(pipe, bytes.data() + done, bytes.size() - done);
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+        outcome.fedBytes += static_cast<std::uint64_t>(written);
+      }
+      return true;
+    };
+    bool open = writeAll(head);
+    for (std::size_t i = 0; open && i < repeats; ++i) {
+      // Before the last fill the checker has read all the rest and waits for more.
+      if (i + 1 == repeats) {
+        usleep(20000);
+        outcome.peakKib = PeakResidentKib(child);
+      }
+      open = writeAll(fill);
     }
-    return true;
   };
-  bool open = writeAll(head);
-  for (std::size_t i = 0; open && i < repeats; ++i) {
-    // Before the last fill the checker has read all the rest and waits for more.
-    if (i + 1 == repeats) {
-      usleep(20000);
-      outcome.peakKib = PeakResidentKib(child);
-    }
-    open = writeAll(fill);
-  }
-  close(pipeFds[1]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.exitCode = testing_support::RunProgram(feed == Feed::ByName ? CHECKER_BINARY : CHECKER_KATTIS, options).exitCode;
   return outcome;
 }
 
@@ -115,7 +103,13 @@ TEST(LargeOutput, EndlessJunkEndsTheRunEarly) {
       {"binary bytes", "", std::string(1 << 20, '\xb7')},
       {"byte 26 first", "\x1a", kBlanks},
   };
-  for (const auto& c : cases) EXPECT_EQ(RunOnStream(c.head, c.fill, 4096).exitCode, 2) << c.what;
+  for (const auto& c : cases) {
+    const Outcome outcome = RunOnStream(c.head, c.fill, 4096);  // 4 GiB offered
+    EXPECT_EQ(outcome.exitCode, 2) << c.what;
+    // It stopped reading at the fault: a reader that went on to the end would take it all.
+    EXPECT_LT(outcome.fedBytes, std::uint64_t{64} << 20) << c.what << ": took " << outcome.fedBytes << " of "
+                                                        << outcome.offeredBytes << " bytes";
+  }
 }
 
 }  // namespace

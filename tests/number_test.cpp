@@ -13,6 +13,7 @@
 #include "library/decimal_powers.h"
 #include "library/number_syntax.h"
 #include "tests/support/child_run.h"
+#include "tests/support/in_process_test.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {
@@ -33,6 +34,11 @@ ChildOutcome RunOnStream(const std::function<void()>& body) {
   return outcome;
 }
 
+// The readers run in this process; an unexpected end fails the one test.
+using Int32Tokens = testing_support::InProcessTest;
+using Int16Tokens = testing_support::InProcessTest;
+using ExtendedTokens = testing_support::InProcessTest;
+
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 std::string Bits(long double value) {
@@ -49,7 +55,7 @@ void OpenTokens(const TempDir& dir, const std::vector<std::string>& tokens) {
   OpenStream(stream, dir.Write("numbers.txt", bytes).c_str(), RoleOutput);
 }
 
-TEST(ReadInt32, AcceptedTokensThroughAStream) {
+TEST_F(Int32Tokens, AcceptedTokensThroughAStream) {
   const struct {
     const char* token;
     std::int32_t value;
@@ -67,15 +73,18 @@ TEST(ReadInt32, AcceptedTokensThroughAStream) {
   CloseStream(stream);
 }
 
-TEST(ReadInt32, RejectedTokens) {
+TEST_F(Int32Tokens, RejectedTokens) {
   for (const char* token : {"2147483648", "-2147483649", "$100000000", "$", "+", "-", "+$", "--1", "+-1", "0x1F",
-                            "1.0", "1e3", "12abc", "$G", "99999999999999999999999", "$-1", " 1", "1 "}) {
+                            "1.0", "1e3", "12abc", "$G", "99999999999999999999999", "$-1", " 1", "1 ",
+                            // Magnitudes that wrap to small values in 64 bits.
+                            "18446744073709551616", "18446744073709551619", "-18446744073709551619",
+                            "$10000000000000000", "$10000000000000003", "-$10000000000000003"}) {
     std::int32_t value;
     EXPECT_FALSE(ParseInt32(token, value)) << token;
   }
 }
 
-TEST(ReadInt16, RangeAndMessage) {
+TEST_F(Int16Tokens, RangeAndMessage) {
   TempDir dir;
   OpenTokens(dir, {"32767", "-32768", "$FFFFFFFF"});
   EXPECT_EQ(ReadInt16(stream), 32767);
@@ -93,14 +102,17 @@ TEST(ReadInt16, RangeAndMessage) {
   }
 }
 
-TEST(ReadExtended, AcceptedTokensThroughAStream) {
+TEST_F(ExtendedTokens, AcceptedTokensThroughAStream) {
   const struct {
     const char* token;
     long double value;
   } cases[] = {{"1.5", 1.5L},   {"+1.5", 1.5L},  {"15e-1", 1.5L}, {"0.15E1", 1.5L}, {"0.15e+1", 1.5L},
                {"-.5", -0.5L},  {"5.", 5.0L},    {".", 0.0L},     {"-.", -0.0L},    {".e5", 0.0L},
                {"1e$A", 1e10L}, {"-0e5", -0.0L}, {"1e$FFFFFFFF", 0.1L}, {"1e-4998", 0.0L},
-               {"123456789012345678", 123456789012345678.0L}};
+               {"0e4998", 0.0L}, {"-0e+4998", -0.0L},
+               {"123456789012345678", 123456789012345678.0L},
+               // Digits past 2^64 (2^64 + 3 rounds to 2^64 + 4, as the literal does).
+               {"18446744073709551619", 18446744073709551619.0L}, {"-18446744073709551619", -18446744073709551619.0L}};
   TempDir dir;
   std::vector<std::string> tokens;
   for (const auto& c : cases) tokens.push_back(c.token);
@@ -112,7 +124,7 @@ TEST(ReadExtended, AcceptedTokensThroughAStream) {
   CloseStream(stream);
 }
 
-TEST(ReadExtended, ExtremesOfTheRange) {
+TEST_F(ExtendedTokens, ExtremesOfTheRange) {
   long double value;
   ASSERT_TRUE(ParseExtended("1e4932", value));
   EXPECT_TRUE(std::isfinite(value));
@@ -121,10 +133,16 @@ TEST(ReadExtended, ExtremesOfTheRange) {
   EXPECT_EQ(std::fpclassify(value), FP_SUBNORMAL);
   ASSERT_TRUE(ParseExtended("-1e-4998", value));
   EXPECT_TRUE(value == 0 && std::signbit(value));
+  // The largest exponent with a mantissa that keeps the value finite: 1e4898.
+  std::string largest(".");
+  largest.append(99, '0').append("1e4998");
+  ASSERT_TRUE(ParseExtended(largest, value));
+  EXPECT_TRUE(std::isfinite(value) && value > 9e4897L && value < 2e4898L);
 }
 
-TEST(ReadExtended, RejectedTokens) {
-  for (const char* token : {"2e4932", "1e4999", "1e-4999", "0e5000", "1e$1387", "e5", "1.5e", "1.5e+", "1,5", "$10",
+TEST_F(ExtendedTokens, RejectedTokens) {
+  for (const char* token : {"2e4932", "1e4999", "1e-4999", "0e5000", "1e$1387", "1e18446744073709551617",
+                            "1e$10000000000000001", "e5", "1.5e", "1.5e+", "1,5", "$10",
                             "1.2.3", "1e5.5", "inf", "nan", "0x1p3", "1e", "+-1", "--1", "", "1d5", "1E5E5"}) {
     long double value;
     EXPECT_FALSE(ParseExtended(token, value)) << token;
@@ -156,7 +174,7 @@ long double ReferenceValue(std::uint64_t digits, int exponent, int fractionDigit
   return k > 0 ? value * factor : k < 0 ? value / factor : value;
 }
 
-TEST(ReadExtended, AgreesWithAnIndependentEvaluationOnGeneratedTokens) {
+TEST_F(ExtendedTokens, AgreesWithAnIndependentEvaluationOnGeneratedTokens) {
   std::mt19937_64 random(20261222);
   for (int round = 0; round < 20000; ++round) {
     const int digitCount = 1 + static_cast<int>(random() % 19);

@@ -9,7 +9,7 @@
 #include "picture/capture_verdict.h"
 #include "picture/collect_model.h"
 #include "tests/support/cp866_reference.h"
-#include "tests/support/library_reset.h"
+#include "tests/support/in_process_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -19,10 +19,7 @@ using picture::VerdictKind;
 
 picture::PictureModel Check(const std::string& input, const std::string& output) {
   static testing_support::TempDir work;
-  testing_support::ResetLibraryState();
-  cuts::PieceCount = cuts::VertexCount = 0;
-  std::memset(static_cast<void*>(cuts::EndEdge), 0, sizeof cuts::EndEdge);
-  cuts::ResetDecisionRecord();
+  testing_support::ResetRunState();
   const std::string in = work.Write("input.txt", input), out = work.Write("output.txt", output);
   return picture::CollectModel(picture::RunCheck(in.c_str(), out.c_str(), "/dev/null"));
 }

@@ -35,6 +35,11 @@ bool ColoursWanted() {
 
 }  // namespace
 
+void ResetConsole() {
+  originalKnown = false;
+  originalAttributes = 7;
+}
+
 void SetConsoleColour(int pcColour) {
   const Target target = StandardError();
   if (!target.console || pcColour < 0 || pcColour > 15 || !ColoursWanted()) return;

@@ -14,18 +14,18 @@
 #include "platform/process_exit.h"
 #include "tests/support/child_run.h"
 #include "tests/support/cp866_reference.h"
-#include "tests/support/library_reset.h"
+#include "tests/support/in_process_run.h"
 
 namespace testing_support {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunEnded {
+struct ChildRunEnded {
   std::uint8_t code;
 };
 
-[[noreturn]] void ThrowRunEnded(std::uint8_t code) { throw RunEnded{code}; }
+[[noreturn]] void ThrowChildRunEnded(std::uint8_t code) { throw ChildRunEnded{code}; }
 
 HANDLE CreateCaptureFile() {
   wchar_t folder[MAX_PATH + 1];
@@ -69,7 +69,7 @@ class RunScope {
     SetStdHandle(STD_ERROR_HANDLE, savedError_);
     std::error_code ignored;
     fs::current_path(savedFolder_, ignored);
-    ResetLibraryState();
+    ResetRunState();
   }
   RunScope(const RunScope&) = delete;
   RunScope& operator=(const RunScope&) = delete;
@@ -83,7 +83,7 @@ class RunScope {
 }  // namespace
 
 ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>& body) {
-  platform::SetEndProcessHook(ThrowRunEnded);
+  platform::SetEndProcessHook(ThrowChildRunEnded);
   const HANDLE capture = CreateCaptureFile();
   std::vector<const char*> argv;
   for (const std::string& argument : options.commandLine) argv.push_back(argument.c_str());
@@ -92,11 +92,11 @@ ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>
   {
     RunScope scope(capture, options.workingDirectory);
     platform::RecordCommandLine(static_cast<int>(options.commandLine.size()), argv.data());
-    ResetLibraryState();
+    ResetRunState();
     try {
       body();
       outcome.exitCode = 99;
-    } catch (const RunEnded& ended) {
+    } catch (const ChildRunEnded& ended) {
       outcome.exitCode = ended.code;
     }
   }

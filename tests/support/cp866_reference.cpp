@@ -29,5 +29,8 @@ std::string Utf8ToCp866(std::u8string_view utf8) {
   return Utf8ToCp866(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
 std::string Cp866ToUtf8(std::string_view cp866) { return Convert("UTF-8", "CP866", cp866); }
+std::string FromUtf8(std::string_view utf8, const std::string& charset) {
+  return Convert(charset.c_str(), "UTF-8", utf8);
+}
 
 }  // namespace testing_support

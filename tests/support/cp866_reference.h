@@ -8,5 +8,6 @@ namespace testing_support {
 std::string Utf8ToCp866(std::u8string_view utf8);
 std::string Utf8ToCp866(std::string_view utf8);
 std::string Cp866ToUtf8(std::string_view cp866);
+std::string FromUtf8(std::string_view utf8, const std::string& charset);
 
 }  // namespace testing_support

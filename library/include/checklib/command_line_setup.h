@@ -26,4 +26,9 @@ void InitCheckLibrary();
 [[nodiscard]] int ArgumentCount();
 [[nodiscard]] const char* Argument(int position);
 
+// Puts every piece of the library's run state back to its start-up zero: the three
+// streams (closed), the names above, the reporter in use and the result file target. Only for a process that
+// runs more than one check (harnesses, in-process tests); a single run never needs it.
+void ResetCheckLibrary();
+
 }  // namespace checklib

@@ -1,0 +1,17 @@
+#pragma once
+// The reset of each module's run state, as at process start, for ResetCheckLibrary: a
+// process that runs more than one check must not let one check's state reach the next.
+// A single run never calls them: all static state is zero at its start.
+
+namespace checklib {
+
+// Closes whatever a check left open and zeroes the three streams (check_stream.cpp).
+void ResetStreams();
+
+// Forgets the reporter a protocol chose (finish.cpp).
+void ResetReporting();
+
+// Closes and zeroes the native reporter's result file writer (native_reporter.cpp).
+void ResetResultTarget();
+
+}  // namespace checklib

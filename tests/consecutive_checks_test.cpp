@@ -1,0 +1,67 @@
+// Checks run one after another in one process (as the fuzz harness runs them) give what
+// separate processes give: nothing of one check's test, answer, streams or result file
+// target reaches the next.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "checker/verify_answer.h"
+#include "checklib/command_line_setup.h"
+#include "tests/support/child_run.h"
+#include "tests/support/in_process_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::Cp866;
+
+struct Check {
+  const char* what;
+  const char* input;
+  const char* output;
+  bool withResultFile;
+  int exitCode;
+  std::string console;  // UTF-8
+  std::string result;   // UTF-8; empty: none written
+};
+
+TEST(ConsecutiveChecks, GiveWhatSeparateProcessesGive) {
+  const std::string square = "2 4 0 0 10 0 10 10 0 10\n";
+  const std::string wrongEnd = "WA Неверный ответ Точка 1 Разреза 1 не лежит на многоугольнике \r\n";
+  const Check checks[] = {
+      {"a valid cut", square.c_str(), "0 5 10 5", false, 0, "ok  \r\n", ""},
+      // The end edges found for the valid cut must not make this end pass.
+      {"an end inside the square", square.c_str(), "5 5 6 6", false, 1, wrongEnd, ""},
+      {"accepted into a result file", square.c_str(), "0 5 10 5", true, 0, "",
+       ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n"},
+      {"no result file named", square.c_str(), "5 5 6 6", false, 1, wrongEnd, ""},
+      // A checker failure ends with its streams open.
+      {"an empty test", "", "0 5 10 5", false, 5, "ОШИБКА Неожиданный конец файла, ожидалось целое число (in) \r\n", ""},
+      {"after the failure", square.c_str(), "5 5 6 6", false, 1, wrongEnd, ""},
+      {"polygon of the earlier test not kept", "2 0\n", "15 0 0 15", false, 1, wrongEnd, ""},
+  };
+  setenv("LC_ALL", "C", 1);  // code page 866 bytes unchanged on the console
+  testing_support::TempDir dir;
+  for (const Check& check : checks) {
+    SCOPED_TRACE(check.what);
+    dir.Write("in", check.input);
+    dir.Write("out", check.output);
+    std::remove(dir.File("res").c_str());
+    std::vector<std::string> commandLine{"checker", "in", "out", "in"};
+    if (check.withResultFile) commandLine.push_back("res");
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    const testing_support::InProcessOutcome outcome = testing_support::RunInProcess(commandLine, [] {
+      checklib::InitCheckLibrary();
+      cuts::VerifyAnswer();
+    }, true);
+    EXPECT_EQ(outcome.exitCode, check.exitCode);
+    EXPECT_EQ(outcome.console, check.console.empty() ? "" : Cp866(check.console));
+    EXPECT_EQ(testing_support::FileExists(dir.File("res")), !check.result.empty());
+    if (!check.result.empty()) {
+      EXPECT_EQ(testing_support::ReadFileBytes(dir.File("res")), Cp866(check.result));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The console line as a person at a terminal and a judging system capturing standard error
+// see it, byte for byte: for each locale, standard error on a pseudo-terminal or a pipe,
+// NO_COLOR unset or set. The contestant's token carries an escape sequence and other
+// control bytes; on a terminal none of them may arrive as itself. The colours of the
+// verdicts are checked on a terminal too.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_run.h"
+#include "tests/support/cp866_reference.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// An escape sequence, then 3 (♥ on a PC screen), 127 (⌂) and 0 (a blank) in one token.
+// (Not 1 or 2: the smileys transliterate into CP1251 as ":)" and ":(" through a dynamically
+// linked C library's iconv, as "?" through the static checker's.)
+const std::string kHostileToken("\x1b[31mred\x1b[0m\x03\x7f\x00x", 16);
+const std::string kSquare = "2 4 0 0 10 0 10 10 0 10\n";
+
+struct Row {
+  const char* locale;
+  bool terminal;
+  const char* noColour;    // null: unset
+  std::string output;      // the contestant's file
+  std::string input;       // the test file
+  const char* charset;     // the encoding of the Russian words in the expected line
+  std::string shown;       // UTF-8 words, with the file's bytes as the line must show them
+  const char* colour;      // the description's colour sequence; the comment's is "\x1b[0m"
+};
+
+// The hostile token's line: a presentation error reported by the number reader.
+std::string TokenLine(const std::string& tokenShown) {
+  return "PE Неверный формат вывода|Вместо \"" + tokenShown + "\" ожидалось вещественное число";
+}
+
+const std::string kRaw = kHostileToken;
+const std::string kStandIns("?[31mred?[0m?? x");
+const std::string kGlyphs = "←[31mred←[0m♥⌂ x";
+const std::string kTransliterated = "<-[31mred<-[0m?? x";
+const char* const kLightRed = "\x1b[91m";
+
+const std::vector<Row> kRows = {
+    // locale          terminal NO_COLOR output          input    charset   shown                       colour
+    {"C",              false, nullptr, kHostileToken, kSquare, "CP866",  TokenLine(kRaw),             ""},
+    {"C",              false, "1",     kHostileToken, kSquare, "CP866",  TokenLine(kRaw),             ""},
+    {"C",              true,  nullptr, kHostileToken, kSquare, "CP866",  TokenLine(kStandIns),        kLightRed},
+    {"C",              true,  "1",     kHostileToken, kSquare, "CP866",  TokenLine(kStandIns),        ""},
+    {"C",              true,  "",      kHostileToken, kSquare, "CP866",  TokenLine(kStandIns),        kLightRed},
+    {"C.UTF-8",        false, nullptr, kHostileToken, kSquare, "UTF-8",  TokenLine(kGlyphs),          ""},
+    {"C.UTF-8",        false, "1",     kHostileToken, kSquare, "UTF-8",  TokenLine(kGlyphs),          ""},
+    {"C.UTF-8",        true,  nullptr, kHostileToken, kSquare, "UTF-8",  TokenLine(kGlyphs),          kLightRed},
+    {"C.UTF-8",        true,  "1",     kHostileToken, kSquare, "UTF-8",  TokenLine(kGlyphs),          ""},
+    {"ru_RU.UTF-8",    false, nullptr, kHostileToken, kSquare, "UTF-8",  TokenLine(kGlyphs),          ""},
+    {"ru_RU.UTF-8",    false, "1",     kHostileToken, kSquare, "UTF-8",  TokenLine(kGlyphs),          ""},
+    {"ru_RU.UTF-8",    true,  nullptr, kHostileToken, kSquare, "UTF-8",  TokenLine(kGlyphs),          kLightRed},
+    {"ru_RU.UTF-8",    true,  "1",     kHostileToken, kSquare, "UTF-8",  TokenLine(kGlyphs),          ""},
+    {"ru_RU.IBM866",   false, nullptr, kHostileToken, kSquare, "CP866",  TokenLine(kRaw),             ""},
+    {"ru_RU.IBM866",   false, "1",     kHostileToken, kSquare, "CP866",  TokenLine(kRaw),             ""},
+    {"ru_RU.IBM866",   true,  nullptr, kHostileToken, kSquare, "CP866",  TokenLine(kStandIns),        kLightRed},
+    {"ru_RU.IBM866",   true,  "1",     kHostileToken, kSquare, "CP866",  TokenLine(kStandIns),        ""},
+    {"ru_RU.CP1251",   false, nullptr, kHostileToken, kSquare, "CP1251", TokenLine(kTransliterated),  ""},
+    {"ru_RU.CP1251",   false, "1",     kHostileToken, kSquare, "CP1251", TokenLine(kTransliterated),  ""},
+    {"ru_RU.CP1251",   true,  nullptr, kHostileToken, kSquare, "CP1251", TokenLine(kTransliterated),  kLightRed},
+    {"ru_RU.CP1251",   true,  "1",     kHostileToken, kSquare, "CP1251", TokenLine(kTransliterated),  ""},
+    // The colour of each verdict on a terminal.
+    {"C",              true,  nullptr, "0 5 10 5",    kSquare, "CP866",  "ok|",                       "\x1b[92m"},
+    {"C",              true,  nullptr, "5 5 6 6",     kSquare, "CP866",
+     "WA Неверный ответ|Точка 1 Разреза 1 не лежит на многоугольнике",                               kLightRed},
+    {"C",              true,  nullptr, "0 5 10 5 x",  kSquare, "CP866",
+     "PE Неверный формат вывода|Лишняя информация в выходном файле",                                  "\x1b[96m"},
+    {"C",              true,  nullptr, "0 5",         kSquare, "CP866",
+     "PE Неверный формат вывода|Неожиданный конец файла, ожидалось вещественное число",               kLightRed},
+    {"C",              true,  nullptr, "0 5 10 5",    "",      "CP866",
+     "ОШИБКА|Неожиданный конец файла, ожидалось целое число (input.txt)",                            kLightRed},
+    {"ru_RU.UTF-8",    true,  nullptr, "0 5 10 5 x",  kSquare, "UTF-8",
+     "PE Неверный формат вывода|Лишняя информация в выходном файле",                                  "\x1b[96m"},
+};
+
+std::string Encode(const std::string& utf8, const std::string& charset) {
+  if (charset == "UTF-8") return utf8;
+  // The file's own bytes in the raw rows are no UTF-8: keep them as they are.
+  std::string encoded;
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    const std::size_t raw = utf8.find(kHostileToken, at);
+    const std::string words = utf8.substr(at, raw == std::string::npos ? std::string::npos : raw - at);
+    encoded += charset == "CP866" ? testing_support::Utf8ToCp866(words) : testing_support::FromUtf8(words, charset);
+    if (raw == std::string::npos) break;
+    encoded += kHostileToken;
+    at = raw + kHostileToken.size();
+  }
+  return encoded;
+}
+
+// The description in its colour, then in the default colour a blank, the comment, a blank
+// and CR LF; "|" in `shown` parts the description from the comment.
+std::string ExpectedLine(const Row& row) {
+  const std::size_t bar = row.shown.find('|');
+  const std::string description = Encode(row.shown.substr(0, bar), row.charset);
+  const std::string comment = Encode(row.shown.substr(bar + 1), row.charset);
+  std::string line = row.colour;
+  line += description;
+  if (*row.colour != '\0') line += "\x1b[0m";
+  line += " ";
+  line += comment;
+  line += " \r\n";
+  return line;
+}
+
+bool LocaleExists(const char* name) {
+  locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+  if (locale == nullptr) return false;
+  freelocale(locale);
+  return true;
+}
+
+class ConsoleLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ConsoleLine, ShowsTheBytesTheLocaleAndTheTerminalCallFor) {
+  const char* locale = GetParam();
+  if (!LocaleExists(locale))
+    GTEST_SKIP() << "locale " << locale << " is not installed; .ci/run makes it with localedef";
+  int rows = 0;
+  for (const Row& row : kRows) {
+    if (std::string(row.locale) != locale) continue;
+    ++rows;
+    std::ostringstream trace;
+    trace << (row.terminal ? "terminal" : "pipe") << ", NO_COLOR "
+          << (row.noColour == nullptr ? std::string("unset") : '"' + std::string(row.noColour) + '"') << ", output "
+          << testing::PrintToString(row.output);
+    SCOPED_TRACE(trace.str());
+    testing_support::TempDir dir;
+    dir.Write("input.txt", row.input);
+    dir.Write("output.txt", row.output);
+    testing_support::ChildOptions options({"checker", "input.txt", "output.txt", "answer.txt"}, dir.path());
+    options.environment = {std::string("LC_ALL=") + locale, "PATH=/usr/bin:/bin"};
+    if (row.noColour != nullptr) options.environment.push_back(std::string("NO_COLOR=") + row.noColour);
+    options.terminal = row.terminal;
+    const testing_support::ChildOutcome outcome = testing_support::RunProgram(CHECKER_BINARY, options);
+    EXPECT_EQ(outcome.console, ExpectedLine(row));
+  }
+  EXPECT_GT(rows, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ConsoleLine,
+                         ::testing::Values("C", "C.UTF-8", "ru_RU.UTF-8", "ru_RU.IBM866", "ru_RU.CP1251"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace

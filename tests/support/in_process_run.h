@@ -1,0 +1,43 @@
+#pragma once
+// Runs checks inside this process, as harnesses and unit tests do: while a seam is alive the
+// end of the process becomes a RunEnded exception that carries the exit code and the
+// console bytes the run wrote (captured from standard error when asked), and every module's
+// run state is reset around each check so that one check never sees another's.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Thrown where the process would have ended; what() names the exit code and the console line.
+struct RunEnded : std::runtime_error {
+  RunEnded(int code, std::string console);
+  int exitCode;
+  std::string console;  // the bytes as written
+};
+
+// While alive, the end of the process throws RunEnded; with captureConsole, standard error
+// goes into a buffer that the exception takes. Not nested; a forked child must not keep it.
+class EndOfProcessSeam {
+ public:
+  explicit EndOfProcessSeam(bool captureConsole = true);
+  ~EndOfProcessSeam();
+  EndOfProcessSeam(const EndOfProcessSeam&) = delete;
+  EndOfProcessSeam& operator=(const EndOfProcessSeam&) = delete;
+};
+
+// Every module's run state back to its start-up zero: console, library, cut checks.
+void ResetRunState();
+
+struct InProcessOutcome {
+  int exitCode = -1;  // -1: the body returned without ending the run
+  std::string console;
+};
+
+// Records the command line (argument 0 first), resets the run state, runs `body` under a
+// seam and resets again.
+InProcessOutcome RunInProcess(const std::vector<std::string>& commandLine, const std::function<void()>& body,
+                              bool captureConsole);
+
+}  // namespace testing_support
