@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,12 +21,30 @@
 namespace testing_support {
 namespace {
 
-// The child's ends (write ends, read end of the feed) and the parent's.
+// The child's ends and the parent's. Standard output and a standard error that is no
+// terminal go into memory files, read once the child is gone: a child never waits for
+// this process to read, however much it writes.
 struct Descriptors {
-  int consoleRead = -1, consoleWrite = -1;  // a pipe, or a pseudo-terminal's master and its other side
-  int outRead = -1, outWrite = -1;
+  int consoleRead = -1, consoleWrite = -1;  // one memory file, or a pseudo-terminal's master and its other side
+  int out = -1;                             // a memory file
   int feedRead = -1, feedWrite = -1;
 };
+
+int MemoryFile(const char* name) {
+  const int file = memfd_create(name, MFD_CLOEXEC);
+  if (file < 0) throw std::runtime_error("memfd_create failed");
+  return file;
+}
+
+std::string ReadMemoryFile(int file) {
+  std::string bytes;
+  char buffer[4096];
+  ssize_t count;
+  for (off_t at = 0; (count = pread(file, buffer, sizeof buffer, at)) > 0; at += count)
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  close(file);
+  return bytes;
+}
 
 Descriptors MakeDescriptors(const ChildOptions& options) {
   Descriptors d;
@@ -40,11 +59,9 @@ Descriptors MakeDescriptors(const ChildOptions& options) {
     cfmakeraw(&mode);
     if (tcsetattr(d.consoleWrite, TCSANOW, &mode) != 0) throw std::runtime_error("no raw pseudo-terminal");
   } else {
-    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    d.consoleRead = fds[0], d.consoleWrite = fds[1];
+    d.consoleRead = d.consoleWrite = MemoryFile("console");
   }
-  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  d.outRead = fds[0], d.outWrite = fds[1];
+  d.out = MemoryFile("standard-output");
   if (options.feed) {
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     d.feedRead = fds[0], d.feedWrite = fds[1];
@@ -55,8 +72,15 @@ Descriptors MakeDescriptors(const ChildOptions& options) {
 // In a forked child: descriptors, folder, user and environment as asked. Exit codes 92 to
 // 97 tell a set-up failure apart from anything the checker gives.
 void PrepareChild(const ChildOptions& options, const Descriptors& d) {
-  if (dup2(d.consoleWrite, STDERR_FILENO) < 0) _exit(92);
-  if (dup2(d.outWrite, STDOUT_FILENO) < 0) _exit(93);
+  if (options.standardErrorClosed ? close(STDERR_FILENO) != 0 : dup2(d.consoleWrite, STDERR_FILENO) < 0) _exit(92);
+  if (options.standardOutputClosed ? close(STDOUT_FILENO) != 0 : dup2(d.out, STDOUT_FILENO) < 0) _exit(93);
+  if (options.standardInputClosed) {
+    close(STDIN_FILENO);
+  } else if (!options.standardInput.empty()) {
+    const int in = open(options.standardInput.c_str(), O_RDONLY);
+    if (in < 0 || dup2(in, STDIN_FILENO) < 0) _exit(93);
+    close(in);
+  }
   if (d.feedRead >= 0 && dup2(d.feedRead, options.feedInto) < 0) _exit(94);
   if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(95);
   if (options.dropPrivileges && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(96);
@@ -81,8 +105,18 @@ std::vector<char*> ArgumentVector(const std::vector<std::string>& commandLine) {
 pid_t Spawn(const std::string& program, const ChildOptions& options, const Descriptors& d) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, d.consoleWrite, STDERR_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, d.outWrite, STDOUT_FILENO);
+  if (options.standardErrorClosed)
+    posix_spawn_file_actions_addclose(&actions, STDERR_FILENO);
+  else
+    posix_spawn_file_actions_adddup2(&actions, d.consoleWrite, STDERR_FILENO);
+  if (options.standardOutputClosed)
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_adddup2(&actions, d.out, STDOUT_FILENO);
+  if (options.standardInputClosed)
+    posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+  else if (!options.standardInput.empty())
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, options.standardInput.c_str(), O_RDONLY, 0);
   if (d.feedRead >= 0) posix_spawn_file_actions_adddup2(&actions, d.feedRead, options.feedInto);
   if (!options.workingDirectory.empty())
     posix_spawn_file_actions_addchdir_np(&actions, options.workingDirectory.c_str());
@@ -117,22 +151,21 @@ ChildOutcome Run(const ChildOptions& options, const std::function<void()>& child
   } else {
     child = Spawn(program, options, d);
   }
-  for (const int end : {d.consoleWrite, d.outWrite, d.feedRead})
-    if (end >= 0) close(end);
+  if (options.terminal) close(d.consoleWrite);
+  if (d.feedRead >= 0) close(d.feedRead);
   if (options.feed) {
     options.feed(child, d.feedWrite);
     close(d.feedWrite);
   }
   ChildOutcome outcome;
-  // The checker writes only a short line, so draining one descriptor after the other
-  // cannot block it. A terminal is read once the child is gone: its data stays in the
-  // terminal until read, and the read then ends at the closed side.
-  if (!options.terminal) outcome.console = DrainDescriptor(d.consoleRead);
-  outcome.standardOutput = DrainDescriptor(d.outRead);
   int status = 0;
   waitpid(child, &status, 0);
   if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-  if (options.terminal) outcome.console = DrainDescriptor(d.consoleRead);
+  if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+  // A terminal keeps what was written until it is read; the read then ends at the side the
+  // child closed.
+  outcome.console = options.terminal ? DrainDescriptor(d.consoleRead) : ReadMemoryFile(d.consoleRead);
+  outcome.standardOutput = ReadMemoryFile(d.out);
   if (!options.resultFile.empty()) {
     const std::string path = options.resultFile.front() == '/' || options.workingDirectory.empty()
                                  ? options.resultFile

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the checker, or a piece of it, in a child process as a judging system would see it:
-// the exit code, every byte written to standard error and standard output, and the result
-// file. The child's environment is exactly the given one (the C locale by default), its
+// the exit code (or signal), every byte written to standard error and standard output, and
+// the result file. The child's environment is exactly the given one (the C locale by default), its
 // standard error a pipe or, when asked, a pseudo-terminal in raw mode (no line-end
 // translation, so the bytes read are the bytes written).
 #include <sys/types.h>
@@ -15,6 +15,7 @@ namespace testing_support {
 
 struct ChildOutcome {
   int exitCode = -1;  // -1: the child did not exit normally
+  int signal = 0;     // the signal that ended it, if one did
   std::string console;
   std::string standardOutput;
   bool resultWritten = false;
@@ -30,6 +31,10 @@ struct ChildOptions {
   std::vector<std::string> environment{"LC_ALL=C", "PATH=/usr/bin:/bin"};  // NAME=value, all of it
   bool dropPrivileges = false;           // as root: run as an unprivileged user
   bool terminal = false;                 // standard error on a pseudo-terminal
+  std::string standardInput;             // a file to read as standard input; empty: this process's
+  bool standardInputClosed = false;
+  bool standardOutputClosed = false;
+  bool standardErrorClosed = false;
   std::string resultFile;                // read after the run when it exists; relative to the folder
   // When set, the child's descriptor `feedInto` (3, or 0 for standard input) is the read end
   // of a pipe, and this is called with the child's id and the write end while the child
