@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "checklib/extended.h"
+#include "checklib/soft_extended.h"
 #include "library/blank_scan.h"
 #include "library/number_syntax.h"
-#include "platform/extended.h"
 #include "platform/file_reader.h"
-#include "platform/soft_extended.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void ParseReal(benchmark::State& state) {
                                            "123456.789e12"};
   for (auto _ : state)
     for (const std::string& token : tokens) {
-      long double value;
+      checklib::Extended value;
       benchmark::DoNotOptimize(checklib::ParseExtended(token, value));
       benchmark::DoNotOptimize(value);
     }
@@ -58,7 +58,7 @@ void ParseInteger(benchmark::State& state) {
 BENCHMARK(ParseInteger);
 
 // Coordinates and cross values as a test holds them: small integers and fractions.
-platform::SoftExtended FromInt32(platform::SoftExtended*, std::int32_t i) { return platform::SoftExtendedFromInt32(i); }
+checklib::SoftExtended FromInt32(checklib::SoftExtended*, std::int32_t i) { return checklib::SoftExtendedFromInt32(i); }
 long double FromInt32(long double*, std::int32_t i) { return static_cast<long double>(i); }
 
 template <typename Real>
@@ -85,12 +85,12 @@ void ExtendedArithmetic(benchmark::State& state) {
     }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * (reals.size() - 1)));
 }
-using platform::SoftExtended;
+using checklib::SoftExtended;
 BENCHMARK_TEMPLATE2(ExtendedArithmetic, SoftExtended, ExtendedOp::Sum)->Name("Extended/soft/sum");
 BENCHMARK_TEMPLATE2(ExtendedArithmetic, SoftExtended, ExtendedOp::Product)->Name("Extended/soft/product");
 BENCHMARK_TEMPLATE2(ExtendedArithmetic, SoftExtended, ExtendedOp::Quotient)->Name("Extended/soft/quotient");
 BENCHMARK_TEMPLATE2(ExtendedArithmetic, SoftExtended, ExtendedOp::Less)->Name("Extended/soft/less");
-#if CHECKER_X87_EXTENDED
+#if CHECKER_X87_LONG_DOUBLE
 BENCHMARK_TEMPLATE2(ExtendedArithmetic, long double, ExtendedOp::Sum)->Name("Extended/x87/sum");
 BENCHMARK_TEMPLATE2(ExtendedArithmetic, long double, ExtendedOp::Product)->Name("Extended/x87/product");
 BENCHMARK_TEMPLATE2(ExtendedArithmetic, long double, ExtendedOp::Quotient)->Name("Extended/x87/quotient");

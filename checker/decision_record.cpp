@@ -17,7 +17,7 @@ void RecordPairTest(int first, int second) {
   decisionRecord.crossingTested = false;
 }
 
-void RecordCrossing(long double d1, long double d2) {
+void RecordCrossing(checklib::Extended d1, checklib::Extended d2) {
   decisionRecord.crossingTested = true;
   decisionRecord.d1 = d1;
   decisionRecord.d2 = d2;

@@ -4,6 +4,8 @@
 // verification only writes it; the verdict never depends on it. Allocates nothing.
 #include <cstdint>
 
+#include <checklib/extended.h>
+
 namespace cuts {
 
 enum class CheckStage : std::uint8_t {
@@ -20,15 +22,15 @@ struct DecisionRecord {
   int first;
   int second;
   bool crossingTested;  // d1 and d2 below belong to the pair `first`, `second`
-  long double d1;       // cross values of the later cut's ends against the earlier cut's line
-  long double d2;
+  checklib::Extended d1;  // cross values of the later cut's ends against the earlier cut's line
+  checklib::Extended d2;
 };
 
 extern DecisionRecord decisionRecord;
 
 void RecordEndTest(int end, int cut);
 void RecordPairTest(int first, int second);
-void RecordCrossing(long double d1, long double d2);
+void RecordCrossing(checklib::Extended d1, checklib::Extended d2);
 void RecordAllPassed();
 
 // Back to the start of a run, for harnesses that run several checks in one process.

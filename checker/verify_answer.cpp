@@ -1,6 +1,5 @@
 #include "checker/verify_answer.h"
 
-#include <cmath>
 #include <cstring>
 
 #include <checklib/checklib.h>
@@ -52,7 +51,7 @@ void ReadAndTestEnd(int end, int cut) {
   point.x = checklib::ReadExtended(checklib::outputFile);
   point.y = checklib::ReadExtended(checklib::outputFile);
   for (int k = 1; k <= VertexCount; ++k)
-    if (std::fabs(plane::CrossAt(point, Vertices[k], Vertices[k + 1])) < plane::Epsilon)
+    if (checklib::Fabs(plane::CrossAt(point, Vertices[k], Vertices[k + 1])) < plane::Epsilon)
       EndEdge[end][cut] = static_cast<std::int16_t>(k);
   if (EndEdge[end][cut] == 0)
     checklib::Finish(checklib::VerdictWrongAnswer,
@@ -67,8 +66,8 @@ bool SameEnds(int i, int j) {
 
 // Only whether the ends of the later cut lie strictly on both sides of the earlier cut's line.
 bool Crosses(int i, int j) {
-  const long double d1 = plane::CrossAt(CutEnds[1][i], CutEnds[2][i], CutEnds[1][j]);
-  const long double d2 = plane::CrossAt(CutEnds[1][i], CutEnds[2][i], CutEnds[2][j]);
+  const checklib::Extended d1 = plane::CrossAt(CutEnds[1][i], CutEnds[2][i], CutEnds[1][j]);
+  const checklib::Extended d2 = plane::CrossAt(CutEnds[1][i], CutEnds[2][i], CutEnds[2][j]);
   RecordCrossing(d1, d2);
   return d1 * d2 < -plane::Epsilon;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "checklib/check_stream.h"
+#include "checklib/extended.h"
 #include "checklib/finish.h"
 #include "checklib/numbers.h"
 #include "fuzz/run_harness.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The number the run read, kept for the checks after the run has ended.
 std::int32_t readInteger;
-long double readReal;
+checklib::Extended readReal;
 
 void CheckInteger(std::int32_t value) {
   const std::string decimal = std::to_string(value);
@@ -34,7 +35,8 @@ bool PlainDecimal(const std::string& token) {
   return true;
 }
 
-void CheckReal(const std::string& token, long double value) {
+void CheckReal(const std::string& token, checklib::Extended read) {
+  const long double value = checklib::ToLongDouble(read);
   if (std::isnan(value) || std::isinf(value)) std::abort();
   if (!PlainDecimal(token) || value == 0 || !std::isnormal(value)) return;
   const long double reference = std::strtold(token.c_str(), nullptr);
@@ -64,8 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string taken = token.substr(begin, token.find_first_of(" \t\r\n", begin) - begin);
   taken = taken.substr(0, taken.find('\x1a'));
   if (real) {
-    long double direct;
-    if (!checklib::ParseExtended(taken, direct) || std::memcmp(&direct, &readReal, 10) != 0) std::abort();
+    checklib::Extended direct;
+    if (!checklib::ParseExtended(taken, direct) || checklib::SignExponentOf(direct) != checklib::SignExponentOf(readReal) ||
+        checklib::SignificandOf(direct) != checklib::SignificandOf(readReal))
+      std::abort();
     CheckReal(taken, readReal);
   } else {
     std::int32_t direct;

@@ -6,16 +6,18 @@
 
 namespace plane {
 
-// The long double nearest to 1e-6: the tolerance of every comparison.
-inline constexpr long double Epsilon = 0x8.637bd05af6c69b6p-23L;
+using checklib::Extended;
+
+// The 80-bit value nearest to 1e-6: the tolerance of every comparison.
+inline constexpr Extended Epsilon = checklib::ExtendedFromBits(0x3FEB, 0x8637BD05AF6C69B6);
 
 // (c - a) × (b - a) = (c.x - a.x)(b.y - a.y) - (b.x - a.x)(c.y - a.y): positive when c lies
 // to the right of the directed line a → b, negative to its left, 0 on it. Its magnitude is
 // twice the area of the triangle a, b, c.
-long double CrossAt(Point a, Point b, Point c);
+Extended CrossAt(Point a, Point b, Point c);
 
 // |a - b| < Epsilon, strictly.
-bool NearlyEqual(long double a, long double b);
+bool NearlyEqual(Extended a, Extended b);
 
 // Both coordinates nearly equal; the second is compared only when the first passes.
 bool SamePoint(Point p, Point q);

@@ -1,12 +1,12 @@
 #pragma once
 // A point of the plane: two 80-bit extended reals, any finite values, no invariant.
-#include "platform/extended_arithmetic.h"
+#include <checklib/extended.h>
 
 namespace plane {
 
 struct Point {
-  long double x;
-  long double y;
+  checklib::Extended x;
+  checklib::Extended y;
 };
 
 }  // namespace plane

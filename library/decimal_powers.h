@@ -1,25 +1,30 @@
 #pragma once
 // Powers of ten in the 80-bit extended format, for the real reader.
 // kTenPowers[i] is the extended value nearest to 10^(8 * 2^i): 1e8, 1e16, ... 1e4096,
-// written as exact hexadecimal literals so that no rounding happens at run time.
+// written as exact bit patterns (sign and exponent, significand) so that no rounding happens
+// at run time and every target holds the same values.
 // kSmallTenPowers holds the exact 10^0 .. 10^7.
+#include "checklib/extended.h"
 
 namespace checklib {
 
-inline constexpr long double kTenPowers[10] = {
-    0xb.ebc2p+23L,                // 1e8 (exact)
-    0x8.e1bc9bf04p+50L,           // 1e16 (exact)
-    0x9.dc5ada82b70b59ep+103L,    // 1e32
-    0xc.2781f49ffcfa6d5p+209L,    // 1e64
-    0x9.3ba47c980e98cep+422L,     // 1e128
-    0xa.a7eebfb9df9de8ep+847L,    // 1e256
-    0xe.319a0aea60e91c7p+1697L,   // 1e512
-    0xc.976758681750c17p+3398L,   // 1e1024
-    0x9.e8b3b5dc53d5de5p+6800L,   // 1e2048
-    0xc.46052028a20979bp+13603L,  // 1e4096
+inline constexpr Extended kTenPowers[10] = {
+    ExtendedFromBits(0x4019, 0xBEBC200000000000),  // 1e8 (exact)
+    ExtendedFromBits(0x4034, 0x8E1BC9BF04000000),  // 1e16 (exact)
+    ExtendedFromBits(0x4069, 0x9DC5ADA82B70B59E),  // 1e32
+    ExtendedFromBits(0x40D3, 0xC2781F49FFCFA6D5),  // 1e64
+    ExtendedFromBits(0x41A8, 0x93BA47C980E98CE0),  // 1e128
+    ExtendedFromBits(0x4351, 0xAA7EEBFB9DF9DE8E),  // 1e256
+    ExtendedFromBits(0x46A3, 0xE319A0AEA60E91C7),  // 1e512
+    ExtendedFromBits(0x4D48, 0xC976758681750C17),  // 1e1024
+    ExtendedFromBits(0x5A92, 0x9E8B3B5DC53D5DE5),  // 1e2048
+    ExtendedFromBits(0x7525, 0xC46052028A20979B),  // 1e4096
 };
 
-inline constexpr long double kSmallTenPowers[8] = {1.0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L};
+inline constexpr Extended kSmallTenPowers[8] = {
+    ExtendedFromInt32(1),      ExtendedFromInt32(10),      ExtendedFromInt32(100),      ExtendedFromInt32(1000),
+    ExtendedFromInt32(10000),  ExtendedFromInt32(100000),  ExtendedFromInt32(1000000),  ExtendedFromInt32(10000000),
+};
 
 inline constexpr int kLargestTenPowerExponent = 4096;
 

@@ -1,7 +1,5 @@
 #include "library/number_syntax.h"
 
-#include <cmath>
-
 #include "checklib/text.h"
 #include "library/decimal_powers.h"
 
@@ -9,6 +7,7 @@ namespace checklib {
 namespace {
 
 constexpr int kExponentLimit = 4998;
+constexpr Extended kTen = ExtendedFromInt32(10);
 
 int DigitValue(char c, int base) {
   int digit = -1;
@@ -41,7 +40,7 @@ bool ParseMagnitude(std::string_view digits, int base, std::uint64_t limit, std:
 
 // value × 10^k as the reader defines it: at most one step by 10^4096, then one product or
 // quotient by P = 10^(|k| mod 8) × the table powers for the bits of |k| div 8.
-bool ScaleByPowerOfTen(long double& value, int k) {
+bool ScaleByPowerOfTen(Extended& value, int k) {
   if (k > kLargestTenPowerExponent) {
     value = value * kTenPowers[9];
     k -= kLargestTenPowerExponent;
@@ -49,14 +48,14 @@ bool ScaleByPowerOfTen(long double& value, int k) {
     value = value / kTenPowers[9];
     k += kLargestTenPowerExponent;
   }
-  if (std::isinf(value)) return false;
+  if (IsInf(value)) return false;
   if (k == 0) return true;
   const int m = k < 0 ? -k : k;
-  long double factor = kSmallTenPowers[m % 8];
+  Extended factor = kSmallTenPowers[m % 8];
   for (int bit = 0, rest = m / 8; rest != 0; ++bit, rest >>= 1)
     if (rest & 1) factor = factor * kTenPowers[bit];
   value = k > 0 ? value * factor : value / factor;
-  return !std::isinf(value);
+  return !IsInf(value);
 }
 
 }  // namespace
@@ -76,9 +75,9 @@ bool ParseInt32(std::string_view token, std::int32_t& value) {
   return true;
 }
 
-bool ParseExtended(std::string_view token, long double& value) {
+bool ParseExtended(std::string_view token, Extended& value) {
   const bool negative = TakeSign(token);
-  long double digits = 0.0L;
+  Extended digits = ExtendedFromInt32(0);
   int fractionDigits = 0;
   bool sawMantissa = false;
   bool sawPoint = false;
@@ -86,7 +85,7 @@ bool ParseExtended(std::string_view token, long double& value) {
   for (; at < token.size(); ++at) {
     const char c = token[at];
     if (c >= '0' && c <= '9') {
-      digits = digits * 10.0L + static_cast<long double>(c - '0');
+      digits = digits * kTen + ExtendedFromInt32(c - '0');
       if (sawPoint) ++fractionDigits;
       sawMantissa = true;
     } else if (c == '.' && !sawPoint) {

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "checklib/extended.h"
+
 namespace checklib {
 
 bool ParseInt32(std::string_view token, std::int32_t& value);
-bool ParseExtended(std::string_view token, long double& value);
+bool ParseExtended(std::string_view token, Extended& value);
 
 }  // namespace checklib

@@ -33,9 +33,9 @@ std::int16_t ReadInt16(CheckStream& stream) {
   return static_cast<std::int16_t>(value);
 }
 
-long double ReadExtended(CheckStream& stream) {
+Extended ReadExtended(CheckStream& stream) {
   const Text token = ReadNumberToken(stream, messages::kEndInsteadOfReal);
-  long double value;
+  Extended value;
   if (!ParseExtended(token.View(), value)) RejectToken(stream, token, messages::kRealExpected);
   return value;
 }

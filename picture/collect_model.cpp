@@ -25,20 +25,25 @@ int EndsRead(const cuts::DecisionRecord& record, int cutCount, VerdictKind verdi
   }
 }
 
+// The checker's own cross value, exactly, as a long double to show.
+long double AbsCross(plane::Point c, plane::Point a, plane::Point b) {
+  return checklib::ToLongDouble(checklib::Fabs(plane::CrossAt(c, a, b)));
+}
+
 CutEndSeen SeeEnd(int end, int cut, int vertexCount) {
   CutEndSeen seen;
   seen.point = cuts::CutEnds[end][cut];
   seen.edge = cuts::EndEdge[end][cut];
   long double nearest = INFINITY;
   for (int k = 1; k <= vertexCount; ++k) {
-    const long double value = std::fabs(plane::CrossAt(seen.point, cuts::Vertices[k], cuts::Vertices[k + 1]));
+    const long double value = AbsCross(seen.point, cuts::Vertices[k], cuts::Vertices[k + 1]);
     if (value < nearest || seen.nearestEdge == 0) {
       nearest = value;
       seen.nearestEdge = k;
     }
   }
   seen.absCross = seen.edge > 0 && seen.edge <= vertexCount
-                      ? std::fabs(plane::CrossAt(seen.point, cuts::Vertices[seen.edge], cuts::Vertices[seen.edge + 1]))
+                      ? AbsCross(seen.point, cuts::Vertices[seen.edge], cuts::Vertices[seen.edge + 1])
                       : nearest;
   return seen;
 }
@@ -52,8 +57,10 @@ int PairIndex(int first, int second, int cutCount) {
 void AddPieces(PictureModel& model) {
   if (model.verdict != VerdictKind::Accepted || !model.testRead) return;
   std::vector<CutSegment> segments;
-  for (const CutSeen& cut : model.cuts) segments.emplace_back(cut.ends[0].point, cut.ends[1].point);
-  PiecesOutcome outcome = SplitIntoPieces(model.vertices, segments);
+  for (const CutSeen& cut : model.cuts) segments.emplace_back(ToDraw(cut.ends[0].point), ToDraw(cut.ends[1].point));
+  std::vector<DrawPoint> polygon;
+  for (const plane::Point& vertex : model.vertices) polygon.push_back(ToDraw(vertex));
+  PiecesOutcome outcome = SplitIntoPieces(polygon, segments);
   model.piecesShown = outcome.defined;
   model.piecesNote = outcome.note;
   model.pieces = std::move(outcome.pieces);
@@ -99,8 +106,8 @@ PictureModel CollectModel(const CapturedVerdict& verdict) {
       decision.kind = record.crossingTested ? Deciding::Crossing : Deciding::Coinciding;
       decision.first = record.first;
       decision.second = record.second;
-      decision.d1 = record.d1;
-      decision.d2 = record.d2;
+      decision.d1 = checklib::ToLongDouble(record.d1);
+      decision.d2 = checklib::ToLongDouble(record.d2);
     }
   }
   AddPieces(model);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kFullDigits = 21;
 
+using checklib::ToLongDouble;
+
 std::string Full(long double value) { return EscapeXml(RealText(value, kFullDigits)); }
 std::string Short(long double value) { return EscapeXml(RealText(value, 6)); }
 
@@ -41,7 +43,8 @@ std::string TestTable(const PictureModel& model) {
   if (model.vertices.empty()) return html;
   html += "<table class=\"vertices\">\n" + Head({"vertex", "x", "y"});
   for (std::size_t i = 0; i < model.vertices.size(); ++i)
-    html += Row(Cell(std::to_string(i + 1)) + Cell(Full(model.vertices[i].x)) + Cell(Full(model.vertices[i].y)));
+    html += Row(Cell(std::to_string(i + 1)) + Cell(Full(ToLongDouble(model.vertices[i].x))) +
+                Cell(Full(ToLongDouble(model.vertices[i].y))));
   return html + "</table>\n";
 }
 
@@ -54,8 +57,8 @@ std::string EndsTable(const PictureModel& model) {
     for (int e = 1; e <= cut.endsRead; ++e) {
       const CutEndSeen& end = cut.ends[e - 1];
       const bool fault = d.kind == Deciding::EndOffPolygon && d.cut == cut.number && d.end == e;
-      html += Row(Cell(std::to_string(cut.number)) + Cell(std::to_string(e)) + Cell(Full(end.point.x)) +
-                      Cell(Full(end.point.y)) + Cell(end.edge > 0 ? std::to_string(end.edge) : "none") +
+      html += Row(Cell(std::to_string(cut.number)) + Cell(std::to_string(e)) + Cell(Full(ToLongDouble(end.point.x))) +
+                      Cell(Full(ToLongDouble(end.point.y))) + Cell(end.edge > 0 ? std::to_string(end.edge) : "none") +
                       Cell(Full(end.absCross)) + Cell(end.nearestEdge > 0 ? std::to_string(end.nearestEdge) : "none"),
                   fault);
     }
@@ -78,9 +81,10 @@ std::string PairsTable(const PictureModel& model) {
       const bool deciding = (d.kind == Deciding::Coinciding || d.kind == Deciding::Crossing) && d.first == i && d.second == j;
       std::string values = Cell("") + Cell("") + Cell("");
       if (!(deciding && d.kind == Deciding::Coinciding)) {
-        const long double d1 = plane::CrossAt(ci[0].point, ci[1].point, cj[0].point);
-        const long double d2 = plane::CrossAt(ci[0].point, ci[1].point, cj[1].point);
-        values = Cell(Short(d1)) + Cell(Short(d2)) + Cell(Short(d1 * d2));
+        // The checker's own values, its product included.
+        const checklib::Extended d1 = plane::CrossAt(ci[0].point, ci[1].point, cj[0].point);
+        const checklib::Extended d2 = plane::CrossAt(ci[0].point, ci[1].point, cj[1].point);
+        values = Cell(Short(ToLongDouble(d1))) + Cell(Short(ToLongDouble(d2))) + Cell(Short(ToLongDouble(d1 * d2)));
       }
       const char* outcome = !deciding ? "passed" : d.kind == Deciding::Coinciding ? "the same ends" : "crossing";
       html += Row(Cell(std::to_string(i)) + Cell(std::to_string(j)) + values + Cell(outcome), deciding);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/point.h"
+#include "picture/draw_point.h"
 #include "picture/verdict_kind.h"
 
 namespace picture {
@@ -43,9 +44,9 @@ struct Decision {
 };
 
 struct Piece {
-  std::vector<plane::Point> outline;  // counter-clockwise
+  std::vector<DrawPoint> outline;  // counter-clockwise
   long double area = 0;
-  plane::Point labelAt{};
+  DrawPoint labelAt{};
 };
 
 struct PictureModel {

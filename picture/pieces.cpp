@@ -6,7 +6,7 @@
 namespace picture {
 namespace {
 
-using plane::Point;
+using Point = DrawPoint;
 using Ring = std::vector<Point>;
 
 // Far below the overflow of squares and products in 80-bit arithmetic.

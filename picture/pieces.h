@@ -19,8 +19,8 @@ struct PiecesOutcome {
   long double polygonArea = 0;
 };
 
-using CutSegment = std::pair<plane::Point, plane::Point>;
+using CutSegment = std::pair<DrawPoint, DrawPoint>;
 
-PiecesOutcome SplitIntoPieces(const std::vector<plane::Point>& polygon, const std::vector<CutSegment>& cuts);
+PiecesOutcome SplitIntoPieces(const std::vector<DrawPoint>& polygon, const std::vector<CutSegment>& cuts);
 
 }  // namespace picture

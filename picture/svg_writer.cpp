@@ -200,10 +200,11 @@ class Drawing {
   }
 
  private:
-  static std::vector<Point> ScenePoints(const PictureModel& model) {
-    std::vector<Point> points = model.vertices;
+  static std::vector<DrawPoint> ScenePoints(const PictureModel& model) {
+    std::vector<DrawPoint> points;
+    for (const Point& vertex : model.vertices) points.push_back(ToDraw(vertex));
     for (const CutSeen& cut : model.cuts)
-      for (int e = 0; e < cut.endsRead; ++e) points.push_back(cut.ends[e].point);
+      for (int e = 0; e < cut.endsRead; ++e) points.push_back(ToDraw(cut.ends[e].point));
     return points;
   }
 
@@ -223,7 +224,7 @@ class Drawing {
     svg.out += "<g class=\"pieces\">\n";
     for (std::size_t i = 0; i < model_.pieces.size(); ++i) {
       std::vector<ScreenPoint> outline;
-      for (const Point& p : model_.pieces[i].outline) outline.push_back(view_.ToScreen(p));
+      for (const DrawPoint& p : model_.pieces[i].outline) outline.push_back(view_.ToScreen(p));
       svg.Polygon(outline, "piece", kPieceFills[i % std::size(kPieceFills)]);
     }
     svg.out += "</g>\n";

@@ -5,13 +5,13 @@
 
 namespace picture {
 
-bool View::Finite(plane::Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool View::Finite(DrawPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-View::View(const std::vector<plane::Point>& scene, Area area, double margin) : area_(area) {
+View::View(const std::vector<DrawPoint>& scene, Area area, double margin) : area_(area) {
   radius_ = std::max(1.0, std::min(area.width, area.height) / 2 - margin);
   bool any = false;
   long double minX = 0, maxX = 0, minY = 0, maxY = 0;
-  for (const plane::Point& p : scene) {
+  for (const DrawPoint& p : scene) {
     if (!Finite(p)) continue;
     if (!any) {
       minX = maxX = p.x;
@@ -27,7 +27,7 @@ View::View(const std::vector<plane::Point>& scene, Area area, double margin) : a
   if (!(halfSpan_ > 0)) halfSpan_ = 1;  // a single point (or none) sits in the middle
 }
 
-ScreenPoint View::ToScreen(plane::Point p) const {
+ScreenPoint View::ToScreen(DrawPoint p) const {
   const long double u = (p.x / 2 - centreX_) / halfSpan_;  // -1 .. 1 across the scene
   const long double v = (p.y / 2 - centreY_) / halfSpan_;
   return {area_.left + area_.width / 2 + static_cast<double>(u) * radius_,

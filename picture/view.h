@@ -4,7 +4,7 @@
 // coordinates overflows and no tiny span divides by zero.
 #include <vector>
 
-#include "geometry/point.h"
+#include "picture/draw_point.h"
 
 namespace picture {
 
@@ -19,11 +19,12 @@ struct Area {
 
 class View {
  public:
-  View(const std::vector<plane::Point>& scene, Area area, double margin);
+  View(const std::vector<DrawPoint>& scene, Area area, double margin);
 
-  static bool Finite(plane::Point p);
+  static bool Finite(DrawPoint p);
   // Screen coordinates grow right and down; the plane's second axis points up.
-  ScreenPoint ToScreen(plane::Point p) const;
+  ScreenPoint ToScreen(DrawPoint p) const;
+  ScreenPoint ToScreen(plane::Point p) const { return ToScreen(ToDraw(p)); }
   const Area& area() const { return area_; }
 
   // The part of the straight line through a and b (screen points) inside the area; false

@@ -2,10 +2,7 @@
 // texts that show values in messages, and its messages' bytes against iconv.
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -13,46 +10,53 @@
 #include "examples/compare-reals/number_text.h"
 #include "examples/compare-reals/verify_answer.h"
 #include "tests/support/cp866_reference.h"
+#include "tests/support/extended_values.h"
 
 namespace {
 
+using checklib::Extended;
 using compare_reals::kTolerance;
 using compare_reals::RealText;
 using compare_reals::WithinTolerance;
-
-long double Up(long double value) { return std::nextafter(value, LDBL_MAX); }
-long double Down(long double value) { return std::nextafter(value, -LDBL_MAX); }
+using testing_support::Decimal;
+using testing_support::Int;
+using testing_support::kLargestExtended;
+using testing_support::NextDown;
+using testing_support::NextUp;
 
 struct ToleranceCase {
   const char* what;
-  long double expected;
-  long double found;
+  Extended expected;
+  Extended found;
   bool accepted;
 };
 
 TEST(Tolerance, AcceptsUpToTheBoundAndNotOneStepBeyond) {
   // 1 + 2^-63 * floor(1e-6 / 2^-63): the largest value above 1 whose distance from 1 is
-  // not above the tolerance (the subtraction is exact this close).
-  const long double onePlusTolerance = 1.0L + std::floor(kTolerance * 0x1p63L) * 0x1p-63L;
+  // not above the tolerance (the subtraction is exact this close). 1e-6 / 2^-63 is
+  // 9223372036854.77...
+  const Extended onePlusTolerance = Int(1) + Decimal("9223372036854") * checklib::ExtendedFromBits(0x3FC0, 1ull << 63);
+  const Extended zero = Int(0);
+  const Extended one = Int(1);
   const ToleranceCase cases[] = {
-      {"exactly the tolerance above 0", 0.0L, kTolerance, true},
-      {"exactly the tolerance below 0", 0.0L, -kTolerance, true},
-      {"one step beyond above 0", 0.0L, Up(kTolerance), false},
-      {"one step beyond below 0", 0.0L, Down(-kTolerance), false},
+      {"exactly the tolerance above 0", zero, kTolerance, true},
+      {"exactly the tolerance below 0", zero, -kTolerance, true},
+      {"one step beyond above 0", zero, NextUp(kTolerance), false},
+      {"one step beyond below 0", zero, NextDown(-kTolerance), false},
       // The double nearest to 1e-6 lies below the 80-bit one: a tolerance kept in double
       // would refuse this.
-      {"80-bit tolerance, not double", 0.0L, 1e-6L, true},
-      {"largest distance above 1", 1.0L, onePlusTolerance, true},
-      {"one step beyond above 1", 1.0L, Up(onePlusTolerance), false},
-      {"absolute below 1 in magnitude", 1e-9L, 1e-9L + 9e-7L, true},
-      {"absolute, beyond", 1e-9L, 2e-6L, false},
-      {"relative at 1e6: 1e-6 * 1e6 rounds to exactly 1", 1e6L, 1e6L + 1.0L, true},
-      {"relative at 1e6, beyond", 1e6L, Up(1e6L + 1.0L), false},
-      {"relative for a negative expected value", -1e6L, -1e6L - 1.0L, true},
-      {"relative at the top of the range", LDBL_MAX, LDBL_MAX * (1 - 5e-7L), true},
-      {"a difference that overflows", LDBL_MAX, -LDBL_MAX, false},
-      {"negative zero", 0.0L, -0.0L, true},
-      {"smallest denormal against zero", 0.0L, LDBL_TRUE_MIN, true},
+      {"80-bit tolerance, not double", zero, Decimal("1e-6"), true},
+      {"largest distance above 1", one, onePlusTolerance, true},
+      {"one step beyond above 1", one, NextUp(onePlusTolerance), false},
+      {"absolute below 1 in magnitude", Decimal("1e-9"), Decimal("1e-9") + Decimal("9e-7"), true},
+      {"absolute, beyond", Decimal("1e-9"), Decimal("2e-6"), false},
+      {"relative at 1e6: 1e-6 * 1e6 rounds to exactly 1", Int(1000000), Int(1000001), true},
+      {"relative at 1e6, beyond", Int(1000000), NextUp(Int(1000001)), false},
+      {"relative for a negative expected value", Int(-1000000), Int(-1000001), true},
+      {"relative at the top of the range", kLargestExtended, kLargestExtended * (one - Decimal("5e-7")), true},
+      {"a difference that overflows", kLargestExtended, -kLargestExtended, false},
+      {"negative zero", zero, -zero, true},
+      {"smallest denormal against zero", zero, testing_support::kSmallestDenormal, true},
   };
   for (const ToleranceCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -61,29 +65,29 @@ TEST(Tolerance, AcceptsUpToTheBoundAndNotOneStepBeyond) {
 }
 
 struct TextCase {
-  long double value;
+  Extended value;
   const char* text;
 };
 
 TEST(RealText, ShowsTheShortestDecimalThatReadsBack) {
   const TextCase cases[] = {
-      {0.0L, "0"},
-      {-0.0L, "-0"},
-      {1.5L, "1.5"},
-      {-2.5L, "-2.5"},
-      {0.1L, "0.1"},
-      {1.0L / 3.0L, "0.33333333333333333334"},
-      {1e6L, "1000000"},
-      {123456789012345678.0L, "123456789012345678"},
-      {1e20L, "100000000000000000000"},
-      {1e21L, "1e+21"},
-      {0.0001L, "0.0001"},
-      {1e-5L, "1e-05"},
-      {Up(1e-6L), "1.0000000000000000001e-06"},
-      {LDBL_MAX, "1.189731495357231765e+4932"},
-      {-LDBL_MAX, "-1.189731495357231765e+4932"},
-      {LDBL_TRUE_MIN, "4e-4951"},
-      {HUGE_VALL, "inf"},  // the reader never gives it; shown all the same
+      {Int(0), "0"},
+      {-Int(0), "-0"},
+      {Decimal("1.5"), "1.5"},
+      {Decimal("-2.5"), "-2.5"},
+      {Decimal("0.1"), "0.1"},
+      {Int(1) / Int(3), "0.33333333333333333334"},
+      {Int(1000000), "1000000"},
+      {Decimal("123456789012345678"), "123456789012345678"},
+      {Decimal("1e20"), "100000000000000000000"},
+      {Decimal("1e21"), "1e+21"},
+      {Decimal("0.0001"), "0.0001"},
+      {Decimal("1e-5"), "1e-05"},
+      {NextUp(Decimal("1e-6")), "1.0000000000000000001e-06"},
+      {kLargestExtended, "1.189731495357231765e+4932"},
+      {-kLargestExtended, "-1.189731495357231765e+4932"},
+      {testing_support::kSmallestDenormal, "4e-4951"},
+      {testing_support::kInfinity, "inf"},  // the reader never gives it; shown all the same
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -96,27 +100,49 @@ TEST(RealText, EveryFiniteValueReadsBackAsItself) {
   for (int i = 0; i < 5000; ++i) {
     // Any sign, any exponent (the largest is infinity and skipped), an explicit top bit
     // unless the value is denormal.
-    const std::uint64_t mantissa = random();
+    std::uint64_t significand = random();
     const std::uint16_t signAndExponent = static_cast<std::uint16_t>(random());
     if ((signAndExponent & 0x7FFF) == 0x7FFF) continue;
-    long double value = 0;
-    unsigned char bytes[sizeof value] = {};
-    std::memcpy(bytes, &mantissa, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    if ((signAndExponent & 0x7FFF) != 0) bytes[7] |= 0x80;
-    std::memcpy(&value, bytes, 10);
+    if ((signAndExponent & 0x7FFF) != 0) significand |= 1ull << 63;
+    const Extended value = checklib::ExtendedFromBits(signAndExponent, significand);
     const checklib::Text text = RealText(value);
     const std::string shown(text.View());
     SCOPED_TRACE(shown);
-    EXPECT_EQ(std::strtold(shown.c_str(), nullptr), value);
+    EXPECT_EQ(Decimal(shown.c_str()), value);
     // No shorter text would do: one digit less no longer reads back.
     std::size_t digits = 0;
     for (const char c : shown.substr(0, shown.find('e'))) digits += c >= '0' && c <= '9';
     if (shown.find('e') != std::string::npos && digits > 1) {
       char shorter[48];
-      std::snprintf(shorter, sizeof shorter, "%.*Le", static_cast<int>(digits) - 2, value);
-      EXPECT_NE(std::strtold(shorter, nullptr), value) << shorter;
+      std::snprintf(shorter, sizeof shorter, "%.*Le", static_cast<int>(digits) - 2, checklib::ToLongDouble(value));
+      EXPECT_NE(Decimal(shorter), value) << shorter;
     }
+  }
+}
+
+// Reading back where long double is wider than 80 bits: the decimal midway between two
+// 80-bit neighbours ties to the even one, a decimal a hair off the midpoint goes to its
+// side, though both read as the same wider value when rounded only once to nearest.
+TEST(ExtendedFromDecimal, RoundsOnceToTheNearest80BitValue) {
+  const struct {
+    const char* text;
+    Extended expected;
+  } cases[] = {
+      // 2^64 + 1: midway between 2^64 and 2^64 + 2, ties to the even 2^64.
+      {"18446744073709551617", checklib::ExtendedFromBits(0x403F, 1ull << 63)},
+      // 2^64 + 3: midway between 2^64 + 2 and 2^64 + 4, ties to the even 2^64 + 4.
+      {"18446744073709551619", checklib::ExtendedFromBits(0x403F, (1ull << 63) | 2)},
+      // A hair above and below 2^64 + 1, beyond the wider format's precision.
+      {"18446744073709551617.000000000000000000000000000000001", checklib::ExtendedFromBits(0x403F, (1ull << 63) | 1)},
+      {"18446744073709551616.999999999999999999999999999999999", checklib::ExtendedFromBits(0x403F, 1ull << 63)},
+      {"1e-4951", checklib::ExtendedFromBits(0x0000, 0)},  // below half the smallest denormal
+      {"4e-4951", testing_support::kSmallestDenormal},
+      {"1.18973149535723176515e4932", testing_support::kInfinity},  // beyond the largest's halfway
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_TRUE(testing_support::SameBits(Decimal(c.text), c.expected))
+        << testing_support::BitsText(Decimal(c.text)) << " != " << testing_support::BitsText(c.expected);
   }
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <functional>
 #include <string>
@@ -13,15 +11,19 @@
 #include "library/decimal_powers.h"
 #include "library/number_syntax.h"
 #include "tests/support/child_run.h"
+#include "tests/support/extended_values.h"
 #include "tests/support/in_process_test.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {
 namespace {
 
+using testing_support::BitsText;
 using testing_support::ChildOutcome;
 using testing_support::Cp866;
+using testing_support::Decimal;
 using testing_support::RunInChild;
+using testing_support::SameBits;
 using testing_support::TempDir;
 
 CheckStream stream;
@@ -38,14 +40,6 @@ ChildOutcome RunOnStream(const std::function<void()>& body) {
 using Int32Tokens = testing_support::InProcessTest;
 using Int16Tokens = testing_support::InProcessTest;
 using ExtendedTokens = testing_support::InProcessTest;
-
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
-
-std::string Bits(long double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%La", value);
-  return text;
-}
 
 // Opens a stream over the tokens, one per line alternately with tabs, spaces and CR LF.
 void OpenTokens(const TempDir& dir, const std::vector<std::string>& tokens) {
@@ -105,72 +99,72 @@ TEST_F(Int16Tokens, RangeAndMessage) {
 TEST_F(ExtendedTokens, AcceptedTokensThroughAStream) {
   const struct {
     const char* token;
-    long double value;
-  } cases[] = {{"1.5", 1.5L},   {"+1.5", 1.5L},  {"15e-1", 1.5L}, {"0.15E1", 1.5L}, {"0.15e+1", 1.5L},
-               {"-.5", -0.5L},  {"5.", 5.0L},    {".", 0.0L},     {"-.", -0.0L},    {".e5", 0.0L},
-               {"1e$A", 1e10L}, {"-0e5", -0.0L}, {"1e$FFFFFFFF", 0.1L}, {"1e-4998", 0.0L},
-               {"0e4998", 0.0L}, {"-0e+4998", -0.0L},
-               {"123456789012345678", 123456789012345678.0L},
-               // Digits past 2^64 (2^64 + 3 rounds to 2^64 + 4, as the literal does).
-               {"18446744073709551619", 18446744073709551619.0L}, {"-18446744073709551619", -18446744073709551619.0L}};
+    const char* value;
+  } cases[] = {{"1.5", "1.5"},   {"+1.5", "1.5"},  {"15e-1", "1.5"}, {"0.15E1", "1.5"}, {"0.15e+1", "1.5"},
+               {"-.5", "-0.5"},  {"5.", "5"},      {".", "0"},       {"-.", "-0"},      {".e5", "0"},
+               {"1e$A", "1e10"}, {"-0e5", "-0"},   {"1e$FFFFFFFF", "0.1"}, {"1e-4998", "0"},
+               {"0e4998", "0"},  {"-0e+4998", "-0"},
+               {"123456789012345678", "123456789012345678"},
+               // Digits past 2^64 (2^64 + 3 rounds to 2^64 + 4, as the decimal does).
+               {"18446744073709551619", "18446744073709551619"}, {"-18446744073709551619", "-18446744073709551619"}};
   TempDir dir;
   std::vector<std::string> tokens;
   for (const auto& c : cases) tokens.push_back(c.token);
   OpenTokens(dir, tokens);
   for (const auto& c : cases) {
-    const long double value = ReadExtended(stream);
-    EXPECT_TRUE(SameBits(value, c.value)) << c.token << ": " << Bits(value) << " != " << Bits(c.value);
+    const Extended value = ReadExtended(stream);
+    EXPECT_TRUE(SameBits(value, Decimal(c.value))) << c.token << ": " << BitsText(value) << " != " << BitsText(Decimal(c.value));
   }
   CloseStream(stream);
 }
 
 TEST_F(ExtendedTokens, ExtremesOfTheRange) {
-  long double value;
+  Extended value;
   ASSERT_TRUE(ParseExtended("1e4932", value));
-  EXPECT_TRUE(std::isfinite(value));
-  EXPECT_GT(value, 9e4931L);
+  EXPECT_FALSE(IsInf(value) || IsNaN(value));
+  EXPECT_GT(value, Decimal("9e4931"));
   ASSERT_TRUE(ParseExtended("1e-4950", value));
-  EXPECT_EQ(std::fpclassify(value), FP_SUBNORMAL);
+  EXPECT_EQ(SignExponentOf(value), 0) << "a denormal";
+  EXPECT_NE(SignificandOf(value), 0u);
   ASSERT_TRUE(ParseExtended("-1e-4998", value));
-  EXPECT_TRUE(value == 0 && std::signbit(value));
+  EXPECT_TRUE(SameBits(value, ExtendedFromBits(0x8000, 0))) << "-0";
   // The largest exponent with a mantissa that keeps the value finite: 1e4898.
   std::string largest(".");
   largest.append(99, '0').append("1e4998");
   ASSERT_TRUE(ParseExtended(largest, value));
-  EXPECT_TRUE(std::isfinite(value) && value > 9e4897L && value < 2e4898L);
+  EXPECT_TRUE(!IsInf(value) && value > Decimal("9e4897") && value < Decimal("2e4898"));
 }
 
 TEST_F(ExtendedTokens, RejectedTokens) {
   for (const char* token : {"2e4932", "1e4999", "1e-4999", "0e5000", "1e$1387", "1e18446744073709551617",
                             "1e$10000000000000001", "e5", "1.5e", "1.5e+", "1,5", "$10",
                             "1.2.3", "1e5.5", "inf", "nan", "0x1p3", "1e", "+-1", "--1", "", "1d5", "1E5E5"}) {
-    long double value;
+    Extended value;
     EXPECT_FALSE(ParseExtended(token, value)) << token;
   }
 }
 
-// The powers of ten are the values nearest to the decimal powers; strtold rounds correctly.
+// The powers of ten are the values nearest to the decimal powers, as the C library reads them.
 TEST(DecimalPowers, AreTheNearestExtendedValues) {
   for (int i = 0; i < 10; ++i) {
     const std::string decimal = "1e" + std::to_string(8 << i);
-    EXPECT_TRUE(SameBits(kTenPowers[i], std::strtold(decimal.c_str(), nullptr))) << decimal;
+    EXPECT_TRUE(SameBits(kTenPowers[i], Decimal(decimal.c_str()))) << decimal;
   }
-  for (int i = 0; i < 8; ++i)
-    EXPECT_TRUE(SameBits(kSmallTenPowers[i], std::strtold(("1e" + std::to_string(i)).c_str(), nullptr)));
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(SameBits(kSmallTenPowers[i], Decimal(("1e" + std::to_string(i)).c_str())));
 }
 
 // A second evaluation of the reader's algorithm, written apart from it: the digits as an
-// exact 64-bit integer, the powers from strtold, the same sequence of rounded operations.
-long double ReferenceValue(std::uint64_t digits, int exponent, int fractionDigits) {
-  long double value = static_cast<long double>(digits);
+// exact integer, the powers read from decimal text, the same sequence of rounded operations.
+Extended ReferenceValue(std::uint64_t digits, int exponent, int fractionDigits) {
+  Extended value = Decimal(std::to_string(digits).c_str());  // below 10^19: exact
   int k = exponent - fractionDigits;
-  const long double largest = std::strtold("1e4096", nullptr);
+  const Extended largest = Decimal("1e4096");
   if (k > 4096) value *= largest, k -= 4096;
   if (k < -4096) value /= largest, k += 4096;
   const int m = std::abs(k);
-  long double factor = std::strtold(("1e" + std::to_string(m % 8)).c_str(), nullptr);
+  Extended factor = Decimal(("1e" + std::to_string(m % 8)).c_str());
   for (int bit = 0; bit < 10; ++bit)
-    if ((m / 8) & (1 << bit)) factor *= std::strtold(("1e" + std::to_string(8 << bit)).c_str(), nullptr);
+    if ((m / 8) & (1 << bit)) factor *= Decimal(("1e" + std::to_string(8 << bit)).c_str());
   return k > 0 ? value * factor : k < 0 ? value / factor : value;
 }
 
@@ -184,12 +178,12 @@ TEST_F(ExtendedTokens, AgreesWithAnIndependentEvaluationOnGeneratedTokens) {
     const int exponent = static_cast<int>(random() % 9997) - 4998;
     const std::string token = digits.substr(0, digitCount - fractionDigits) + "." +
                               digits.substr(digitCount - fractionDigits) + "e" + std::to_string(exponent);
-    const long double expected = ReferenceValue(std::stoull(digits), exponent, fractionDigits);
-    long double value;
+    const Extended expected = ReferenceValue(std::stoull(digits), exponent, fractionDigits);
+    Extended value;
     const bool accepted = ParseExtended(token, value);
-    ASSERT_EQ(accepted, std::isfinite(expected)) << token;
+    ASSERT_EQ(accepted, !IsInf(expected)) << token;
     if (accepted) {
-      ASSERT_TRUE(SameBits(value, expected)) << token << ": " << Bits(value) << " != " << Bits(expected);
+      ASSERT_TRUE(SameBits(value, expected)) << token << ": " << BitsText(value) << " != " << BitsText(expected);
     }
   }
 }

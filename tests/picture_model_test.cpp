@@ -97,7 +97,7 @@ TEST(PictureModel, KeepsTheEndsAsReadWithTheirEdges) {
   const picture::PictureModel model = Check("2 4 0 0 10 0 10 10 0 10", "15 0 0 0");
   ASSERT_EQ(model.cuts.size(), 1u);
   EXPECT_EQ(model.cuts[0].ends[0].edge, 1);
-  EXPECT_EQ(model.cuts[0].ends[0].point.x, 15);
+  EXPECT_EQ(model.cuts[0].ends[0].point.x, checklib::ExtendedFromInt32(15));
   EXPECT_EQ(model.cuts[0].ends[1].edge, 4);
   EXPECT_EQ(model.cuts[0].ends[1].absCross, 0);
 }

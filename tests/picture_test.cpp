@@ -11,7 +11,7 @@
 namespace {
 
 using picture::CutSegment;
-using plane::Point;
+using Point = picture::DrawPoint;  // the pieces are the picture's own, drawn in long double
 
 TEST(XmlText, RussianBecomesTheUtf8IconvGives) {
   const std::string utf8 = "Точка 2 Разреза 1 не лежит на многоугольнике Ёё";

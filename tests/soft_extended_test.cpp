@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -16,16 +18,16 @@
 #include <string_view>
 #include <vector>
 
+#include "checklib/extended.h"
+#include "checklib/soft_extended.h"
 #include "library/decimal_powers.h"
 #include "library/number_syntax.h"
-#include "platform/extended.h"
 #include "platform/extended_arithmetic.h"
-#include "platform/soft_extended.h"
 #include "tests/support/extended_operands.h"
 
 namespace {
 
-using platform::SoftExtended;
+using checklib::SoftExtended;
 using testing_support::ExtendedOperands;
 using testing_support::PairShape;
 
@@ -42,6 +44,9 @@ bool SameBits(SoftExtended x, SoftExtended y) {
 SoftExtended Bits(std::uint16_t signExponent, std::uint64_t significand) {
   return SoftExtended::FromBits(signExponent, significand);
 }
+
+// The library's Extended, whichever type it is on this build, as the software type.
+SoftExtended AsSoft(checklib::Extended x) { return Bits(checklib::SignExponentOf(x), checklib::SignificandOf(x)); }
 
 // Pairs per operation: SOFT_EXTENDED_PAIRS in the environment, else the build's default
 // (smaller under the sanitizers), else ten million.
@@ -217,7 +222,7 @@ TEST(SoftExtended, ConstantsAndSignBits) {
               {-3, Bits(0xC000, 0xC000000000000000u)},
               {INT32_MAX, Bits(0x401D, 0xFFFFFFFE00000000u)},
               {INT32_MIN, Bits(0xC01E, kOne)}};
-  for (const auto& c : ints) EXPECT_TRUE(SameBits(platform::SoftExtendedFromInt32(c.i), c.expected)) << c.i;
+  for (const auto& c : ints) EXPECT_TRUE(SameBits(checklib::SoftExtendedFromInt32(c.i), c.expected)) << c.i;
 }
 
 // A digest of the first pairs of each operation, recorded from the x87: on x86 the
@@ -247,10 +252,24 @@ TEST(SoftExtended, MatchesTheDigestRecordedFromTheX87) {
     EXPECT_EQ(SoftDigest(operation), kRecordedDigests[operation]) << operation;
 }
 
-#if CHECKER_X87_EXTENDED
+#if CHECKER_X87_LONG_DOUBLE
 
-long double ToHardware(SoftExtended x) { return platform::ExtendedFromBits(x.SignExponent(), x.Significand()); }
-SoftExtended ToSoft(long double x) { return Bits(platform::SignExponentOf(x), platform::SignificandOf(x)); }
+// The same ten bytes as the x87 stores them: significand, then sign and exponent.
+long double ToHardware(SoftExtended x) {
+  long double value = 0;
+  const std::uint64_t significand = x.Significand();
+  const std::uint16_t signExponent = x.SignExponent();
+  std::memcpy(&value, &significand, 8);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signExponent, 2);
+  return value;
+}
+SoftExtended ToSoft(long double x) {
+  std::uint64_t significand;
+  std::uint16_t signExponent;
+  std::memcpy(&significand, &x, 8);
+  std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+  return Bits(signExponent, significand);
+}
 
 class AgainstTheX87 : public testing::Test {
  protected:
@@ -323,15 +342,15 @@ TEST_F(AgainstTheX87, OneOperandFunctions) {
   for (long i = 0; i < PairCount() / 10; ++i) {
     const SoftExtended x = operands.NextOperand();
     const long double h = ToHardware(x);
-    const bool same = SameBits(-x, ToSoft(-h)) && SameBits(Fabs(x), ToSoft(platform::Fabs(h))) &&
-                      IsNaN(x) == platform::IsNaN(h) && IsInf(x) == platform::IsInf(h);
+    const bool same = SameBits(-x, ToSoft(-h)) && SameBits(Fabs(x), ToSoft(__builtin_fabsl(h))) &&
+                      IsNaN(x) == std::isnan(h) && IsInf(x) == std::isinf(h);
     if (!same && ++mismatches <= 10) ADD_FAILURE() << Hex(x);
   }
   EXPECT_EQ(mismatches, 0);
   std::mt19937 random(13);
   for (int i = 0; i < 1000000; ++i) {
     const auto n = static_cast<std::int32_t>(random());
-    ASSERT_TRUE(SameBits(platform::SoftExtendedFromInt32(n), ToSoft(platform::ExtendedFromInt32(n)))) << n;
+    ASSERT_TRUE(SameBits(checklib::SoftExtendedFromInt32(n), ToSoft(static_cast<long double>(n)))) << n;
   }
 }
 
@@ -340,17 +359,17 @@ TEST_F(AgainstTheX87, OneOperandFunctions) {
 // (one unit in the last place at 1e128, 34 at 1e4096), so the table's nearest values
 // must stay written out as bits.
 TEST_F(AgainstTheX87, PowersOfTenBySquaring) {
-  SoftExtended soft = platform::SoftExtendedFromInt32(100000000);
+  SoftExtended soft = checklib::SoftExtendedFromInt32(100000000);
   long double hardware = 1e8L;
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(testing::Message() << "T" << i);
     EXPECT_TRUE(SameBits(soft, ToSoft(hardware))) << Hex(soft) << " != " << Hex(ToSoft(hardware));
-    EXPECT_EQ(SameBits(soft, ToSoft(checklib::kTenPowers[i])), i <= 3) << Hex(soft);
+    EXPECT_EQ(SameBits(soft, AsSoft(checklib::kTenPowers[i])), i <= 3) << Hex(soft);
     soft = soft * soft;
     hardware = hardware * hardware;
   }
   for (int i = 0, p = 1; i < 8; ++i, p *= 10)
-    EXPECT_TRUE(SameBits(platform::SoftExtendedFromInt32(p), ToSoft(checklib::kSmallTenPowers[i])));
+    EXPECT_TRUE(SameBits(checklib::SoftExtendedFromInt32(p), AsSoft(checklib::kSmallTenPowers[i])));
 }
 
 // The reader's value computation, replayed on either type: the digits as value × 10 +
@@ -360,16 +379,16 @@ struct ReaderArithmetic;
 
 template <>
 struct ReaderArithmetic<long double> {
-  static long double FromInt32(std::int32_t i) { return platform::ExtendedFromInt32(i); }
-  static long double TenPower(int i) { return checklib::kTenPowers[i]; }
-  static bool IsInf(long double x) { return platform::IsInf(x); }
+  static long double FromInt32(std::int32_t i) { return static_cast<long double>(i); }
+  static long double TenPower(int i) { return ToHardware(AsSoft(checklib::kTenPowers[i])); }
+  static bool IsInf(long double x) { return std::isinf(x); }
 };
 
 template <>
 struct ReaderArithmetic<SoftExtended> {
-  static SoftExtended FromInt32(std::int32_t i) { return platform::SoftExtendedFromInt32(i); }
-  static SoftExtended TenPower(int i) { return ToSoft(checklib::kTenPowers[i]); }
-  static bool IsInf(SoftExtended x) { return platform::IsInf(x); }
+  static SoftExtended FromInt32(std::int32_t i) { return checklib::SoftExtendedFromInt32(i); }
+  static SoftExtended TenPower(int i) { return AsSoft(checklib::kTenPowers[i]); }
+  static bool IsInf(SoftExtended x) { return checklib::IsInf(x); }
 };
 
 template <typename Real>
@@ -459,19 +478,27 @@ std::vector<std::string> TokensOfTheSuite() {
 TEST_F(AgainstTheX87, ReaderReplayedOnEveryRealTokenOfTheSuite) {
   int reals = 0;
   for (const std::string& token : TokensOfTheSuite()) {
-    long double expected;
+    // The library's own reader: the x87's or the software type's, as this build chose.
+    checklib::Extended expected;
     const bool accepted = checklib::ParseExtended(token, expected);
     long double hardware = 0;
     SoftExtended soft;
-    // The replay is the reader's computation: on the x87 it gives the reader's own result.
+    // The replay is the reader's computation: on the x87 it gives the x87 reader's result.
     ASSERT_EQ(ReplayReader(token, hardware), accepted) << token;
     ASSERT_EQ(ReplayReader(token, soft), accepted) << token;
     if (!accepted) continue;
     ++reals;
-    ASSERT_TRUE(SameBits(ToSoft(hardware), ToSoft(expected))) << token;
-    EXPECT_TRUE(SameBits(soft, ToSoft(expected))) << token << ": " << Hex(soft) << " != " << Hex(ToSoft(expected));
+    ASSERT_TRUE(SameBits(ToSoft(hardware), AsSoft(expected))) << token;
+    EXPECT_TRUE(SameBits(soft, AsSoft(expected))) << token << ": " << Hex(soft) << " != " << Hex(AsSoft(expected));
   }
   EXPECT_GT(reals, 20000);
+}
+
+#else
+
+TEST(AgainstTheX87, NeedsAnX87) {
+  GTEST_SKIP() << "this target has no x87 to compare with; the software type is held to the results "
+                  "written out above and to the digests recorded from the x87";
 }
 
 #endif

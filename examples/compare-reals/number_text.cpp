@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <checklib/extended_text.h>
+
 namespace compare_reals {
 namespace {
 
@@ -21,21 +23,23 @@ checklib::Text Written(const NumberBuffer& buffer, int length) {
 
 }  // namespace
 
-checklib::Text RealText(long double value) {
+checklib::Text RealText(checklib::Extended value) {
+  // Exact where long double is the x87 format or wider; printf then rounds the one value.
+  const long double shown = checklib::ToLongDouble(value);
   NumberBuffer buffer;
   int digits = 1;
   for (; digits < kMaxDigits; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
-    if (std::strtold(buffer, nullptr) == value) break;
+    std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, shown);
+    if (checklib::ExtendedFromDecimal(buffer) == value) break;
   }
   // The digits are found in the scientific form; "%g" then shows them without an exponent
   // wherever that takes at most 21 digits, and drops the zeros behind the point.
-  const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, shown);
   const char* exponentMark = std::strchr(buffer, 'e');
   if (exponentMark == nullptr) return Written(buffer, length);  // "inf" or "nan": never read, still shown
   const long exponent = std::strtol(exponentMark + 1, nullptr, 10);
-  const int shown = exponent >= digits && exponent < kMaxDigits ? static_cast<int>(exponent) + 1 : digits;
-  return Written(buffer, std::snprintf(buffer, sizeof buffer, "%.*Lg", shown, value));
+  const int shownDigits = exponent >= digits && exponent < kMaxDigits ? static_cast<int>(exponent) + 1 : digits;
+  return Written(buffer, std::snprintf(buffer, sizeof buffer, "%.*Lg", shownDigits, shown));
 }
 
 checklib::Text CountText(std::uint64_t count) {

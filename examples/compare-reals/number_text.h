@@ -2,6 +2,7 @@
 // Numbers as the messages show them. Nothing here allocates or fails.
 #include <cstdint>
 
+#include <checklib/extended.h>
 #include <checklib/text.h>
 
 namespace compare_reals {
@@ -9,7 +10,7 @@ namespace compare_reals {
 // The shortest decimal that reads back (correctly rounded) as exactly this 80-bit value,
 // at most 21 significant digits: "0.1", "-0", "1000000", "1e-05", "1.189731495357231765e+4932".
 // Values from 1e-4 to below 1e21 are written without an exponent.
-checklib::Text RealText(long double value);
+checklib::Text RealText(checklib::Extended value);
 
 // The decimal form of a count: "1", "18446744073709551615".
 checklib::Text CountText(std::uint64_t count);

@@ -1,6 +1,5 @@
 #include "verify_answer.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include <checklib/checklib.h>
@@ -20,16 +19,17 @@ using checklib::Text;
   checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kNumber, CountText(position), expected, found));
 }
 
-Text ExpectedValue(long double value) { return Join(messages::kExpected, RealText(value)); }
-Text FoundValue(long double value) { return Join(messages::kFound, RealText(value)); }
+Text ExpectedValue(Extended value) { return Join(messages::kExpected, RealText(value)); }
+Text FoundValue(Extended value) { return Join(messages::kFound, RealText(value)); }
 
 }  // namespace
 
-bool WithinTolerance(long double found, long double expected) {
-  const long double magnitude = std::fabs(expected);
-  const long double scale = magnitude > 1.0L ? magnitude : 1.0L;
-  const long double allowed = kTolerance * scale;
-  const long double difference = std::fabs(found - expected);
+bool WithinTolerance(Extended found, Extended expected) {
+  constexpr Extended one = checklib::ExtendedFromInt32(1);
+  const Extended magnitude = checklib::Fabs(expected);
+  const Extended scale = magnitude > one ? magnitude : one;
+  const Extended allowed = kTolerance * scale;
+  const Extended difference = checklib::Fabs(found - expected);
   return difference <= allowed;
 }
 
@@ -42,12 +42,12 @@ void VerifyAnswer() {
   for (std::uint64_t position = 1;; ++position) {
     if (checklib::OnlyBlanksLeft(answerFile)) {
       if (checklib::OnlyBlanksLeft(outputFile)) checklib::Finish(checklib::VerdictOk, Text());
-      const long double found = checklib::ReadExtended(outputFile);
+      const Extended found = checklib::ReadExtended(outputFile);
       RejectNumber(position, messages::kEndExpected, FoundValue(found));
     }
-    const long double expected = checklib::ReadExtended(answerFile);
+    const Extended expected = checklib::ReadExtended(answerFile);
     if (checklib::OnlyBlanksLeft(outputFile)) RejectNumber(position, ExpectedValue(expected), messages::kEndFound);
-    const long double found = checklib::ReadExtended(outputFile);
+    const Extended found = checklib::ReadExtended(outputFile);
     if (!WithinTolerance(found, expected)) RejectNumber(position, ExpectedValue(expected), FoundValue(found));
   }
 }

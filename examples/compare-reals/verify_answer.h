@@ -9,14 +9,18 @@
 //   failure       a missing answer file or a malformed number in it.
 // The input file is not read. Nothing here allocates.
 
+#include <checklib/extended.h>
+
 namespace compare_reals {
 
+using checklib::Extended;
+
 // 1e-6, the 80-bit value nearest to it.
-inline constexpr long double kTolerance = 1e-6L;
+inline constexpr Extended kTolerance = checklib::ExtendedFromBits(0x3FEB, 0x8637BD05AF6C69B6);
 
 // |found - expected| <= 1e-6 * max(1, |expected|), each step rounded to 80 bits on its own.
 // A difference that overflows is infinite and never within tolerance.
-bool WithinTolerance(long double found, long double expected);
+bool WithinTolerance(Extended found, Extended expected);
 
 [[noreturn]] void VerifyAnswer();
 

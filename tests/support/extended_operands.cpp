@@ -3,7 +3,7 @@
 namespace testing_support {
 namespace {
 
-using platform::SoftExtended;
+using checklib::SoftExtended;
 
 constexpr int kBias = 16383;
 constexpr int kTopExponent = 0x7FFE;

@@ -6,7 +6,7 @@
 // arithmetic only), so a digest of results made on x86 holds on any other target.
 #include <cstdint>
 
-#include "platform/soft_extended.h"
+#include "checklib/soft_extended.h"
 
 namespace testing_support {
 
@@ -15,8 +15,8 @@ namespace testing_support {
 enum class PairShape { Sum, Product, Quotient, Comparison };
 
 struct OperandPair {
-  platform::SoftExtended a;
-  platform::SoftExtended b;
+  checklib::SoftExtended a;
+  checklib::SoftExtended b;
 };
 
 class ExtendedOperands {
@@ -24,14 +24,14 @@ class ExtendedOperands {
   explicit ExtendedOperands(std::uint64_t seed) : state_(seed) {}
 
   OperandPair NextPair(PairShape shape);
-  platform::SoftExtended NextOperand();
+  checklib::SoftExtended NextOperand();
 
  private:
   std::uint64_t Next();
   std::uint64_t Below(std::uint64_t bound) { return Next() % bound; }
   std::uint64_t Significand();
-  platform::SoftExtended Special();
-  platform::SoftExtended Partner(platform::SoftExtended a, PairShape shape);
+  checklib::SoftExtended Special();
+  checklib::SoftExtended Partner(checklib::SoftExtended a, PairShape shape);
 
   std::uint64_t state_;
 };

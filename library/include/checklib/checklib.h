@@ -5,6 +5,8 @@
 //   inputFile, outputFile, answerFile (check_stream.h)  the three files, as streams
 //   NextChar, ReadToken, StreamError (char_stream.h)    characters, tokens, whose fault
 //   ReadInt16, ReadInt32, ReadExtended (numbers.h)      numbers
+//   Extended, Fabs, ExtendedFromInt32, ... (extended.h) the 80-bit real and its arithmetic
+//   ExtendedFromDecimal (extended_text.h)  constants and printed values read back
 //   Finish, VerdictOk, ... (finish.h, verdict_codes.h)  the verdict; never returns
 //   Verdict, Reporter (verdict.h)  how the verdict is shown, for judge protocols
 //   Text, Join, Cp866 (text.h, cp866.h)  fixed 255-byte texts and code page 866 messages
@@ -12,14 +14,16 @@
 // Nothing in the library allocates from the heap or throws. Every error in a file ends the
 // run inside the library (a presentation error in the output file, a checker failure naming
 // the file in the others); no routine returns an error to its caller. Real numbers are the
-// 80-bit x87 extended format (long double with a 64-bit mantissa); a checker's own arithmetic
-// should be compiled without contraction into fused operations (-ffp-contract=off, which the
-// CMake target passes on).
+// 80-bit x87 extended format, as Extended: long double on x87 targets, computed in software
+// with the same results elsewhere. A checker's own arithmetic should be compiled without
+// contraction into fused operations (-ffp-contract=off, which the CMake target passes on).
 #include "checklib/char_set.h"
 #include "checklib/char_stream.h"
 #include "checklib/check_stream.h"
 #include "checklib/command_line_setup.h"
 #include "checklib/cp866.h"
+#include "checklib/extended.h"
+#include "checklib/extended_text.h"
 #include "checklib/finish.h"
 #include "checklib/numbers.h"
 #include "checklib/run_checker.h"

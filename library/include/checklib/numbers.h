@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "checklib/check_stream.h"
+#include "checklib/extended.h"
 
 namespace checklib {
 
@@ -18,6 +19,6 @@ std::int32_t ReadInt32(CheckStream& stream);
 std::int16_t ReadInt16(CheckStream& stream);
 // An optional sign, digits with an optional point, an optional E or e and an integer
 // exponent in -4998..4998; 80-bit, overflow refused, underflow kept. No inf, nan or hex.
-long double ReadExtended(CheckStream& stream);
+Extended ReadExtended(CheckStream& stream);
 
 }  // namespace checklib

@@ -18,9 +18,10 @@
 //
 // Plain C++20 with no OS calls and no state; nothing allocates, throws or traps. Needs
 // unsigned __int128 (gcc and clang on 64-bit targets).
+#include <bit>
 #include <cstdint>
 
-namespace platform {
+namespace checklib {
 
 class SoftExtended {
  public:
@@ -76,7 +77,16 @@ constexpr bool IsNaN(SoftExtended x) {
   return exponent != 0 && !integerBit;
 }
 
-// Exact, as fild is.
-SoftExtended SoftExtendedFromInt32(std::int32_t i);
+// Exact, as fild is: every 32-bit integer fits the significand, so this only normalises.
+constexpr SoftExtended SoftExtendedFromInt32(std::int32_t i) {
+  if (i == 0) return SoftExtended();
+  const bool negative = i < 0;
+  const std::uint64_t magnitude = negative ? 0u - static_cast<std::uint64_t>(static_cast<std::int64_t>(i))
+                                           : static_cast<std::uint64_t>(i);
+  const int shift = std::countl_zero(magnitude);
+  const unsigned biasedExponent = 16383u + 63u - static_cast<unsigned>(shift);
+  return SoftExtended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | biasedExponent),
+                                magnitude << shift);
+}
 
-}  // namespace platform
+}  // namespace checklib

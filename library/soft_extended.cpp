@@ -1,10 +1,10 @@
-#include "platform/soft_extended.h"
+#include "checklib/soft_extended.h"
 
 #ifndef __SIZEOF_INT128__
 #error "SoftExtended needs unsigned __int128 (gcc or clang on a 64-bit target)"
 #endif
 
-namespace platform {
+namespace checklib {
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
@@ -204,12 +204,4 @@ bool operator<=(SoftExtended a, SoftExtended b) {
   return order == -1 || order == 0;
 }
 
-SoftExtended SoftExtendedFromInt32(std::int32_t i) {
-  if (i == 0) return Zero(false);
-  const bool negative = i < 0;
-  const std::uint64_t magnitude = negative ? 0u - static_cast<std::uint64_t>(static_cast<std::int64_t>(i))
-                                           : static_cast<std::uint64_t>(i);
-  return RoundAndPack(negative, 0, magnitude);
-}
-
-}  // namespace platform
+}  // namespace checklib
