@@ -1,6 +1,7 @@
 # Writes one self-contained C++ file from an executable's sources, as a judging system that
 # takes a checker as one source file wants it.
-#   cmake -DSOURCES=a.cpp|b.cpp|... -DINCLUDE_DIRS=dir|dir -DROOT=dir -DOUTPUT=file -P make_single_file.cmake
+#   cmake -DSOURCES=a.cpp|b.cpp|... -DINCLUDE_DIRS=dir|dir -DROOT=dir -DOUTPUT=file [-DSOFT_EXTENDED=ON]
+#         -P make_single_file.cmake
 # The sources come in dependency order. Each include that names a file of the project is
 # replaced by that file, the first time only (the headers are include-once); every other
 # include (the system's) stays where it is.
@@ -51,6 +52,10 @@ string(APPEND one_file "// Compiles alone: g++ -std=gnu++20 -O2 THIS_FILE (or cl
 # Verdicts depend on every real operation being rounded on its own.
 string(APPEND one_file "#ifdef __FAST_MATH__\n#error \"compile without -ffast-math: the verdicts depend on exact rounding\"\n#endif\n")
 string(APPEND one_file "#ifdef __clang__\n#pragma STDC FP_CONTRACT OFF\n#endif\n")
+# A build that computes its reals in software on x87 targets too gives its one file the same.
+if(SOFT_EXTENDED)
+  string(APPEND one_file "#define CHECKER_SOFT_EXTENDED 1\n")
+endif()
 foreach(source ${SOURCES})
   file(REAL_PATH "${source}" source)
   expand_file("${source}" text)

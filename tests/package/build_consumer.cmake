@@ -2,6 +2,7 @@
 # end-to-end cases; and probes what a consumer's include path reaches.
 #   cmake -DMODE=installed|subdirectory -DPROJECT_BUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
 #         -DCONSUMER_DIR=... -DCASE_TEST=... -DCASES=... -DCXX_COMPILER=... [-DCXX_FLAGS=...]
+#         [-DSOFT_EXTENDED=ON]
 #         -P build_consumer.cmake
 # installed: cmake --install of the project's build tree into a fresh prefix, then the
 # consumer's own find_package. subdirectory: the library's sources through add_subdirectory,
@@ -39,7 +40,9 @@ if(MODE STREQUAL "installed")
   set(library -DCMAKE_PREFIX_PATH=${prefix})
   set(headers ${prefix}/include)
 elseif(MODE STREQUAL "subdirectory")
-  set(library -DCHECKLIB_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+  # The same choice of real type as the project's build (the installed package carries it).
+  set(library -DCHECKLIB_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+      -DCHECKER_SOFT_EXTENDED=${SOFT_EXTENDED})
   set(headers ${SOURCE_DIR}/library/include)
 else()
   message(FATAL_ERROR "MODE must be installed or subdirectory")
