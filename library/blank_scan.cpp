@@ -1,6 +1,11 @@
 #include "library/blank_scan.h"
 
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+#define CHECKLIB_BLANK_SCAN_X86 1
+#elif defined(__aarch64__)
+#include <arm_neon.h>
+#endif
 
 #include <cstdint>
 
@@ -18,6 +23,8 @@ std::size_t FinishScalar(const unsigned char* bytes, std::size_t done, std::size
   while (done < count && BlankChars.Contains(bytes[done])) ++done;
   return done;
 }
+
+#if CHECKLIB_BLANK_SCAN_X86
 
 std::size_t CountLeadingBlanksSse2(const unsigned char* bytes, std::size_t count) {
   const __m128i tab = _mm_set1_epi8(9);
@@ -79,6 +86,34 @@ std::size_t CountLeadingBlanks(const unsigned char* bytes, std::size_t count) {
 std::size_t CountLeadingBlanksBaseline(const unsigned char* bytes, std::size_t count) {
   return CountLeadingBlanksSse2(bytes, count);
 }
+
+#else
+
+}  // namespace
+
+std::size_t CountLeadingBlanks(const unsigned char* bytes, std::size_t count) {
+  std::size_t done = 0;
+#if defined(__aarch64__)
+  // Sixteen bytes a step while all are blanks; the scalar loop finds the first that is not.
+  const uint8x16_t tab = vdupq_n_u8(9);
+  const uint8x16_t lineFeed = vdupq_n_u8(10);
+  const uint8x16_t carriageReturn = vdupq_n_u8(13);
+  const uint8x16_t space = vdupq_n_u8(32);
+  for (; done + 16 <= count; done += 16) {
+    const uint8x16_t chunk = vld1q_u8(bytes + done);
+    const uint8x16_t blank = vorrq_u8(vorrq_u8(vceqq_u8(chunk, tab), vceqq_u8(chunk, lineFeed)),
+                                      vorrq_u8(vceqq_u8(chunk, carriageReturn), vceqq_u8(chunk, space)));
+    if (vminvq_u8(blank) != 0xFF) break;
+  }
+#endif
+  return FinishScalar(bytes, done, count);
+}
+
+std::size_t CountLeadingBlanksBaseline(const unsigned char* bytes, std::size_t count) {
+  return CountLeadingBlanks(bytes, count);
+}
+
+#endif
 
 std::size_t CountLeadingMembers(const unsigned char* bytes, std::size_t count, const CharSet& set) {
   if (set == BlankChars) return CountLeadingBlanks(bytes, count);

@@ -7,9 +7,10 @@
 
 namespace checklib {
 
-// Uses AVX2 where the processor has it (chosen once, at the first call).
+// Uses AVX2 where the processor has it (chosen once, at the first call); NEON on aarch64.
 std::size_t CountLeadingBlanks(const unsigned char* bytes, std::size_t count);
-// The baseline x86-64 (SSE2) version, for tests and benchmarks on any processor.
+// The baseline version, for tests and benchmarks on any processor: SSE2 on x86-64, the same
+// as CountLeadingBlanks elsewhere.
 std::size_t CountLeadingBlanksBaseline(const unsigned char* bytes, std::size_t count);
 // Stops at a byte 26 too, even when the set holds it: the text ends there.
 std::size_t CountLeadingMembers(const unsigned char* bytes, std::size_t count, const CharSet& set);

@@ -61,7 +61,7 @@ class ReleasedChecker : public testing::TestWithParam<std::tuple<Executable, Elf
 TEST_P(ReleasedChecker, HasProperty) {
   const auto& [executable, property] = GetParam();
   const std::vector<std::string> lines =
-      ToolLines(std::string("readelf -W ") + property.readelfOption, executable);
+      ToolLines(std::string(READELF) + " -W " + property.readelfOption, executable);
   const std::regex pattern(property.linePattern);
   std::string matching;
   for (const std::string& line : lines)
@@ -96,16 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
 // matches `callee`.
 std::vector<std::string> FunctionsCalling(const Executable& executable, const std::regex& callee) {
   const std::regex functionStart(R"(^[0-9a-f]+ <(.*)>:$)");
-  const std::regex call(R"(\scall\s+[0-9a-f]+ <([^>+]*)>)");
+  // x86's call, aarch64's branch with link.
+  const std::regex call(R"(\s(?:call|bl)\s+[0-9a-f]+ <([^>+]*)>)");
   std::vector<std::string> callers;
   std::string function;
   bool counted = false;
-  for (const std::string& line : ToolLines("objdump --disassemble --no-show-raw-insn --demangle", executable)) {
+  for (const std::string& line : ToolLines(std::string(OBJDUMP) + " --disassemble --no-show-raw-insn --demangle", executable)) {
     std::smatch match;
     if (line.ends_with(">:") && std::regex_match(line, match, functionStart)) {
       function = match[1];
       counted = false;
-    } else if (!counted && line.find("call") != std::string::npos && std::regex_search(line, match, call) &&
+    } else if (!counted && line.find('<') != std::string::npos && std::regex_search(line, match, call) &&
                std::regex_match(match[1].str(), callee)) {
       callers.push_back(function);
       counted = true;

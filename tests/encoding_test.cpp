@@ -47,6 +47,15 @@ TEST(ConsoleEncoding, UpperHalfMatchesIconv) {
   }
 }
 
+// The table that stands in for iconv where the C library has no CP866 module.
+TEST(ConsoleEncoding, RecordedCp866TableMatchesTheSystems) {
+  if (!testing_support::SystemHasCp866()) GTEST_SKIP() << "the C library has no code page 866 here to hold the table against";
+  for (int byte = 0; byte <= 0xFF; ++byte) {
+    const std::string raw(1, static_cast<char>(byte));
+    EXPECT_EQ(testing_support::Cp866ToUtf8ByTable(raw), Cp866ToUtf8(raw)) << "byte " << byte;
+  }
+}
+
 TEST(ConsoleEncoding, OnlyBellBackspaceLineFeedAndReturnStayControls) {
   for (int byte = 0; byte < 0x80; ++byte) {
     const char32_t glyph = platform::Cp866Glyph(static_cast<unsigned char>(byte));

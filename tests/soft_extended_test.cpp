@@ -45,19 +45,6 @@ SoftExtended Bits(std::uint16_t signExponent, std::uint64_t significand) {
   return SoftExtended::FromBits(signExponent, significand);
 }
 
-// The library's Extended, whichever type it is on this build, as the software type.
-SoftExtended AsSoft(checklib::Extended x) { return Bits(checklib::SignExponentOf(x), checklib::SignificandOf(x)); }
-
-// Pairs per operation: SOFT_EXTENDED_PAIRS in the environment, else the build's default
-// (smaller under the sanitizers), else ten million.
-#ifndef SOFT_EXTENDED_DEFAULT_PAIRS
-#define SOFT_EXTENDED_DEFAULT_PAIRS 10000000
-#endif
-long PairCount() {
-  const char* text = std::getenv("SOFT_EXTENDED_PAIRS");
-  return text != nullptr && *text != '\0' ? std::atol(text) : SOFT_EXTENDED_DEFAULT_PAIRS;
-}
-
 struct Operation {
   const char* name;
   PairShape shape;
@@ -253,6 +240,19 @@ TEST(SoftExtended, MatchesTheDigestRecordedFromTheX87) {
 }
 
 #if CHECKER_X87_LONG_DOUBLE
+
+// The library's Extended, whichever type it is on this build, as the software type.
+SoftExtended AsSoft(checklib::Extended x) { return Bits(checklib::SignExponentOf(x), checklib::SignificandOf(x)); }
+
+// Pairs per operation: SOFT_EXTENDED_PAIRS in the environment, else the build's default
+// (smaller under the sanitizers), else ten million.
+#ifndef SOFT_EXTENDED_DEFAULT_PAIRS
+#define SOFT_EXTENDED_DEFAULT_PAIRS 10000000
+#endif
+long PairCount() {
+  const char* text = std::getenv("SOFT_EXTENDED_PAIRS");
+  return text != nullptr && *text != '\0' ? std::atol(text) : SOFT_EXTENDED_DEFAULT_PAIRS;
+}
 
 // The same ten bytes as the x87 stores them: significand, then sign and exponent.
 long double ToHardware(SoftExtended x) {

@@ -2,7 +2,7 @@
 # end-to-end cases; and probes what a consumer's include path reaches.
 #   cmake -DMODE=installed|subdirectory -DPROJECT_BUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
 #         -DCONSUMER_DIR=... -DCASE_TEST=... -DCASES=... -DCXX_COMPILER=... [-DCXX_FLAGS=...]
-#         [-DSOFT_EXTENDED=ON]
+#         [-DSOFT_EXTENDED=ON] [-DRUN_UNDER=emulator|arguments]
 #         -P build_consumer.cmake
 # installed: cmake --install of the project's build tree into a fresh prefix, then the
 # consumer's own find_package. subdirectory: the library's sources through add_subdirectory,
@@ -52,7 +52,8 @@ endif()
 get_filename_component(consumer ${CONSUMER_DIR} NAME)
 run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer ${common} ${library})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer --parallel 2 --target ${consumer})
-run(${CASE_TEST} ${WORK_DIR}/consumer/${consumer} ${CASES})
+string(REPLACE "|" ";" RUN_UNDER "${RUN_UNDER}")
+run(${RUN_UNDER} ${CASE_TEST} ${WORK_DIR}/consumer/${consumer} ${CASES})
 
 # The probe: public headers alone, internals out of reach.
 run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/probe -B ${WORK_DIR}/probe ${common} ${library}

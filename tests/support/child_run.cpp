@@ -16,6 +16,7 @@
 #include "platform/process_exit.h"
 #include "tests/support/cp866_reference.h"
 #include "tests/support/in_process_run.h"
+#include "tests/support/program_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
@@ -180,7 +181,8 @@ ChildOutcome Run(const ChildOptions& options, const std::function<void()>& child
 
 ChildOutcome RunProgram(const std::string& program, const ChildOptions& options) {
   return Run(options, [&] {
-    execv(program.c_str(), ArgumentVector(options.commandLine).data());
+    ProgramCommand command = CommandFor(program, options.commandLine);
+    execv(command.path.c_str(), ArgvOf(command).data());
     _exit(98);
   }, program);
 }

@@ -24,11 +24,22 @@ std::string Convert(const char* to, const char* from, std::string_view input) {
 
 }  // namespace
 
-std::string Utf8ToCp866(std::string_view utf8) { return Convert("CP866", "UTF-8", utf8); }
+bool SystemHasCp866() {
+  const iconv_t converter = iconv_open("UTF-8", "CP866");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv_close(converter);
+  return true;
+}
+
+std::string Utf8ToCp866(std::string_view utf8) {
+  return SystemHasCp866() ? Convert("CP866", "UTF-8", utf8) : Utf8ToCp866ByTable(utf8);
+}
 std::string Utf8ToCp866(std::u8string_view utf8) {
   return Utf8ToCp866(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
-std::string Cp866ToUtf8(std::string_view cp866) { return Convert("UTF-8", "CP866", cp866); }
+std::string Cp866ToUtf8(std::string_view cp866) {
+  return SystemHasCp866() ? Convert("UTF-8", "CP866", cp866) : Cp866ToUtf8ByTable(cp866);
+}
 std::string FromUtf8(std::string_view utf8, const std::string& charset) {
   return Convert(charset.c_str(), "UTF-8", utf8);
 }

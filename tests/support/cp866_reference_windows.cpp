@@ -43,4 +43,6 @@ std::string Utf8ToCp866(std::u8string_view utf8) {
 }
 std::string Cp866ToUtf8(std::string_view cp866) { return FromWide(CP_UTF8, ToWide(kCodePage866, cp866)); }
 
+bool SystemHasCp866() { return true; }
+
 }  // namespace testing_support
