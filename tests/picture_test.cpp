@@ -7,6 +7,7 @@
 #include "picture/pieces.h"
 #include "picture/xml_text.h"
 #include "tests/support/cp866_reference.h"
+#include "tests/support/extended_values.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ TEST(XmlText, ReservedCharactersAndControlBytesCannotBreakTheMarkup) {
 }
 
 TEST(XmlText, RealsKeepTheirDigitsAndNamesForTheRest) {
-  EXPECT_EQ(picture::RealText(0.1L, 21), "0.100000000000000000001");
+  // The 80-bit value nearest to 0.1, wherever long double is wider.
+  EXPECT_EQ(picture::RealText(checklib::ToLongDouble(testing_support::Decimal("0.1")), 21), "0.100000000000000000001");
   EXPECT_EQ(picture::RealText(-1e4000L, 6), "-1e+4000");
   EXPECT_EQ(picture::RealText(__builtin_infl(), 6), "inf");
   EXPECT_EQ(picture::RealText(__builtin_nanl(""), 6), "nan");
