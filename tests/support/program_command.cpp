@@ -1,5 +1,6 @@
 #include "tests/support/program_command.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace testing_support {
@@ -12,12 +13,21 @@ constexpr const char* kEmulator = CHECKER_EMULATOR;
 constexpr const char* kEmulator = "";
 #endif
 
+// The ELF machine field of a file: bytes 18 and 19, the same order as this process's.
+std::string MachineOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  char header[20] = {};
+  if (!file.read(header, sizeof header) || std::string(header, 4) != "\x7f" "ELF") return "";
+  return std::string(header + 18, 2);
+}
+
 }  // namespace
 
 bool RunsUnderEmulator() { return *kEmulator != '\0'; }
 
 ProgramCommand CommandFor(const std::string& program, const std::vector<std::string>& arguments) {
-  if (!RunsUnderEmulator()) return {program, arguments};
+  // The emulator shows this process its own program as /proc/self/exe.
+  if (!RunsUnderEmulator() || MachineOf(program) != MachineOf("/proc/self/exe")) return {program, arguments};
   ProgramCommand command;
   std::istringstream words(kEmulator);
   for (std::string word; std::getline(words, word, '|');) command.argv.push_back(word);

@@ -1,6 +1,8 @@
 #pragma once
-// How a test starts a program this build made: as it is, or in a cross build under the
-// emulator the tests themselves run under (qemu-user: its -0 gives the program argument 0).
+// How a test starts a program: as it is, or in a cross build, when the program is one for
+// the target's processor (a program this build made), under the emulator the tests
+// themselves run under (qemu-user: its -0 gives the program argument 0). The host's own
+// tools (xmllint, a browser) still start as they are.
 #include <string>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/support/child_run.h"
+#include "tests/support/program_command.h"
 
 namespace testing_support {
 
@@ -25,11 +26,11 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
     close(outPipe[0]);
     close(errPipe[0]);
     if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(98);
-    std::vector<const char*> argv{program.c_str()};
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    argv.push_back(nullptr);
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    ProgramCommand command = CommandFor(program, argv);
     setenv("LC_ALL", "C", 1);
-    execv(program.c_str(), const_cast<char* const*>(argv.data()));
+    execv(command.path.c_str(), ArgvOf(command).data());
     _exit(97);
   }
   close(outPipe[1]);
