@@ -128,6 +128,10 @@ TEST_P(ConsoleLine, ShowsTheBytesTheLocaleAndTheTerminalCallFor) {
   int rows = 0;
   for (const Row& row : kRows) {
     if (std::string(row.locale) != locale) continue;
+    const std::string charset = row.charset;
+    if (charset != "UTF-8" && charset != "CP866" && !testing_support::SystemConverts(charset))
+      GTEST_SKIP() << "this C library cannot load its " << charset << " module (a cross C library run under "
+                   << "qemu-user brings none), so neither the checker nor this test can transcode";
     ++rows;
     std::ostringstream trace;
     trace << (row.terminal ? "terminal" : "pipe") << ", NO_COLOR "

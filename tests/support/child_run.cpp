@@ -129,9 +129,10 @@ pid_t Spawn(const std::string& program, const ChildOptions& options, const Descr
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   std::vector<char*> environment = ArgumentVector(options.environment);
+  ProgramCommand command = CommandFor(program, options.commandLine);
   pid_t child = -1;
-  const int failed = posix_spawn(&child, program.c_str(), &actions, &attributes,
-                                 ArgumentVector(options.commandLine).data(), environment.data());
+  const int failed =
+      posix_spawn(&child, command.path.c_str(), &actions, &attributes, ArgvOf(command).data(), environment.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " + program);

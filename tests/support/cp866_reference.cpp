@@ -40,6 +40,13 @@ std::string Utf8ToCp866(std::u8string_view utf8) {
 std::string Cp866ToUtf8(std::string_view cp866) {
   return SystemHasCp866() ? Convert("UTF-8", "CP866", cp866) : Cp866ToUtf8ByTable(cp866);
 }
+bool SystemConverts(const std::string& charset) {
+  const iconv_t converter = iconv_open(charset.c_str(), "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv_close(converter);
+  return true;
+}
+
 std::string FromUtf8(std::string_view utf8, const std::string& charset) {
   return Convert(charset.c_str(), "UTF-8", utf8);
 }

@@ -12,6 +12,8 @@ std::string Utf8ToCp866(std::u8string_view utf8);
 std::string Utf8ToCp866(std::string_view utf8);
 std::string Cp866ToUtf8(std::string_view cp866);
 std::string FromUtf8(std::string_view utf8, const std::string& charset);
+// Whether the C library converts UTF-8 into the charset here (it loads a module for most).
+bool SystemConverts(const std::string& charset);
 
 // Whether the system itself converts code page 866 here.
 bool SystemHasCp866();
