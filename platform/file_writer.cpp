@@ -1,19 +1,15 @@
 #include "platform/file_writer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
-#include "platform/write_all.h"
+#include "platform/native_file_writing.h"
 
 namespace platform {
 namespace {
 
 void Flush(FileWriter& writer) {
   if (writer.failed || writer.used == 0) return;
-  if (!WriteAll(writer.descriptor, writer.buffer, writer.used)) writer.failed = true;
+  if (!WriteAllToFile(writer.descriptor, writer.buffer, writer.used)) writer.failed = true;
   writer.used = 0;
 }
 
@@ -21,11 +17,7 @@ void Flush(FileWriter& writer) {
 
 void CreateForWriting(FileWriter& writer, const char* path) {
   writer.used = 0;
-  writer.failed = false;
-  do {
-    writer.descriptor = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-  } while (writer.descriptor < 0 && errno == EINTR);
-  writer.open = writer.descriptor >= 0;
+  writer.open = OpenForWriting(path, writer.descriptor);
   writer.failed = !writer.open;
 }
 
@@ -45,7 +37,7 @@ void WriteLineEnd(FileWriter& writer) { WriteText(writer, "\r\n"); }
 void CloseWriter(FileWriter& writer) {
   Flush(writer);
   if (!writer.open) return;
-  if (close(writer.descriptor) != 0) writer.failed = true;
+  if (!CloseFile(writer.descriptor)) writer.failed = true;
   writer.open = false;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/process_exit.h"
 
-#include <unistd.h>
+#include "platform/immediate_exit.h"
 
 namespace platform {
 namespace {
@@ -11,7 +11,7 @@ void SetEndProcessHook(EndProcessHook hook) { endProcessHook = hook; }
 
 void EndProcess(std::uint8_t code) {
   if (endProcessHook != nullptr) endProcessHook(code);
-  _exit(code);
+  ExitImmediately(code);
 }
 
 }  // namespace platform
