@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_folders.h"
 #include "tests/support/child_run.h"
 #include "tests/support/cp866_reference.h"
 #include "tests/support/temp_dir.h"
@@ -60,13 +61,7 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
 }
 #endif
 
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(casesFolder))
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> CaseNames() { return testing_support::CaseFolderNames(casesFolder); }
 
 std::vector<std::string> Arguments(const fs::path& caseDir, bool namesResult) {
   std::vector<std::string> arguments;
@@ -120,9 +115,7 @@ TEST_P(Case, RunsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Checker, Case, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
-  std::string name = info.param;
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-  return name;
+  return testing_support::TestNameOfCase(info.param);
 });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <regex>
 
+#include "tests/support/case_folders.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,13 +84,7 @@ bool WellFormed(const std::string& path) {
   return RunProgram(XMLLINT, {"--noout", "--nonet", path}, "").exitCode == 0;
 }
 
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(CASES_DIR))
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> CaseNames() { return testing_support::CaseFolderNames(CASES_DIR); }
 
 class PictureOfCase : public ::testing::TestWithParam<std::string> {};
 
@@ -136,9 +131,7 @@ TEST_P(PictureOfCase, ShowsTheCheckersVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PictureOfCase, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
-  std::string name = info.param;
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-  return name;
+  return testing_support::TestNameOfCase(info.param);
 });
 
 TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_folders.h"
 #include "tests/support/judge_rules.h"
 #include "tests/support/judges.h"
 #include "tests/support/temp_dir.h"
@@ -132,13 +133,7 @@ std::vector<Judge> Judges() {
   return judges;
 }
 
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(casesFolder))
-    if (entry.is_directory()) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> CaseNames() { return testing_support::CaseFolderNames(casesFolder); }
 
 class ProtocolCase : public ::testing::TestWithParam<std::string> {};
 
@@ -172,9 +167,7 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, ProtocolCase, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
-  std::string name = info.param;
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-  return name;
+  return testing_support::TestNameOfCase(info.param);
 });
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <stdexcept>
 
 #include "platform/command_line.h"
 #include "platform/process_exit.h"
+#include "tests/support/capture_file_windows.h"
 #include "tests/support/child_run.h"
 #include "tests/support/cp866_reference.h"
 #include "tests/support/in_process_run.h"
@@ -26,26 +26,6 @@ struct ChildRunEnded {
 };
 
 [[noreturn]] void ThrowChildRunEnded(std::uint8_t code) { throw ChildRunEnded{code}; }
-
-HANDLE CreateCaptureFile() {
-  wchar_t folder[MAX_PATH + 1];
-  wchar_t name[MAX_PATH + 1];
-  if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"err", 0, name) == 0)
-    throw std::runtime_error("no temporary file name");
-  const HANDLE file = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create the console capture file");
-  return file;
-}
-
-std::string ReadBack(HANDLE file) {
-  std::string bytes;
-  SetFilePointer(file, 0, nullptr, FILE_BEGIN);
-  char buffer[4096];
-  DWORD count = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &count, nullptr) != 0 && count > 0) bytes.append(buffer, count);
-  return bytes;
-}
 
 // Puts standard error, the working folder and the library back however the run ends.
 class RunScope {
@@ -84,7 +64,7 @@ class RunScope {
 
 ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>& body) {
   platform::SetEndProcessHook(ThrowChildRunEnded);
-  const HANDLE capture = CreateCaptureFile();
+  const HANDLE capture = CreateCaptureFile(L"err", false);
   std::vector<const char*> argv;
   for (const std::string& argument : options.commandLine) argv.push_back(argument.c_str());
   argv.push_back(nullptr);

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <stdexcept>
+#include "tests/support/capture_file_windows.h"
 
 namespace testing_support {
 namespace {
@@ -34,24 +34,8 @@ void AppendQuoted(std::wstring& line, const std::wstring& argument) {
   line += L'"';
 }
 
-HANDLE InheritableTemporaryFile() {
-  wchar_t folder[MAX_PATH + 1];
-  wchar_t name[MAX_PATH + 1];
-  if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"out", 0, name) == 0)
-    throw std::runtime_error("no temporary file name");
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  const HANDLE file = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create a capture file");
-  return file;
-}
-
 std::string ReadBackAndClose(HANDLE file) {
-  std::string bytes;
-  SetFilePointer(file, 0, nullptr, FILE_BEGIN);
-  char buffer[4096];
-  DWORD count = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &count, nullptr) != 0 && count > 0) bytes.append(buffer, count);
+  std::string bytes = ReadBack(file);
   CloseHandle(file);
   return bytes;
 }
@@ -68,8 +52,8 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   const HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
                                    0, nullptr);
-  const HANDLE error = InheritableTemporaryFile();
-  const HANDLE output = InheritableTemporaryFile();
+  const HANDLE error = CreateCaptureFile(L"out", true);
+  const HANDLE output = CreateCaptureFile(L"out", true);
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
