@@ -5,8 +5,10 @@
 // trailing-output verdict, unless a byte 26 already ended the output; and, for every 64th
 // input, the check in this long-running process gives the same exit code, console bytes
 // and result file as the same check in a fresh process of the checker itself.
+// FUZZ_FRESH_EVERY=1 compares every input: a finding of that property replays only so.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,15 +50,35 @@ int Judge(const std::string& output, bool withResultFile) {
 
 struct Seen {
   int exitCode;
+  int signal;
   std::string console;
   bool resultWritten;
   std::string result;
   bool operator==(const Seen&) const = default;
 };
 
+std::string Escaped(const std::string& bytes) {
+  std::string shown;
+  for (const unsigned char byte : bytes) {
+    char code[5];
+    std::snprintf(code, sizeof code, byte >= 32 && byte < 127 && byte != '\\' ? "%c" : "\\x%02x", byte);
+    shown += code;
+  }
+  return shown;
+}
+
+// To standard output: the fuzzer runs with standard error closed, and the console lines of
+// the checks would bury this.
 void Report(const char* where, const Seen& seen) {
-  std::fprintf(stderr, "%s: exit %d, console %zu bytes, result file %s (%zu bytes)\n", where, seen.exitCode,
-               seen.console.size(), seen.resultWritten ? "written" : "absent", seen.result.size());
+  std::printf("%s: exit %d, signal %d, console \"%s\", result file %s \"%s\"\n", where, seen.exitCode, seen.signal,
+              Escaped(seen.console).c_str(), seen.resultWritten ? "written" : "absent", Escaped(seen.result).c_str());
+  std::fflush(stdout);
+}
+
+// Signals only another process sends: on a shared machine a fresh check can be stopped from
+// outside, which says nothing about the checker. One stopped again and again still fails.
+bool StoppedFromOutside(const testing_support::ChildOutcome& outcome) {
+  return outcome.signal == SIGTERM || outcome.signal == SIGKILL || outcome.signal == SIGINT || outcome.signal == SIGHUP;
 }
 
 // Whatever earlier inputs left in this process must not show in the check of this one.
@@ -68,14 +90,20 @@ void ExpectSameAsFreshProcess(const std::string& output) {
     std::remove(Files().result.c_str());
     const testing_support::InProcessOutcome here = fuzzing::RunCheckCapturingConsole(CommandLine(withResultFile), Check);
     const bool writtenHere = access(Files().result.c_str(), F_OK) == 0;
-    const Seen inProcess{here.exitCode, here.console, writtenHere, writtenHere ? fuzzing::ReadFile(Files().result) : ""};
+    const Seen inProcess{here.exitCode, 0, here.console, writtenHere, writtenHere ? fuzzing::ReadFile(Files().result) : ""};
 
-    std::remove(Files().result.c_str());
     testing_support::ChildOptions options(CommandLine(withResultFile));
     options.environment = environment;
     options.resultFile = Files().result;
-    const testing_support::ChildOutcome fresh = testing_support::RunProgram(CHECKER_BINARY, options);
-    const Seen inChild{fresh.exitCode, fresh.console, fresh.resultWritten, fresh.result};
+    testing_support::ChildOutcome fresh;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      std::remove(Files().result.c_str());
+      fresh = testing_support::RunProgram(CHECKER_BINARY, options);
+      if (!StoppedFromOutside(fresh)) break;
+      std::printf("the fresh process was stopped by signal %d from outside (attempt %d)\n", fresh.signal, attempt);
+      std::fflush(stdout);
+    }
+    const Seen inChild{fresh.exitCode, fresh.signal, fresh.console, fresh.resultWritten, fresh.result};
     if (!(inProcess == inChild)) {
       Report("in this process", inProcess);
       Report("in a fresh process", inChild);
@@ -95,8 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::WriteFile(Files().input, data + 2, inputSize);
   const std::string output(reinterpret_cast<const char*>(data + 2 + inputSize), size - 2 - inputSize);
 
+  static const unsigned freshEvery = [] {
+    const char* every = std::getenv("FUZZ_FRESH_EVERY");
+    return every != nullptr && std::atoi(every) > 0 ? static_cast<unsigned>(std::atoi(every)) : 64u;
+  }();
   static unsigned inputs = 0;
-  if (++inputs % 64 == 0) ExpectSameAsFreshProcess(output);
+  if (++inputs % freshEvery == 0) ExpectSameAsFreshProcess(output);
 
   const int code = Judge(output, false);
   if (!Defined(code)) std::abort();

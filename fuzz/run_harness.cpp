@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 namespace fuzzing {
 
@@ -16,11 +18,26 @@ testing_support::InProcessOutcome RunCheckCapturingConsole(const std::vector<std
   return testing_support::RunInProcess(commandLine, body, true);
 }
 
+namespace {
+
+// Kept as bytes: the folder's string may already be destroyed when the handler runs.
+char folderToRemove[64];
+
+void RemoveWorkFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folderToRemove, ignored);
+}
+
+}  // namespace
+
 const std::string& WorkFolder() {
   static const std::string folder = [] {
     // Memory-backed where the system has it: every run writes its files anew.
     std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/checker-fuzz-XXXXXX" : "/tmp/checker-fuzz-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    // Removed when the fuzzer ends by itself; one that stopped on a finding keeps its files.
+    std::strncpy(folderToRemove, pattern.c_str(), sizeof folderToRemove - 1);
+    std::atexit(RemoveWorkFolder);
     return pattern;
   }();
   return folder;
