@@ -8,7 +8,6 @@
 // FUZZ_FRESH_EVERY=1 compares every input: a finding of that property replays only so.
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,12 +74,6 @@ void Report(const char* where, const Seen& seen) {
   std::fflush(stdout);
 }
 
-// Signals only another process sends: on a shared machine a fresh check can be stopped from
-// outside, which says nothing about the checker. One stopped again and again still fails.
-bool StoppedFromOutside(const testing_support::ChildOutcome& outcome) {
-  return outcome.signal == SIGTERM || outcome.signal == SIGKILL || outcome.signal == SIGINT || outcome.signal == SIGHUP;
-}
-
 // Whatever earlier inputs left in this process must not show in the check of this one.
 void ExpectSameAsFreshProcess(const std::string& output) {
   fuzzing::WriteFile(Files().output, reinterpret_cast<const std::uint8_t*>(output.data()), output.size());
@@ -92,17 +85,11 @@ void ExpectSameAsFreshProcess(const std::string& output) {
     const bool writtenHere = access(Files().result.c_str(), F_OK) == 0;
     const Seen inProcess{here.exitCode, 0, here.console, writtenHere, writtenHere ? fuzzing::ReadFile(Files().result) : ""};
 
+    std::remove(Files().result.c_str());
     testing_support::ChildOptions options(CommandLine(withResultFile));
     options.environment = environment;
     options.resultFile = Files().result;
-    testing_support::ChildOutcome fresh;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-      std::remove(Files().result.c_str());
-      fresh = testing_support::RunProgram(CHECKER_BINARY, options);
-      if (!StoppedFromOutside(fresh)) break;
-      std::printf("the fresh process was stopped by signal %d from outside (attempt %d)\n", fresh.signal, attempt);
-      std::fflush(stdout);
-    }
+    const testing_support::ChildOutcome fresh = testing_support::RunProgram(CHECKER_BINARY, options);
     const Seen inChild{fresh.exitCode, fresh.signal, fresh.console, fresh.resultWritten, fresh.result};
     if (!(inProcess == inChild)) {
       Report("in this process", inProcess);

@@ -4,14 +4,16 @@
 # Each worker runs the given number of executions, or for the given seconds; the script then
 # prints the executions summed over the workers and the wall time, and fails when any worker
 # made a finding (its input is kept in <folder>/findings/).
-#   fuzz/long_run.sh <target> <workers> <executions per worker, or seconds as 1200s>
+#   fuzz/long_run.sh <target> <workers> <executions per worker, or seconds as 1200s> [libFuzzer options]
 # The folder is FUZZ_LONG, default fuzz-long/ (corpus/<target>, logs/<target>, findings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-(($# == 3)) || { echo "usage: fuzz/long_run.sh <numbers|run|picture> <workers> <executions|seconds s>" >&2; exit 2; }
+(($# >= 3)) || { echo "usage: fuzz/long_run.sh <numbers|run|picture> <workers> <executions|seconds s> [options]" >&2; exit 2; }
 target=$1
 workers=$2
 amount=$3
+shift 3
+options=("$@")
 folder="${FUZZ_LONG:-fuzz-long}"
 case "$amount" in
   *s) limit=(-max_total_time="${amount%s}") ;;
@@ -37,7 +39,7 @@ rm -f "$logs"/worker-*.log
 started=$(date +%s)
 pids=()
 for ((worker = 1; worker <= workers; ++worker)); do
-  "build/fuzz/fuzz/fuzz_$target" "${limit[@]}" -max_len=4096 -close_fd_mask=2 -print_final_stats=1 \
+  "build/fuzz/fuzz/fuzz_$target" "${limit[@]}" "${options[@]}" -max_len=4096 -close_fd_mask=2 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$corpus" >"$logs/worker-$worker.log" 2>&1 &
   pids+=($!)
 done
@@ -60,5 +62,5 @@ for log in "$logs"/worker-*.log; do
   executions=$((executions + count))
 done
 echo "fuzz_$target: $executions executions on $workers workers in $seconds s"
-grep -h -E '^(==|SUMMARY|artifact_prefix|in (this|a fresh) process|the fresh process)|ERROR|deadly' "$logs"/worker-*.log || true
+grep -h -E '^(==|SUMMARY|artifact_prefix|in (this|a fresh) process)|ERROR|deadly' "$logs"/worker-*.log || true
 exit "$failed"

@@ -29,7 +29,7 @@ for target in "${targets[@]}"; do
   "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -close_fd_mask=2 \
     -artifact_prefix="$findings/" -print_final_stats=1 "$work/$target" >"$work/log" 2>&1 ||
     status=$?
-  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|artifact_prefix|in (this|a fresh) process|the fresh process)|ERROR|crash|deadly' \
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|artifact_prefix|in (this|a fresh) process)|ERROR|crash|deadly' \
     "$work/log" || true
   if ((status != 0)); then
     echo "fuzz_$target: finding (exit code $status), input kept in $findings/" >&2

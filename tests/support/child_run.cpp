@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -40,9 +41,13 @@ int MemoryFile(const char* name) {
 std::string ReadMemoryFile(int file) {
   std::string bytes;
   char buffer[4096];
-  ssize_t count;
-  for (off_t at = 0; (count = pread(file, buffer, sizeof buffer, at)) > 0; at += count)
+  for (off_t at = 0;;) {
+    const ssize_t count = pread(file, buffer, sizeof buffer, at);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
     bytes.append(buffer, static_cast<std::size_t>(count));
+    at += count;
+  }
   close(file);
   return bytes;
 }
@@ -161,7 +166,10 @@ ChildOutcome Run(const ChildOptions& options, const std::function<void()>& child
   }
   ChildOutcome outcome;
   int status = 0;
-  waitpid(child, &status, 0);
+  // A signal to this process (a fuzzer's timer) interrupts the wait: an unfinished wait
+  // would read as exit code 0.
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
   if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
   // A terminal keeps what was written until it is read; the read then ends at the side the
@@ -203,8 +211,12 @@ ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>
 std::string DrainDescriptor(int descriptor) {
   std::string bytes;
   char buffer[4096];
-  ssize_t count;
-  while ((count = read(descriptor, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+  for (;;) {
+    const ssize_t count = read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
   close(descriptor);
   return bytes;
 }
