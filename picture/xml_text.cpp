@@ -9,16 +9,8 @@ namespace picture {
 namespace {
 
 void AppendUtf8(std::string& out, char32_t glyph) {
-  if (glyph < 0x80) {
-    out += static_cast<char>(glyph);
-  } else if (glyph < 0x800) {
-    out += static_cast<char>(0xC0 | (glyph >> 6));
-    out += static_cast<char>(0x80 | (glyph & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (glyph >> 12));
-    out += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (glyph & 0x3F));
-  }
+  char utf8[3];
+  out.append(utf8, platform::EncodeUtf8(glyph, utf8));
 }
 
 bool AppendEscape(std::string& out, char32_t c) {

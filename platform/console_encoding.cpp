@@ -88,21 +88,25 @@ char32_t Cp866Glyph(unsigned char byte) {
   return KeepsControlMeaning(byte) ? char32_t{byte} : char32_t{kScreenGlyphs[byte]};
 }
 
+std::size_t EncodeUtf8(char32_t glyph, char* out) {
+  if (glyph < 0x80) {
+    out[0] = static_cast<char>(glyph);
+    return 1;
+  }
+  if (glyph < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (glyph >> 6));
+    out[1] = static_cast<char>(0x80 | (glyph & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (glyph >> 12));
+  out[1] = static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (glyph & 0x3F));
+  return 3;
+}
+
 std::size_t Cp866ToUtf8(std::string_view cp866, char* out) {
   std::size_t used = 0;
-  for (const char raw : cp866) {
-    const char32_t glyph = Cp866Glyph(static_cast<unsigned char>(raw));
-    if (glyph < 0x80) {
-      out[used++] = static_cast<char>(glyph);
-    } else if (glyph < 0x800) {
-      out[used++] = static_cast<char>(0xC0 | (glyph >> 6));
-      out[used++] = static_cast<char>(0x80 | (glyph & 0x3F));
-    } else {
-      out[used++] = static_cast<char>(0xE0 | (glyph >> 12));
-      out[used++] = static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-      out[used++] = static_cast<char>(0x80 | (glyph & 0x3F));
-    }
-  }
+  for (const char raw : cp866) used += EncodeUtf8(Cp866Glyph(static_cast<unsigned char>(raw)), out + used);
   return used;
 }
 

@@ -10,6 +10,10 @@ namespace platform {
 
 char32_t Cp866Glyph(unsigned char byte);
 
+// Writes the UTF-8 form of a glyph of the Basic Multilingual Plane (every glyph here is one)
+// into `out`, which must hold 3 bytes; returns the number of bytes written.
+std::size_t EncodeUtf8(char32_t glyph, char* out);
+
 // Writes the UTF-8 form of the code page 866 bytes into `out`, which must hold
 // 3 bytes per input byte; returns the number of bytes written.
 std::size_t Cp866ToUtf8(std::string_view cp866, char* out);

@@ -22,22 +22,6 @@ constexpr StandIn kStandIns[] = {
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr char32_t kControlPictures = 0x2400;
 
-std::size_t EncodeUtf8(char32_t glyph, char* out) {
-  if (glyph < 0x80) {
-    out[0] = static_cast<char>(glyph);
-    return 1;
-  }
-  if (glyph < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (glyph >> 6));
-    out[1] = static_cast<char>(0x80 | (glyph & 0x3F));
-    return 2;
-  }
-  out[0] = static_cast<char>(0xE0 | (glyph >> 12));
-  out[1] = static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-  out[2] = static_cast<char>(0x80 | (glyph & 0x3F));
-  return 3;
-}
-
 }  // namespace
 
 char32_t JudgeGlyph(unsigned char byte) {
@@ -52,7 +36,7 @@ void AppendJudgeText(JudgeLine& line, std::string_view cp866, std::size_t maxCha
     const bool lineBreak = cp866[i] == '\r' && i + 1 < cp866.size() && cp866[i + 1] == '\n';
     const char32_t glyph = lineBreak ? U' ' : JudgeGlyph(static_cast<unsigned char>(cp866[i]));
     char utf8[3];
-    const std::size_t count = EncodeUtf8(glyph, utf8);
+    const std::size_t count = platform::EncodeUtf8(glyph, utf8);
     if (line.size + count > kJudgeLineCapacity) return;
     for (std::size_t k = 0; k < count; ++k) line.bytes[line.size + k] = utf8[k];
     line.size += count;
