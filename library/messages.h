@@ -22,6 +22,9 @@ inline constexpr auto kEndInsteadOfReal = Cp866(u8"Неожиданный кон
 inline constexpr auto kInsteadOf = Cp866(u8"Вместо ");
 inline constexpr auto kIntegerExpected = Cp866(u8" ожидалось целое число");
 inline constexpr auto kRealExpected = Cp866(u8" ожидалось вещественное число");
+inline constexpr auto kNumberQuoted = Cp866(u8"Число ");
+inline constexpr auto kInteger64Range =
+    Cp866(u8" вне диапазона 64-битных целых (от -9223372036854775808 до 9223372036854775807)");
 inline constexpr auto kInteger16Range = Cp866(u8"Слишком большое число (ожидалось Integer)");
 
 // Verdicts.
@@ -46,7 +49,8 @@ inline constexpr MessageEntry kAll[] = {
     Entry(kOpenFailure),          Entry(kReadPastEnd),          Entry(kReadFailure),
     Entry(kTokenTooLong),         Entry(kEndInsteadOfInteger),  Entry(kEndInsteadOfReal),
     Entry(kInsteadOf),            Entry(kIntegerExpected),      Entry(kRealExpected),
-    Entry(kInteger16Range),       Entry(kDescriptionOk),        Entry(kDescriptionWrongAnswer),
+    Entry(kInteger16Range),       Entry(kInteger64Range),       Entry(kNumberQuoted),
+         Entry(kDescriptionOk),        Entry(kDescriptionWrongAnswer),
     Entry(kDescriptionPresentation), Entry(kDescriptionFailure), Entry(kDescriptionPartialPrefix),
     Entry(kDescriptionPartialSuffix), Entry(kTrailingOutput),   Entry(kInvalidVerdictCode),
     Entry(kNoVerdict),            Entry(kResultFileFailure),    Entry(kResultNumberKey),

@@ -25,17 +25,38 @@ bool TakeSign(std::string_view& token) {
   return negative;
 }
 
-// A non-empty run of digits in the base, whole, not above the limit.
-bool ParseMagnitude(std::string_view digits, int base, std::uint64_t limit, std::uint64_t& magnitude) {
-  if (digits.empty()) return false;
+// A non-empty run of digits in the base, whole. A magnitude above the limit is out of range
+// once every character is known to be a digit, so that a long number is told from a word.
+IntegerParse ParseMagnitude(std::string_view digits, int base, std::uint64_t limit, std::uint64_t& magnitude) {
+  if (digits.empty()) return IntegerParse::Malformed;
   magnitude = 0;
+  bool above = false;
   for (const char c : digits) {
     const int digit = DigitValue(c, base);
-    if (digit < 0) return false;
-    magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-    if (magnitude > limit) return false;
+    if (digit < 0) return IntegerParse::Malformed;
+    // Checked before the step, so that no magnitude wraps in 64 bits.
+    const std::uint64_t step = static_cast<std::uint64_t>(base);
+    if (above || magnitude > (limit - static_cast<std::uint64_t>(digit)) / step) {
+      above = true;
+      continue;
+    }
+    magnitude = magnitude * step + static_cast<std::uint64_t>(digit);
   }
-  return true;
+  return above ? IntegerParse::OutOfRange : IntegerParse::Ok;
+}
+
+// Either width's rule: decimal up to the largest value (one more with a minus), or $ and
+// hexadecimal digits whose value fits the width's unsigned range, taken as two's complement.
+IntegerParse ParseInteger(std::string_view token, std::uint64_t unsignedLimit, std::uint64_t& bits) {
+  const bool negative = TakeSign(token);
+  std::uint64_t magnitude;
+  const std::uint64_t positiveLimit = unsignedLimit / 2;
+  const bool hex = !token.empty() && token.front() == '$';
+  const IntegerParse parsed = hex ? ParseMagnitude(BytesFrom(token, 1), 16, unsignedLimit, magnitude)
+                                  : ParseMagnitude(token, 10, negative ? positiveLimit + 1 : positiveLimit, magnitude);
+  if (parsed != IntegerParse::Ok) return parsed;
+  bits = (negative ? 0u - magnitude : magnitude) & unsignedLimit;
+  return IntegerParse::Ok;
 }
 
 // value × 10^k as the reader defines it: at most one step by 10^4096, then one product or
@@ -61,18 +82,17 @@ bool ScaleByPowerOfTen(Extended& value, int k) {
 }  // namespace
 
 bool ParseInt32(std::string_view token, std::int32_t& value) {
-  const bool negative = TakeSign(token);
-  std::uint64_t magnitude;
-  if (!token.empty() && token.front() == '$') {
-    if (!ParseMagnitude(BytesFrom(token, 1), 16, 0xFFFFFFFFu, magnitude)) return false;
-    const std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
-    value = static_cast<std::int32_t>(negative ? 0u - bits : bits);
-    return true;
-  }
-  if (!ParseMagnitude(token, 10, negative ? 2147483648u : 2147483647u, magnitude)) return false;
-  value = static_cast<std::int32_t>(negative ? 0u - static_cast<std::uint32_t>(magnitude)
-                                             : static_cast<std::uint32_t>(magnitude));
+  std::uint64_t bits;
+  if (ParseInteger(token, 0xFFFFFFFFu, bits) != IntegerParse::Ok) return false;
+  value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
   return true;
+}
+
+IntegerParse ParseInt64(std::string_view token, std::int64_t& value) {
+  std::uint64_t bits;
+  const IntegerParse parsed = ParseInteger(token, UINT64_MAX, bits);
+  if (parsed == IntegerParse::Ok) value = static_cast<std::int64_t>(bits);
+  return parsed;
 }
 
 bool ParseExtended(std::string_view token, Extended& value) {

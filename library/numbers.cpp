@@ -27,6 +27,17 @@ std::int32_t ReadInt32(CheckStream& stream) {
   return value;
 }
 
+std::int64_t ReadInt64(CheckStream& stream) {
+  const Text token = ReadNumberToken(stream, messages::kEndInsteadOfInteger);
+  std::int64_t value;
+  const IntegerParse parsed = ParseInt64(token.View(), value);
+  if (parsed == IntegerParse::OutOfRange)
+    StreamError(stream, VerdictPresentationError,
+                Join(messages::kNumberQuoted, '"', token, '"', messages::kInteger64Range));
+  if (parsed != IntegerParse::Ok) RejectToken(stream, token, messages::kIntegerExpected);
+  return value;
+}
+
 std::int16_t ReadInt16(CheckStream& stream) {
   const std::int32_t value = ReadInt32(stream);
   if (value < -32768 || value > 32767) StreamError(stream, VerdictPresentationError, messages::kInteger16Range);

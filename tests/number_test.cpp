@@ -39,6 +39,7 @@ ChildOutcome RunOnStream(const std::function<void()>& body) {
 // The readers run in this process; an unexpected end fails the one test.
 using Int32Tokens = testing_support::InProcessTest;
 using Int16Tokens = testing_support::InProcessTest;
+using Int64Tokens = testing_support::InProcessTest;
 using ExtendedTokens = testing_support::InProcessTest;
 
 // Opens a stream over the tokens, one per line alternately with tabs, spaces and CR LF.
@@ -75,6 +76,64 @@ TEST_F(Int32Tokens, RejectedTokens) {
                             "$10000000000000000", "$10000000000000003", "-$10000000000000003"}) {
     std::int32_t value;
     EXPECT_FALSE(ParseInt32(token, value)) << token;
+  }
+}
+
+TEST_F(Int64Tokens, AcceptedTokensThroughAStream) {
+  const struct {
+    const char* token;
+    std::int64_t value;
+  } cases[] = {{"3000000000", 3000000000},  {"-17", -17},           {"+0017", 17},       {"-0", 0},
+               {"9223372036854775807", INT64_MAX},                  {"-9223372036854775808", INT64_MIN},
+               {"$FFFFFFFF", 4294967295},   {"$FFFFFFFFFFFFFFFF", -1}, {"-$FFFFFFFFFFFFFFFF", 1},
+               {"$8000000000000000", INT64_MIN}, {"-$8000000000000000", INT64_MIN}, {"+$1f", 31},
+               {"$00000000000000001", 1},   {"00000000000000000000009223372036854775807", INT64_MAX}};
+  TempDir dir;
+  std::vector<std::string> tokens;
+  for (const auto& c : cases) tokens.push_back(c.token);
+  OpenTokens(dir, tokens);
+  for (const auto& c : cases) EXPECT_EQ(ReadInt64(stream), c.value) << c.token;
+  EXPECT_TRUE(OnlyBlanksLeft(stream));
+  CloseStream(stream);
+}
+
+TEST_F(Int64Tokens, RejectedTokensTellRangeFromForm) {
+  const struct {
+    const char* token;
+    IntegerParse result;
+  } cases[] = {{"9223372036854775808", IntegerParse::OutOfRange}, {"-9223372036854775809", IntegerParse::OutOfRange},
+               {"18446744073709551616", IntegerParse::OutOfRange}, {"18446744073709551619", IntegerParse::OutOfRange},
+               {"99999999999999999999999", IntegerParse::OutOfRange}, {"$10000000000000000", IntegerParse::OutOfRange},
+               {"-$10000000000000003", IntegerParse::OutOfRange},  {"99999999999999999999x", IntegerParse::Malformed},
+               {"$", IntegerParse::Malformed},   {"+", IntegerParse::Malformed},    {"--1", IntegerParse::Malformed},
+               {"0x1F", IntegerParse::Malformed}, {"1.0", IntegerParse::Malformed}, {"1e3", IntegerParse::Malformed},
+               {"$G", IntegerParse::Malformed},  {"$-1", IntegerParse::Malformed},  {" 1", IntegerParse::Malformed}};
+  for (const auto& c : cases) {
+    std::int64_t value;
+    EXPECT_EQ(ParseInt64(c.token, value), c.result) << c.token;
+  }
+}
+
+TEST_F(Int64Tokens, Messages) {
+  const struct {
+    const char* token;
+    const char* console;
+  } cases[] = {
+      {"9223372036854775808",
+       "PE Неверный формат вывода Число \"9223372036854775808\" вне диапазона 64-битных целых "
+       "(от -9223372036854775808 до 9223372036854775807) \r\n"},
+      {"12abc", "PE Неверный формат вывода Вместо \"12abc\" ожидалось целое число \r\n"},
+      {"", "PE Неверный формат вывода Неожиданный конец файла, ожидалось целое число \r\n"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    const std::string path = dir.Write("big.txt", c.token);
+    const ChildOutcome outcome = RunOnStream([&] {
+      OpenStream(stream, path.c_str(), RoleOutput);
+      ReadInt64(stream);
+    });
+    EXPECT_EQ(outcome.exitCode, 2) << c.token;
+    EXPECT_EQ(outcome.console, Cp866(c.console)) << c.token;
   }
 }
 

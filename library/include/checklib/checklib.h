@@ -4,7 +4,7 @@
 //   RunChecker (run_checker.h)     the start: arithmetic, command line, streams, verification
 //   inputFile, outputFile, answerFile (check_stream.h)  the three files, as streams
 //   NextChar, ReadToken, StreamError (char_stream.h)    characters, tokens, whose fault
-//   ReadInt16, ReadInt32, ReadExtended (numbers.h)      numbers
+//   ReadInt16, ReadInt32, ReadInt64, ReadExtended (numbers.h)  numbers
 //   Extended, Fabs, ExtendedFromInt32, ... (extended.h) the 80-bit real and its arithmetic
 //   ExtendedFromDecimal (extended_text.h)  constants and printed values read back
 //   Finish, VerdictOk, ... (finish.h, verdict_codes.h)  the verdict; never returns

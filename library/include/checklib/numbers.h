@@ -15,6 +15,10 @@ namespace checklib {
 // Decimal (up to 2147483647, or 2147483648 with a minus) or $ and hexadecimal digits below
 // 2^32, taken as 32-bit two's complement.
 std::int32_t ReadInt32(CheckStream& stream);
+// The same rules in 64 bits: decimal up to 9223372036854775807 (9223372036854775808 with a
+// minus), or $ and hexadecimal digits below 2^64, taken as 64-bit two's complement. A token
+// of digits beyond that range is refused as out of range, not as something else.
+std::int64_t ReadInt64(CheckStream& stream);
 // ReadInt32, then outside -32768..32767: "Слишком большое число (ожидалось Integer)".
 std::int16_t ReadInt16(CheckStream& stream);
 // An optional sign, digits with an optional point, an optional E or e and an integer
