@@ -48,7 +48,7 @@ function(add_single_file target)
   string(REPLACE ";" "|" include_list "${include_dirs}")
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} "-DSOURCES=${source_list}" "-DINCLUDE_DIRS=${include_list}"
-      -DROOT=${PROJECT_SOURCE_DIR} -DOUTPUT=${output} -DSOFT_EXTENDED=${CHECKER_SOFT_EXTENDED} -P ${SINGLE_FILE_SCRIPT}
+      -DROOT=${PROJECT_SOURCE_DIR} -DOUTPUT=${output} -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED} -P ${SINGLE_FILE_SCRIPT}
     DEPENDS ${sources} ${headers} ${SINGLE_FILE_SCRIPT}
     COMMENT "One-file source of ${target}"
     VERBATIM)

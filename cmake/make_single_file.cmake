@@ -54,7 +54,7 @@ string(APPEND one_file "#ifdef __FAST_MATH__\n#error \"compile without -ffast-ma
 string(APPEND one_file "#ifdef __clang__\n#pragma STDC FP_CONTRACT OFF\n#endif\n")
 # A build that computes its reals in software on x87 targets too gives its one file the same.
 if(SOFT_EXTENDED)
-  string(APPEND one_file "#define CHECKER_SOFT_EXTENDED 1\n")
+  string(APPEND one_file "#define CHECKLIB_SOFT_EXTENDED 1\n")
 endif()
 foreach(source ${SOURCES})
   file(REAL_PATH "${source}" source)

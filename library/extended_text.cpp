@@ -1,6 +1,6 @@
 #include "checklib/extended_text.h"
 
-#if !CHECKER_X87_LONG_DOUBLE && LDBL_MANT_DIG == 113
+#if !CHECKLIB_X87_LONG_DOUBLE && LDBL_MANT_DIG == 113
 #include <bit>
 #include <cfenv>
 

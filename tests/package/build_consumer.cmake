@@ -42,7 +42,7 @@ if(MODE STREQUAL "installed")
 elseif(MODE STREQUAL "subdirectory")
   # The same choice of real type as the project's build (the installed package carries it).
   set(library -DCHECKLIB_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
-      -DCHECKER_SOFT_EXTENDED=${SOFT_EXTENDED})
+      -DCHECKLIB_SOFT_EXTENDED=${SOFT_EXTENDED})
   set(headers ${SOURCE_DIR}/library/include)
 else()
   message(FATAL_ERROR "MODE must be installed or subdirectory")

@@ -11,8 +11,9 @@
 // ToLongDouble converts exactly, for printf's %Lg and %Le, and ExtendedNearest rounds a
 // long double to the nearest Extended, ties to even, as the x87 stores a wider result.
 //
-// Building with CHECKER_SOFT_EXTENDED defined chooses the software type on x87 targets too
-// (the CMake option of the same name passes it to every consumer). Nothing here allocates,
+// Building with CHECKLIB_SOFT_EXTENDED defined chooses the software type on x87 targets too
+// (the CMake option of the same name passes it to every consumer). The macros' former names,
+// CHECKER_SOFT_EXTENDED and CHECKER_X87_*, still work for now. Nothing here allocates,
 // throws or keeps state.
 #include <bit>
 #include <cfloat>
@@ -23,20 +24,29 @@
 
 // long double is the x87 80-bit format: x86 (not MSVC's plain double, nor -mlong-double-64).
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-#define CHECKER_X87_LONG_DOUBLE 1
+#define CHECKLIB_X87_LONG_DOUBLE 1
 #else
-#define CHECKER_X87_LONG_DOUBLE 0
+#define CHECKLIB_X87_LONG_DOUBLE 0
 #endif
 
-#if CHECKER_X87_LONG_DOUBLE && !defined(CHECKER_SOFT_EXTENDED)
-#define CHECKER_X87_EXTENDED 1
-#else
-#define CHECKER_X87_EXTENDED 0
+// The former name of the choice, still taken for now.
+#if defined(CHECKER_SOFT_EXTENDED) && !defined(CHECKLIB_SOFT_EXTENDED)
+#define CHECKLIB_SOFT_EXTENDED 1
 #endif
+
+#if CHECKLIB_X87_LONG_DOUBLE && !defined(CHECKLIB_SOFT_EXTENDED)
+#define CHECKLIB_X87_EXTENDED 1
+#else
+#define CHECKLIB_X87_EXTENDED 0
+#endif
+
+// The former names of the two facts, kept for now for code that tests them.
+#define CHECKER_X87_LONG_DOUBLE CHECKLIB_X87_LONG_DOUBLE
+#define CHECKER_X87_EXTENDED CHECKLIB_X87_EXTENDED
 
 namespace checklib {
 
-#if CHECKER_X87_LONG_DOUBLE
+#if CHECKLIB_X87_LONG_DOUBLE
 
 namespace extended_detail {
 // The x87 value in memory: significand, then sign and exponent, then padding to the size of
@@ -56,7 +66,7 @@ constexpr Layout BitsOf(long double x) { return std::bit_cast<Layout>(x); }
 
 #endif
 
-#if CHECKER_X87_EXTENDED
+#if CHECKLIB_X87_EXTENDED
 
 static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
               "on x86 long double must be the x87 80-bit extended format (64-bit mantissa)");
@@ -88,7 +98,7 @@ constexpr std::uint16_t SignExponentOf(Extended x) { return x.SignExponent(); }
 constexpr std::uint64_t SignificandOf(Extended x) { return x.Significand(); }
 constexpr Extended ExtendedFromInt32(std::int32_t i) { return SoftExtendedFromInt32(i); }
 
-#if CHECKER_X87_LONG_DOUBLE
+#if CHECKLIB_X87_LONG_DOUBLE
 
 // The software type on an x87 target: the same bits in both.
 constexpr long double ToLongDouble(Extended x) {

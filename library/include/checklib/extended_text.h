@@ -11,7 +11,7 @@
 
 namespace checklib {
 
-#if CHECKER_X87_LONG_DOUBLE
+#if CHECKLIB_X87_LONG_DOUBLE
 // strtold rounds to the 80-bit format itself.
 inline Extended ExtendedFromDecimal(const char* text) { return ExtendedNearest(std::strtold(text, nullptr)); }
 #else
