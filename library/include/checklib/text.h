@@ -1,12 +1,23 @@
 #pragma once
 // Text: a byte string of 0 to 255 bytes held in place. Joining keeps the first 255 bytes
 // of the result and silently drops the rest; nothing here allocates or fails.
+//
+// A plain string literal that becomes a Text must be ASCII: written as UTF-8 it would reach
+// the result file and the console as mojibake, so a byte of 0x80 or above in one stops the
+// build with a call that names the cure, Cp866(u8"...") (checklib/cp866.h).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
 
 namespace checklib {
+namespace detail {
+
+// Never defined and never constexpr: reaching it in a constant evaluation is the compiler
+// error, and its name is the error's text.
+void Non_ASCII_string_literal_given_as_a_message__write_Cp866_u8_literal_instead();
+
+}  // namespace detail
 
 class Text {
  public:
@@ -19,6 +30,15 @@ class Text {
     requires std::is_convertible_v<const Bytes&, std::string_view>
   constexpr Text(const Bytes& bytes) {  // NOLINT: texts and byte strings mix freely
     Append(bytes);
+  }
+
+  // A string literal, checked as it is compiled (see the top of this header).
+  template <std::size_t N>
+  consteval Text(const char (&literal)[N]) {  // NOLINT: literals are texts
+    for (std::size_t i = 0; i + 1 < N; ++i)
+      if (static_cast<unsigned char>(literal[i]) >= 0x80)
+        detail::Non_ASCII_string_literal_given_as_a_message__write_Cp866_u8_literal_instead();
+    AppendBytes(std::string_view(literal, N - 1));
   }
 
   // Appends a text, a single byte or anything that reads as bytes.

@@ -1,0 +1,21 @@
+# Compiles finish_with_literal.cpp twice: with an ASCII literal it must compile, with a
+# Russian one it must fail, and the compiler's words must name the cure.
+#   cmake -DCXX_COMPILER=... -DINCLUDE_DIR=<library/include> -DWORK_DIR=... -P compile_literal.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(source ${CMAKE_CURRENT_LIST_DIR}/finish_with_literal.cpp)
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(compile ${CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I${INCLUDE_DIR} ${source})
+
+execute_process(COMMAND ${compile} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "an ASCII literal as a message does not compile:\n${out}")
+endif()
+
+execute_process(COMMAND ${compile} -DRUSSIAN_LITERAL RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(status EQUAL 0)
+  message(FATAL_ERROR "a Russian plain literal as a message compiles")
+endif()
+if(NOT out MATCHES "write_Cp866_u8_literal_instead")
+  message(FATAL_ERROR "the compiler's error does not say what to write instead:\n${out}")
+endif()
