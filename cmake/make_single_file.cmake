@@ -1,10 +1,11 @@
 # Writes one self-contained C++ file from an executable's sources, as a judging system that
 # takes a checker as one source file wants it.
 #   cmake -DSOURCES=a.cpp|b.cpp|... -DINCLUDE_DIRS=dir|dir -DROOT=dir -DOUTPUT=file [-DSOFT_EXTENDED=ON]
-#         -P make_single_file.cmake
+#         [-DDEPFILE=file] -P make_single_file.cmake
 # The sources come in dependency order. Each include that names a file of the project is
 # replaced by that file, the first time only (the headers are include-once); every other
-# include (the system's) stays where it is.
+# include (the system's) stays where it is. The depfile lists every file that went in, so
+# that the build makes the one file again when any of them changes.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" SOURCES "${SOURCES}")
@@ -31,9 +32,15 @@ function(expand_file path result)
   endif()
   set_property(GLOBAL APPEND PROPERTY single_file_seen "${path}")
   file(READ "${path}" text)
+  # A file in another folder than ROOT (the setter's own, a generated main) is shown by its name.
+  cmake_path(IS_PREFIX ROOT "${path}" NORMALIZE under_root)
   string(REGEX REPLACE "#pragma once\n" "" text "${text}")
   get_filename_component(dir "${path}" DIRECTORY)
-  file(RELATIVE_PATH shown "${ROOT}" "${path}")
+  if(under_root)
+    file(RELATIVE_PATH shown "${ROOT}" "${path}")
+  else()
+    get_filename_component(shown "${path}" NAME)
+  endif()
   string(REGEX MATCHALL "#include[ \t]*[<\"][^>\"]+[>\"][^\n]*" includes "${text}")
   list(REMOVE_DUPLICATES includes)
   foreach(line ${includes})
@@ -49,6 +56,10 @@ endfunction()
 
 set(one_file "// One-file form of the checker, made from the project's sources; edit those instead.\n")
 string(APPEND one_file "// Compiles alone: g++ -std=gnu++20 -O2 THIS_FILE (or clang++ -std=c++20 -O2).\n")
+# An older standard would fail deep in the file with dozens of errors; this is the only one it
+# sees, since the rest of the file stands in the #else branch.
+string(APPEND one_file "#if __cplusplus < 202002L\n")
+string(APPEND one_file "#error \"this checker needs C++20: compile it with -std=c++20 or -std=gnu++20\"\n#else\n")
 # Verdicts depend on every real operation being rounded on its own.
 string(APPEND one_file "#ifdef __FAST_MATH__\n#error \"compile without -ffast-math: the verdicts depend on exact rounding\"\n#endif\n")
 string(APPEND one_file "#ifdef __clang__\n#pragma STDC FP_CONTRACT OFF\n#endif\n")
@@ -61,6 +72,17 @@ foreach(source ${SOURCES})
   expand_file("${source}" text)
   string(APPEND one_file "${text}")
 endforeach()
-file(WRITE "${OUTPUT}.new" "${one_file}")
-file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
-file(REMOVE "${OUTPUT}.new")
+string(APPEND one_file "#endif  // C++20\n")
+# Written every time, so that the file is newer than everything it was made from.
+file(WRITE "${OUTPUT}" "${one_file}")
+
+if(DEPFILE)
+  get_property(seen GLOBAL PROPERTY single_file_seen)
+  string(REPLACE " " "\\ " target "${OUTPUT}")
+  set(rule "${target}:")
+  foreach(path ${seen})
+    string(REPLACE " " "\\ " path "${path}")
+    string(APPEND rule " \\\n  ${path}")
+  endforeach()
+  file(WRITE "${DEPFILE}" "${rule}\n")
+endif()

@@ -2,7 +2,8 @@
 // (support/judges.h):
 //   protocol_case_test [<checker-<judge> executable> <cases folder>] [GoogleTest flags]
 // Without arguments, the four executables of this build run on protocol_cases/; with them,
-// the one executable runs as its judge (named by the executable: checker-kattis is kattis).
+// the one executable runs as its judge (named by the executable: checker-kattis and
+// compare-reals-kattis are kattis).
 // Each folder of cases is one test: input.txt, output.txt and answer.txt (any but output.txt
 // may be missing), and expected/<judge>/ for each of kattis, cms, ejudge and boca with:
 //   exit      the exit code
@@ -127,8 +128,9 @@ std::string casesFolder = PROTOCOL_CASES_DIR;
 std::vector<Judge> Judges() {
   std::vector<Judge> judges = testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
   if (onlyExecutable.empty()) return judges;
-  const std::string name = fs::path(onlyExecutable).filename().string();
-  std::erase_if(judges, [&](const Judge& judge) { return name != "checker-" + judge.name; });
+  // Any checker's executables: <checker>-kattis and so on.
+  const std::string name = fs::path(onlyExecutable).stem().string();
+  std::erase_if(judges, [&](const Judge& judge) { return !name.ends_with("-" + judge.name); });
   for (Judge& judge : judges) judge.program = onlyExecutable;
   return judges;
 }
@@ -173,14 +175,15 @@ INSTANTIATE_TEST_SUITE_P(Protocols, ProtocolCase, ::testing::ValuesIn(CaseNames(
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Read before GoogleTest's start, which already asks for the cases of the folder.
+  if (argc >= 3 && argv[1][0] != '-') {
+    onlyExecutable = fs::absolute(argv[1]).string();
+    casesFolder = argv[2];
+  }
   ::testing::InitGoogleTest(&argc, argv);
   if (argc != 1 && argc != 3) {
     std::fprintf(stderr, "usage: %s [<checker-<judge> executable> <cases folder>] [GoogleTest flags]\n", argv[0]);
     return 2;
-  }
-  if (argc == 3) {
-    onlyExecutable = argv[1];
-    casesFolder = argv[2];
   }
   return RUN_ALL_TESTS();
 }

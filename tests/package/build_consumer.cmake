@@ -1,8 +1,10 @@
-# Builds a checker on the checking library as a problem setter would, then runs its
-# end-to-end cases; and probes what a consumer's include path reaches.
+# Builds a checker on the checking library as a problem setter would (checklib_add_checker),
+# then runs its end-to-end cases under the native protocol and each judge's; from the
+# installed package also its one-file sources and a pkg-config build; and probes what a
+# consumer's include path reaches.
 #   cmake -DMODE=installed|subdirectory -DPROJECT_BUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
-#         -DCONSUMER_DIR=... -DCASE_TEST=... -DCASES=... -DCXX_COMPILER=... [-DCXX_FLAGS=...]
-#         [-DSOFT_EXTENDED=ON] [-DRUN_UNDER=emulator|arguments]
+#         -DCONSUMER_DIR=... -DCASE_TEST=... -DCASES=... -DPROTOCOL_CASE_TEST=... -DPROTOCOL_CASES=...
+#         -DCXX_COMPILER=... [-DCXX_FLAGS=...] [-DSOFT_EXTENDED=ON] [-DRUN_UNDER=emulator|arguments]
 #         -P build_consumer.cmake
 # installed: cmake --install of the project's build tree into a fresh prefix, then the
 # consumer's own find_package. subdirectory: the library's sources through add_subdirectory,
@@ -26,14 +28,17 @@ if(MODE STREQUAL "installed")
   set(prefix ${WORK_DIR}/prefix)
   run(${CMAKE_COMMAND} --install ${PROJECT_BUILD_DIR} --prefix ${prefix})
   foreach(file lib/cmake/checklib/checklibConfig.cmake lib/cmake/checklib/checklibConfigVersion.cmake
-               lib/libchecklib.a lib/libchecklib_platform.a include/checklib/checklib.h)
+               lib/cmake/checklib/CheckLibChecker.cmake lib/pkgconfig/checklib.pc lib/libchecklib.a
+               lib/libchecklib_platform.a lib/libchecklib_protocols.a include/checklib/checklib.h
+               include/checklib/protocols.h)
     if(NOT EXISTS ${prefix}/${file})
       message(FATAL_ERROR "not installed: ${file}")
     endif()
   endforeach()
   file(GLOB_RECURSE installed_headers RELATIVE ${prefix} ${prefix}/*.h)
   foreach(header ${installed_headers})
-    if(NOT header MATCHES "^include/checklib/[a-z0-9_]+\\.h$")
+    # The sources' copy for the one-file form lies off every include path.
+    if(NOT header MATCHES "^include/checklib/[a-z0-9_]+\\.h$" AND NOT header MATCHES "^share/checklib/source/")
       message(FATAL_ERROR "an internal header was installed: ${header}")
     endif()
   endforeach()
@@ -48,12 +53,53 @@ else()
   message(FATAL_ERROR "MODE must be installed or subdirectory")
 endif()
 
-# The consumer checker, built and run on its cases.
+# The consumer checker, built for every protocol and run on its cases.
 get_filename_component(consumer ${CONSUMER_DIR} NAME)
 run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer ${common} ${library})
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer --parallel 2 --target ${consumer})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer --parallel 2 --target all ${consumer}-single-file)
 string(REPLACE "|" ";" RUN_UNDER "${RUN_UNDER}")
-run(${RUN_UNDER} ${CASE_TEST} ${WORK_DIR}/consumer/${consumer} ${CASES})
+set(judges kattis cms ejudge boca)
+
+# Runs the native checker at `native` and the judges' beside it (<native>-<judge>) on the cases.
+function(run_every_protocol native)
+  run(${RUN_UNDER} ${CASE_TEST} ${native} ${CASES})
+  foreach(judge ${judges})
+    run(${RUN_UNDER} ${PROTOCOL_CASE_TEST} ${native}-${judge} ${PROTOCOL_CASES})
+  endforeach()
+endfunction()
+run_every_protocol(${WORK_DIR}/consumer/${consumer})
+
+if(MODE STREQUAL "installed")
+  # The one-file sources, made from the installed package alone, each compiled by itself.
+  separate_arguments(flags_list UNIX_COMMAND "${CXX_FLAGS}")
+  file(MAKE_DIRECTORY ${WORK_DIR}/one-file)
+  foreach(suffix "" ${judges})
+    set(name ${consumer})
+    if(suffix)
+      set(name ${consumer}-${suffix})
+    endif()
+    run(${CXX_COMPILER} -std=c++20 -O2 ${flags_list} ${WORK_DIR}/consumer/single-file/${name}.cpp
+        -o ${WORK_DIR}/one-file/${name})
+  endforeach()
+  run_every_protocol(${WORK_DIR}/one-file/${consumer})
+
+  # pkg-config: the native checker from the setter's sources and a one-line main.
+  find_program(PKG_CONFIG pkg-config REQUIRED)
+  set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
+  execute_process(COMMAND ${PKG_CONFIG} --cflags --libs checklib RESULT_VARIABLE status OUTPUT_VARIABLE pc_flags
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pkg-config does not find checklib")
+  endif()
+  separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+  set(main ${WORK_DIR}/pkg-config/main.cpp)
+  file(WRITE ${main} "#include <checklib/checklib.h>\nnamespace ${VERIFY_NAMESPACE} { void ${VERIFY_FUNCTION}(); }\n"
+    "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${VERIFY_NAMESPACE}::${VERIFY_FUNCTION}); }\n")
+  file(GLOB consumer_sources ${CONSUMER_DIR}/*.cpp)
+  run(${CXX_COMPILER} -std=c++20 -Wall -Wextra -Wpedantic -Werror ${flags_list} ${main} ${consumer_sources} ${pc_flags}
+      -o ${WORK_DIR}/pkg-config/${consumer})
+  run(${RUN_UNDER} ${CASE_TEST} ${WORK_DIR}/pkg-config/${consumer} ${CASES})
+endif()
 
 # The probe: public headers alone, internals out of reach.
 run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/probe -B ${WORK_DIR}/probe ${common} ${library}

@@ -1,0 +1,221 @@
+# checklib_add_checker(<name> VERIFY <function> [SOURCES <file>...] [LIBRARIES <target>...]
+#                      [STATIC <ON|OFF>])
+# A checker on the checking library, for every judging system at once: <name> speaks the
+# native protocol, <name>-kattis, <name>-cms, <name>-ejudge and <name>-boca the judges'.
+# Each runs <function> (a `void F()` with external linkage, namespaces allowed:
+# my::Verify) from SOURCES and LIBRARIES. The target <name>-single-file writes each one's
+# one-file source to <build>/single-file/<executable>.cpp for judges that take one source.
+# STATIC (ON unless given) links the judge executables statically, as judges expect of a
+# checker; the native one keeps only the C++ runtime inside. Sanitized builds link as they
+# must.
+#
+# Works the same from the installed package (find_package(checklib)) and through
+# add_subdirectory of the library's source tree; the one-file sources then come from the
+# installed copy of the library's sources.
+include_guard(GLOBAL)
+
+# Global properties, not variables: through add_subdirectory this file is read in the
+# library's scope, and the setter calls the function from another.
+set_property(GLOBAL PROPERTY CHECKLIB_SINGLE_FILE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make_single_file.cmake)
+
+# The protocols, one row each: the executable's suffix, the Protocol object, whether it needs
+# checklib::protocols. A new judging system is one row here (and one in protocols/).
+set_property(GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS
+  "|checklib::NativeProtocol|OFF"
+  "-kattis|protocols::KattisProtocol|ON"
+  "-cms|protocols::CmsProtocol|ON"
+  "-ejudge|protocols::EjudgeProtocol|ON"
+  "-boca|protocols::BocaProtocol|ON")
+
+# The library's sources in dependency order (platform, library, protocols), as absolute
+# paths, and the folders their includes resolve against. From the targets when the library
+# is built in this tree; from the installed copy otherwise (checklibConfig.cmake sets them).
+function(checklib_library_sources base_out protocols_out dirs_out)
+  if(TARGET checklib AND NOT CHECKLIB_INSTALLED_SOURCE_ROOT)
+    set(base "")
+    foreach(target checker_platform checklib)
+      checklib_own_sources(${target} own)
+      list(APPEND base ${own})
+    endforeach()
+    checklib_own_sources(checklib_protocols protocols)
+    get_target_property(root checklib SOURCE_DIR)
+    cmake_path(GET root PARENT_PATH root)
+    set(dirs ${root} ${root}/library/include ${root}/protocols/include)
+  else()
+    set(root ${CHECKLIB_INSTALLED_SOURCE_ROOT})
+    list(TRANSFORM CHECKLIB_BASE_SOURCES PREPEND ${root}/ OUTPUT_VARIABLE base)
+    list(TRANSFORM CHECKLIB_PROTOCOL_SOURCES PREPEND ${root}/ OUTPUT_VARIABLE protocols)
+    set(dirs ${root} ${CHECKLIB_INSTALLED_INCLUDE_DIR})
+  endif()
+  set(${base_out} ${base} PARENT_SCOPE)
+  set(${protocols_out} ${protocols} PARENT_SCOPE)
+  set(${dirs_out} ${dirs} PARENT_SCOPE)
+endfunction()
+
+# A target's own C++ sources as absolute paths.
+function(checklib_own_sources target result)
+  get_target_property(own ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(sources "")
+  foreach(source ${own})
+    if(source MATCHES "\\.cpp$")
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir})
+      list(APPEND sources ${source})
+    endif()
+  endforeach()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The C++ sources of the setter's libraries and those they link, dependencies first; the
+# checking library's own targets and imported ones are left to checklib_library_sources.
+function(checklib_collect_sources target result)
+  get_property(visited GLOBAL PROPERTY checklib_single_file_visited)
+  if(target IN_LIST visited OR NOT TARGET ${target})
+    set(${result} "" PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY checklib_single_file_visited ${target})
+  get_target_property(aliased ${target} ALIASED_TARGET)
+  get_target_property(imported ${target} IMPORTED)
+  get_target_property(type ${target} TYPE)
+  if(aliased)
+    checklib_collect_sources(${aliased} sources)
+    set(${result} ${sources} PARENT_SCOPE)
+    return()
+  endif()
+  set(sources "")
+  if(imported OR type STREQUAL "INTERFACE_LIBRARY")
+    set(${result} "" PARENT_SCOPE)
+    return()
+  endif()
+  get_target_property(links ${target} LINK_LIBRARIES)
+  foreach(link ${links})
+    if(TARGET ${link})
+      checklib_collect_sources(${link} linked)
+      list(APPEND sources ${linked})
+    endif()
+  endforeach()
+  checklib_own_sources(${target} own)
+  list(APPEND sources ${own})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Writes `text` to `path` only when it differs, so that a new configure rebuilds nothing.
+function(checklib_write_if_changed path text)
+  if(EXISTS ${path})
+    file(READ ${path} old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE ${path} "${text}")
+endfunction()
+
+function(checklib_add_checker name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERIFY;STATIC" "SOURCES;LIBRARIES")
+  if(NOT arg_VERIFY)
+    message(FATAL_ERROR "checklib_add_checker(${name}): VERIFY <function> is required")
+  endif()
+  if(NOT DEFINED arg_STATIC)
+    set(arg_STATIC ON)
+  endif()
+  if(arg_VERIFY MATCHES "^(::)?(.*)::([A-Za-z_][A-Za-z0-9_]*)$")
+    set(declaration "namespace ${CMAKE_MATCH_2} { void ${CMAKE_MATCH_3}(); }")
+  else()
+    set(declaration "void ${arg_VERIFY}();")
+  endif()
+  # The sanitizers need the C library linked dynamically; a static PIE is static already.
+  set(sanitized OFF)
+  if(CHECKLIB_SANITIZE OR CHECKLIB_FUZZ OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    set(sanitized ON)
+  endif()
+  set(static_pie OFF)
+  if(CMAKE_CXX_LINK_OPTIONS_PIE MATCHES "-static-pie")
+    set(static_pie ON)
+  endif()
+
+  set(verification ${name}-verification)
+  if(arg_SOURCES)
+    add_library(${verification} OBJECT ${arg_SOURCES})
+  else()
+    add_library(${verification} INTERFACE)
+  endif()
+  if(arg_SOURCES)
+    target_link_libraries(${verification} PUBLIC checklib::checklib ${arg_LIBRARIES})
+  else()
+    target_link_libraries(${verification} INTERFACE checklib::checklib ${arg_LIBRARIES})
+  endif()
+
+  checklib_library_sources(base_sources protocol_sources library_dirs)
+  set_property(GLOBAL PROPERTY checklib_single_file_visited
+    checklib checklib::checklib checker_platform checklib_protocols checklib::protocols)
+  set(own_sources "")
+  foreach(library ${arg_LIBRARIES})
+    checklib_collect_sources(${library} linked)
+    list(APPEND own_sources ${linked})
+  endforeach()
+  foreach(source ${arg_SOURCES})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND own_sources ${source})
+  endforeach()
+
+  get_property(script GLOBAL PROPERTY CHECKLIB_SINGLE_FILE_SCRIPT)
+  get_property(rows GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS)
+  add_custom_target(${name}-single-file)
+  if(TARGET single-file)
+    add_dependencies(single-file ${name}-single-file)
+  endif()
+  foreach(row ${rows})
+    string(REPLACE "|" ";" row "${row}")
+    list(GET row 0 suffix)
+    list(GET row 1 protocol)
+    list(GET row 2 judge)
+    set(executable ${name}${suffix})
+    set(main ${CMAKE_CURRENT_BINARY_DIR}/checklib-main/${executable}.cpp)
+    set(text "// The start of ${executable}, made by checklib_add_checker.\n#include \"checklib/run_checker.h\"\n")
+    if(judge)
+      string(APPEND text "#include \"checklib/protocols.h\"\n")
+    endif()
+    string(APPEND text "\n${declaration}\n\n")
+    string(APPEND text "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${arg_VERIFY}, ${protocol}); }\n")
+    checklib_write_if_changed(${main} "${text}")
+
+    add_executable(${executable} ${main})
+    target_link_libraries(${executable} PRIVATE ${verification})
+    if(judge)
+      target_link_libraries(${executable} PRIVATE checklib::protocols)
+    endif()
+    if(NOT sanitized AND NOT static_pie)
+      if(judge AND arg_STATIC AND NOT WIN32)
+        # A plain static executable: -static beside CMake's -pie would not link.
+        set_target_properties(${executable} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+        target_link_options(${executable} PRIVATE -static)
+      else()
+        target_link_options(${executable} PRIVATE -static-libstdc++ -static-libgcc)
+      endif()
+    endif()
+
+    # The one-file source: the library's sources, the setter's, then the start.
+    set(sources ${base_sources})
+    if(judge)
+      list(APPEND sources ${protocol_sources})
+    endif()
+    list(APPEND sources ${own_sources} ${main})
+    set(output ${CMAKE_BINARY_DIR}/single-file/${executable}.cpp)
+    string(REPLACE ";" "|" source_list "${sources}")
+    set(include_dirs "${library_dirs}|$<JOIN:$<TARGET_PROPERTY:${executable},INCLUDE_DIRECTORIES>,|>")
+    string(REPLACE ";" "|" include_dirs "${include_dirs}")
+    list(GET library_dirs 0 root)
+    set(soft "$<IN_LIST:CHECKLIB_SOFT_EXTENDED,$<TARGET_PROPERTY:${executable},COMPILE_DEFINITIONS>>")
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} "-DSOURCES=${source_list}" "-DINCLUDE_DIRS=${include_dirs}"
+        -DROOT=${root} -DOUTPUT=${output} -DDEPFILE=${output}.d -DSOFT_EXTENDED=${soft}
+        -P ${script}
+      DEPENDS ${sources} ${script}
+      DEPFILE ${output}.d
+      COMMENT "One-file source of ${executable}"
+      VERBATIM)
+    add_custom_target(single-file-${executable} DEPENDS ${output})
+    add_dependencies(${name}-single-file single-file-${executable})
+  endforeach()
+endfunction()

@@ -1,0 +1,34 @@
+# The one-file source is made again when any file that went into it changes, a header of the
+# protocols included: a copy of the source tree is configured, the one file made, a header
+# edited, and the rebuilt file must carry the edit.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -P rebuilt_on_header_change.cmake
+cmake_minimum_required(VERSION 3.25)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(tree ${WORK_DIR}/source)
+foreach(folder cmake library platform protocols geometry checker examples picture judges)
+  file(COPY ${SOURCE_DIR}/${folder} DESTINATION ${tree})
+endforeach()
+file(COPY ${SOURCE_DIR}/CMakeLists.txt DESTINATION ${tree})
+run(${CMAKE_COMMAND} -S ${tree} -B ${WORK_DIR}/build -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCHECKLIB_TESTS=OFF
+    -DCHECKLIB_CUT_CHECKER=ON)
+set(one_file ${WORK_DIR}/build/single-file/checker-kattis.cpp)
+# The table of the protocols and a header of the checker (from another folder), each in turn.
+foreach(header protocols/protocol_table.h checker/verify_answer.h library/include/checklib/text.h)
+  run(${CMAKE_COMMAND} --build ${WORK_DIR}/build --target single-file-checker-kattis)
+  string(MAKE_C_IDENTIFIER "edited ${header}" marker)
+  file(APPEND ${tree}/${header} "// ${marker}\n")
+  run(${CMAKE_COMMAND} --build ${WORK_DIR}/build --target single-file-checker-kattis)
+  file(READ ${one_file} text)
+  string(FIND "${text}" "// ${marker}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the one file was not made again after ${header} changed")
+  endif()
+endforeach()
