@@ -15,12 +15,12 @@ enum ConsoleColour : int { LightGreen = 10, LightCyan = 11, LightRed = 12, Yello
 struct NamedVerdict {
   VerdictKind kind;
   int colour;
-  std::string_view description;
+  Said description;
 };
 
 // The verdicts a caller can name directly; 3, 4 and 5 are checker failures, the rest partial.
 constexpr NamedVerdict kNamedVerdicts[] = {
-    {VerdictKind::Accepted, LightGreen, messages::kDescriptionOk},
+    {VerdictKind::Accepted, LightGreen, {messages::kDescriptionOk, messages::kDescriptionOk}},
     {VerdictKind::WrongAnswer, LightRed, messages::kDescriptionWrongAnswer},
     {VerdictKind::PresentationError, LightRed, messages::kDescriptionPresentation},
 };

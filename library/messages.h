@@ -1,43 +1,95 @@
 #pragma once
-// Every text the checking library writes, in code page 866.
+// Every text the checking library writes: the ones a person reads in Russian (code page 866)
+// and English (language.h); the result file's keys and the verdict letters in one form.
 #include "checklib/cp866.h"
+#include "checklib/language.h"
 
 namespace checklib::messages {
 
 // Command line and stream set-up.
-inline constexpr auto kUsageHeading =
-    Cp866(u8"Тестирующая программа должна вызываться со следующими параметрами:");
-inline constexpr auto kUsageArguments = Cp866(u8" <input file> <output file> <answer file> [<result file>]");
-inline constexpr auto kMissingFile = Cp866(u8"Отсутствует файл ");
-inline constexpr auto kOpenFailure = Cp866(u8"Ошибка открытия файла ");
+inline constexpr auto kUsageHeading = Say(
+    u8"Тестирующая программа должна вызываться со следующими параметрами:",
+    "The checker must be called with these arguments:");
+inline constexpr auto kUsageArguments = Say(
+    u8" <input file> <output file> <answer file> [<result file>]",
+    " <input file> <output file> <answer file> [<result file>]");
+inline constexpr auto kMissingFile = Say(
+    u8"Отсутствует файл ",
+    "Missing file ");
+inline constexpr auto kOpenFailure = Say(
+    u8"Ошибка открытия файла ",
+    "Cannot open file ");
 
 // Character stream.
-inline constexpr auto kReadPastEnd = Cp866(u8"Чтение после конца файла");
-inline constexpr auto kReadFailure = Cp866(u8"Ошибка чтения файла");
-inline constexpr auto kTokenTooLong = Cp866(u8"Слишком длинная строка во входном файле");
+inline constexpr auto kReadPastEnd = Say(
+    u8"Чтение после конца файла",
+    "Read past the end of the file");
+inline constexpr auto kReadFailure = Say(
+    u8"Ошибка чтения файла",
+    "Error reading the file");
+inline constexpr auto kTokenTooLong = Say(
+    u8"Слишком длинная строка во входном файле",
+    "Line too long in the input file");
 
 // Number tokens.
-inline constexpr auto kEndInsteadOfInteger = Cp866(u8"Неожиданный конец файла, ожидалось целое число");
-inline constexpr auto kEndInsteadOfReal = Cp866(u8"Неожиданный конец файла, ожидалось вещественное число");
-inline constexpr auto kInsteadOf = Cp866(u8"Вместо ");
-inline constexpr auto kIntegerExpected = Cp866(u8" ожидалось целое число");
-inline constexpr auto kRealExpected = Cp866(u8" ожидалось вещественное число");
-inline constexpr auto kNumberQuoted = Cp866(u8"Число ");
-inline constexpr auto kInteger64Range =
-    Cp866(u8" вне диапазона 64-битных целых (от -9223372036854775808 до 9223372036854775807)");
-inline constexpr auto kInteger16Range = Cp866(u8"Слишком большое число (ожидалось Integer)");
+inline constexpr auto kEndInsteadOfInteger = Say(
+    u8"Неожиданный конец файла, ожидалось целое число",
+    "Unexpected end of file, an integer was expected");
+inline constexpr auto kEndInsteadOfReal = Say(
+    u8"Неожиданный конец файла, ожидалось вещественное число",
+    "Unexpected end of file, a real number was expected");
+inline constexpr auto kInsteadOf = Say(
+    u8"Вместо ",
+    "Instead of ");
+inline constexpr auto kIntegerExpected = Say(
+    u8" ожидалось целое число",
+    " an integer was expected");
+inline constexpr auto kRealExpected = Say(
+    u8" ожидалось вещественное число",
+    " a real number was expected");
+inline constexpr auto kNumberQuoted = Say(
+    u8"Число ",
+    "Number ");
+inline constexpr auto kInteger64Range = Say(
+    u8" вне диапазона 64-битных целых (от -9223372036854775808 до 9223372036854775807)",
+    " is outside the 64-bit integers (-9223372036854775808 to 9223372036854775807)");
+inline constexpr auto kInteger16Range = Say(
+    u8"Слишком большое число (ожидалось Integer)",
+    "Number too large (an Integer was expected)");
 
 // Verdicts.
-inline constexpr auto kDescriptionOk = Cp866(u8"ok");
-inline constexpr auto kDescriptionWrongAnswer = Cp866(u8"WA Неверный ответ");
-inline constexpr auto kDescriptionPresentation = Cp866(u8"PE Неверный формат вывода");
-inline constexpr auto kDescriptionFailure = Cp866(u8"ОШИБКА");
+inline constexpr auto kDescriptionOk = Cp866(u8"ok");  // the same in both
+inline constexpr auto kDescriptionWrongAnswer = Say(
+    u8"WA Неверный ответ",
+    "WA Wrong answer");
+inline constexpr auto kDescriptionPresentation = Say(
+    u8"PE Неверный формат вывода",
+    "PE Presentation error");
+inline constexpr auto kDescriptionFailure = Say(
+    u8"ОШИБКА",
+    "ERROR");
 inline constexpr auto kDescriptionPartialPrefix = Cp866(u8"PC");
-inline constexpr auto kDescriptionPartialSuffix = Cp866(u8" Частично верный ответ");
-inline constexpr auto kTrailingOutput = Cp866(u8"Лишняя информация в выходном файле");
-inline constexpr auto kInvalidVerdictCode = Cp866(u8"Неверный код результата проверки");
-inline constexpr auto kNoVerdict = Cp866(u8"Проверка закончилась без вердикта");
-inline constexpr auto kResultFileFailure = Cp866(u8"Невозможно создать файл с результатом проверки ");
+inline constexpr auto kDescriptionPartialSuffix = Say(
+    u8" Частично верный ответ",
+    " Partially correct answer");
+inline constexpr auto kTrailingOutput = Say(
+    u8"Лишняя информация в выходном файле",
+    "Extra data in the output file");
+inline constexpr auto kInvalidVerdictCode = Say(
+    u8"Неверный код результата проверки",
+    "Invalid verdict code");
+inline constexpr auto kNoVerdict = Say(
+    u8"Проверка закончилась без вердикта",
+    "The check ended without a verdict");
+inline constexpr auto kUnknownLanguage = Say(
+    u8"Неизвестный язык в CHECKLIB_LANG: ",
+    "Unknown language in CHECKLIB_LANG: ");
+inline constexpr auto kKnownLanguages = Say(
+    u8" (ожидалось en или ru)",
+    " (expected en or ru)");
+inline constexpr auto kResultFileFailure = Say(
+    u8"Невозможно создать файл с результатом проверки ",
+    "Cannot create the result file ");
 
 // Result file keys.
 inline constexpr auto kResultNumberKey = Cp866(u8".Result Number = ");
@@ -54,7 +106,7 @@ inline constexpr MessageEntry kAll[] = {
     Entry(kDescriptionPresentation), Entry(kDescriptionFailure), Entry(kDescriptionPartialPrefix),
     Entry(kDescriptionPartialSuffix), Entry(kTrailingOutput),   Entry(kInvalidVerdictCode),
     Entry(kNoVerdict),            Entry(kResultFileFailure),    Entry(kResultNumberKey),
-    Entry(kResultDescriptionKey), Entry(kCheckCommentsKey),
+    Entry(kResultDescriptionKey), Entry(kCheckCommentsKey),     Entry(kUnknownLanguage),      Entry(kKnownLanguages),
 };
 
 }  // namespace checklib::messages

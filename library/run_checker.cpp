@@ -2,11 +2,32 @@
 
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
+#include "checklib/language.h"
 #include "library/messages.h"
 #include "platform/command_line.h"
+#include "platform/environment.h"
 #include "platform/extended_arithmetic.h"
 
 namespace checklib {
+namespace {
+
+// CHECKLIB_LANG, when set and not empty, chooses the language; any other value is the judge
+// machine's fault, shown in the language of no choice.
+void ChooseLanguageFromEnvironment() {
+  char value[16];
+  std::size_t length = 0;
+  const platform::EnvironmentRead read = platform::ReadEnvironment("CHECKLIB_LANG", value, sizeof value, length);
+  if (read == platform::EnvironmentRead::Unset || (read == platform::EnvironmentRead::Value && length == 0)) return;
+  Language language = Language::Russian;
+  if (read == platform::EnvironmentRead::Value && LanguageNamed(std::string_view(value, length), language)) {
+    UseLanguage(language);
+    return;
+  }
+  const std::string_view shown = read == platform::EnvironmentRead::Value ? std::string_view(value, length) : "...";
+  Finish(VerdictCheckerError, Join(messages::kUnknownLanguage, '"', shown, '"', messages::kKnownLanguages));
+}
+
+}  // namespace
 
 const Protocol NativeProtocol{InitCheckLibrary, NativeReporter};
 
@@ -14,6 +35,7 @@ void RunChecker(int argc, char** argv, VerifyRoutine verify, const Protocol& pro
   platform::PrepareExtendedArithmetic();
   platform::RecordCommandLine(argc, argv);
   UseReporter(protocol.reporter);
+  ChooseLanguageFromEnvironment();
   protocol.start();
   verify();
   Finish(VerdictCheckerError, messages::kNoVerdict);

@@ -1,6 +1,8 @@
 #pragma once
-// The texts of the judge protocols, in code page 866 like every message of the library.
+// The texts of the judge protocols, in code page 866 like every message of the library, and
+// in English where a person reads them (the usage texts and names are the same in both).
 #include "checklib/cp866.h"
+#include "checklib/language.h"
 
 namespace protocols::messages {
 
@@ -14,14 +16,27 @@ inline constexpr auto kBocaUsage = checklib::Cp866(u8" <output file> <answer fil
 // The name of standard input where a message names the output file.
 inline constexpr auto kStandardInputName = checklib::Cp866(u8"stdin");
 
-inline constexpr auto kStandardOutputFailure = checklib::Cp866(u8"Ошибка записи в стандартный вывод");
-inline constexpr auto kStandardErrorFailure = checklib::Cp866(u8"Ошибка записи в стандартный поток ошибок");
+inline constexpr auto kStandardOutputFailure = checklib::Say(
+    u8"Ошибка записи в стандартный вывод",
+    "Cannot write to standard output");
+inline constexpr auto kStandardErrorFailure = checklib::Say(
+    u8"Ошибка записи в стандартный поток ошибок",
+    "Cannot write to standard error");
+
+// A judge's lang= flag with a value other than en or ru; the flag and the known values follow.
+inline constexpr auto kUnknownLanguageFlag = checklib::Say(
+    u8"Неизвестный язык в аргументе ",
+    "Unknown language in the argument ");
+inline constexpr auto kKnownLanguages = checklib::Say(
+    u8" (ожидалось lang=en или lang=ru)",
+    " (expected lang=en or lang=ru)");
 
 inline constexpr checklib::MessageEntry kAll[] = {
     Entry(kKattisUsage),           Entry(kCmsUsage),
     Entry(kEjudgeUsage),           Entry(kBocaUsage),
     Entry(kStandardInputName),     Entry(kStandardOutputFailure),
-    Entry(kStandardErrorFailure),
+    Entry(kStandardErrorFailure),  Entry(kUnknownLanguageFlag),
+    Entry(kKnownLanguages),
 };
 
 }  // namespace protocols::messages

@@ -31,7 +31,7 @@ bool WriteLine(int descriptor, std::string_view line) {
 struct StreamChannel {
   Channel channel;
   int descriptor;
-  std::string_view failure;
+  checklib::Said failure;
 };
 
 struct FileChannel {

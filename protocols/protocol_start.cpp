@@ -1,6 +1,7 @@
 #include "checklib/check_stream.h"
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
+#include "checklib/language.h"
 #include "library/messages.h"
 #include "platform/write_all.h"
 #include "protocols/feedback_folder.h"
@@ -20,6 +21,21 @@ std::string_view ProgramName(std::string_view path) {
                                                                  ProgramName(checklib::Argument(0)), layout.usage));
 }
 
+// The judge's flags: lang=en or lang=ru chooses the language over CHECKLIB_LANG; every other
+// flag is the judge's own and is left alone.
+void ReadFlags(const ArgumentLayout& layout, int count) {
+  constexpr std::string_view kLanguageFlag = "lang=";
+  for (int i = layout.firstFlag; layout.firstFlag != 0 && i <= count; ++i) {
+    const std::string_view flag = checklib::Argument(i);
+    if (!flag.starts_with(kLanguageFlag)) continue;
+    checklib::Language language = checklib::CurrentLanguage();
+    if (!checklib::LanguageNamed(checklib::BytesFrom(flag, kLanguageFlag.size()), language))
+      checklib::Finish(checklib::VerdictCheckerError,
+                       checklib::Join(messages::kUnknownLanguageFlag, '"', flag, '"', messages::kKnownLanguages));
+    checklib::UseLanguage(language);
+  }
+}
+
 }  // namespace
 
 void StartWith(const ProtocolTable& table) {
@@ -32,6 +48,7 @@ void StartWith(const ProtocolTable& table) {
   if (layout.feedbackFolder != 0 && layout.feedbackFolder <= count)
     RecordFeedbackFolder(Argument(layout.feedbackFolder));
   if (count < layout.fewest || count > layout.most) FinishWithUsage(layout);
+  ReadFlags(layout, count);
 
   // Standard input is taken before any file is opened: were it closed, the first open would
   // get its descriptor, and the input file would be read as the contestant's output.

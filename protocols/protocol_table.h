@@ -20,6 +20,7 @@ struct ArgumentLayout {
   int output;
   int answer;
   int feedbackFolder;
+  int firstFlag;  // the judge's extra arguments from here on (0: none); lang= is read
   std::string_view usage;
 };
 
@@ -61,11 +62,12 @@ struct ProtocolTable {
 inline constexpr int kAnyCount = std::numeric_limits<int>::max();
 inline constexpr std::size_t kWholeLine = std::numeric_limits<std::size_t>::max();
 
-// Argument counts (fewest, most), then the positions of input, output, answer and feedback folder.
-inline constexpr ArgumentLayout kKattisArguments{3, kAnyCount, 1, 0, 2, 3, messages::kKattisUsage};
-inline constexpr ArgumentLayout kCmsArguments   {3, 3,         1, 3, 2, 0, messages::kCmsUsage};
-inline constexpr ArgumentLayout kEjudgeArguments{2, 3,         1, 2, 3, 0, messages::kEjudgeUsage};
-inline constexpr ArgumentLayout kBocaArguments  {3, 3,         3, 1, 2, 0, messages::kBocaUsage};
+// Argument counts (fewest, most), then the positions of input, output, answer, feedback folder
+// and the first flag (the Kattis format passes validator_flags behind the feedback folder).
+inline constexpr ArgumentLayout kKattisArguments{3, kAnyCount, 1, 0, 2, 3, 4, messages::kKattisUsage};
+inline constexpr ArgumentLayout kCmsArguments   {3, 3,         1, 3, 2, 0, 0, messages::kCmsUsage};
+inline constexpr ArgumentLayout kEjudgeArguments{2, 3,         1, 2, 3, 0, 0, messages::kEjudgeUsage};
+inline constexpr ArgumentLayout kBocaArguments  {3, 3,         3, 1, 2, 0, 0, messages::kBocaUsage};
 
 // Exit codes: accepted, wrong answer, presentation error, partial, judge error.
 inline constexpr ExitCodes kKattisExits{42, 43, 43, 43, 1};

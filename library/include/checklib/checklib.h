@@ -10,6 +10,7 @@
 //   Finish, VerdictOk, ... (finish.h, verdict_codes.h)  the verdict; never returns
 //   Verdict, Reporter (verdict.h)  how the verdict is shown, for judge protocols
 //   Text, Join, Cp866 (text.h, cp866.h)  fixed 255-byte texts and code page 866 messages
+//   Say, UseLanguage (language.h)  messages in Russian and English, the run's language
 //
 // Nothing in the library allocates from the heap or throws. Every error in a file ends the
 // run inside the library (a presentation error in the output file, a checker failure naming
@@ -25,6 +26,7 @@
 #include "checklib/extended.h"
 #include "checklib/extended_text.h"
 #include "checklib/finish.h"
+#include "checklib/language.h"
 #include "checklib/numbers.h"
 #include "checklib/run_checker.h"
 #include "checklib/text.h"

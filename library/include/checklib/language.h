@@ -1,0 +1,73 @@
+#pragma once
+// The language of every text a person reads, one per run, and the texts declared in both.
+//
+// A text is declared once with its Russian and its English form:
+//   inline constexpr auto kWrong = checklib::Say(u8"Неверный ответ", "Wrong answer");
+// and reads as the run's language wherever a text goes (Finish, Join, StreamError). Russian is
+// turned into code page 866 at compile time (cp866.h); English must be ASCII, so the native
+// result file and console stay valid code page 866. A missing English text, or one outside
+// ASCII, stops the build.
+//
+// RunChecker chooses the language before the check starts: CHECKLIB_LANG=en or ru in the
+// environment (never LANG or LC_*), or a judge protocol's own flag; Russian when nothing
+// chooses, so that every byte is as it was before English existed. Nothing here allocates.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "checklib/cp866.h"
+
+namespace checklib {
+
+enum class Language : std::uint8_t { Russian, English };
+
+// For the rest of the run; called by the start of a run, before any text is shown.
+void UseLanguage(Language language);
+[[nodiscard]] Language CurrentLanguage();
+
+// "ru" or "en"; false for anything else, leaving `language` as it was.
+[[nodiscard]] bool LanguageNamed(std::string_view name, Language& language);
+
+// Either form of a message, by reference: for tables of messages of different lengths.
+struct Said {
+  std::string_view russian;
+  std::string_view english;
+
+  [[nodiscard]] std::string_view View() const {
+    return CurrentLanguage() == Language::English ? english : russian;
+  }
+  operator std::string_view() const { return View(); }  // NOLINT: used as text
+};
+
+template <std::size_t N, std::size_t M>
+struct Message {
+  Cp866Literal<N> russian;
+  char english[M] = {};
+
+  [[nodiscard]] constexpr std::string_view English() const { return {english, M - 1}; }
+  [[nodiscard]] std::string_view View() const {
+    return CurrentLanguage() == Language::English ? English() : russian.View();
+  }
+  operator std::string_view() const { return View(); }  // NOLINT: used as text
+  constexpr operator Said() const { return {russian.View(), English()}; }  // NOLINT: in tables
+};
+
+template <std::size_t N, std::size_t M>
+consteval Message<N, M> Say(const char8_t (&russian)[N], const char (&english)[M]) {
+  Message<N, M> message;
+  message.russian = Cp866(russian);
+  if (N > 1 && M == 1) throw "every message needs its English text";
+  for (std::size_t i = 0; i < M; ++i) {
+    if (static_cast<unsigned char>(english[i]) >= 0x80) throw "an English message text must be ASCII";
+    message.english[i] = english[i];
+  }
+  return message;
+}
+
+// The Russian text as the encoding test sees it (cp866.h).
+template <std::size_t N, std::size_t M>
+constexpr MessageEntry Entry(const Message<N, M>& message) {
+  return Entry(message.russian);
+}
+
+}  // namespace checklib
