@@ -5,6 +5,7 @@ namespace {
 
 // Russian until the start of the run chooses: every text is then as it was before English.
 Language current = Language::Russian;
+bool chosen = false;
 
 struct LanguageName {
   std::string_view name;
@@ -15,9 +16,14 @@ constexpr LanguageName kLanguageNames[] = {{"ru", Language::Russian}, {"en", Lan
 
 }  // namespace
 
-void UseLanguage(Language language) { current = language; }
+void UseLanguage(Language language) {
+  current = language;
+  chosen = true;
+}
 
 Language CurrentLanguage() { return current; }
+
+bool LanguageChosen() { return chosen; }
 
 bool LanguageNamed(std::string_view name, Language& language) {
   for (const LanguageName& known : kLanguageNames) {

@@ -11,8 +11,11 @@
 namespace checklib {
 namespace {
 
-// CHECKLIB_LANG, when set and not empty, chooses the language; any other value is the judge
-// machine's fault, shown in the language of no choice.
+// CHECKLIB_LANG, when set and not empty, chooses the language. Any other value is the judge
+// machine's fault, reported once the protocol has taken its command line (so that a judge
+// error reaches the judge's own channels) unless a flag of the protocol chose instead.
+Text unknownLanguage;
+
 void ChooseLanguageFromEnvironment() {
   char value[16];
   std::size_t length = 0;
@@ -24,7 +27,7 @@ void ChooseLanguageFromEnvironment() {
     return;
   }
   const std::string_view shown = read == platform::EnvironmentRead::Value ? std::string_view(value, length) : "...";
-  Finish(VerdictCheckerError, Join(messages::kUnknownLanguage, '"', shown, '"', messages::kKnownLanguages));
+  unknownLanguage = Join('"', shown, '"');
 }
 
 }  // namespace
@@ -37,6 +40,8 @@ void RunChecker(int argc, char** argv, VerifyRoutine verify, const Protocol& pro
   UseReporter(protocol.reporter);
   ChooseLanguageFromEnvironment();
   protocol.start();
+  if (!unknownLanguage.Empty() && !LanguageChosen())
+    Finish(VerdictCheckerError, Join(messages::kUnknownLanguage, unknownLanguage, messages::kKnownLanguages));
   verify();
   Finish(VerdictCheckerError, messages::kNoVerdict);
 }

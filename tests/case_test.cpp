@@ -7,6 +7,7 @@
 //   console  the console bytes, written as UTF-8 and compared as code page 866
 //   result   the result file, likewise; when present, result.txt is named on the command line
 //   args     (optional, in the case folder) the arguments, one per line, replacing the default
+//   console.en, result.en  the same run in English (CHECKLIB_LANG=en), where the case has them
 // A case whose args name result.txt but has no expected/result must not create it.
 // CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual run, for review in git diff.
 #include <gtest/gtest.h>
@@ -43,19 +44,31 @@ struct Outcome {
   std::string standardOutput;
 };
 
+// Each case runs in the language of no choice (expected/console, result) and in English
+// (expected/console.en, result.en, when the case has them).
+struct LanguageRun {
+  const char* value;  // CHECKLIB_LANG, or null for none
+  const char* suffix;
+};
+constexpr LanguageRun kLanguageRuns[] = {{nullptr, ""}, {"en", ".en"}};
+
 #if defined(_WIN32)
-Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory) {
+Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory, const LanguageRun& language) {
   // The program named without its .exe, so the usage text reads as on Linux.
   std::vector<std::string> commandLine{fs::path(checkerBinary).stem().string()};
   commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+  // The child inherits this process's environment.
+  _putenv_s("CHECKLIB_LANG", language.value != nullptr ? language.value : "");
   const testing_support::ProgramOutcome run = testing_support::RunProgram(checkerBinary, commandLine, directory);
+  _putenv_s("CHECKLIB_LANG", "");
   return {run.exitCode, run.standardError, run.standardOutput};
 }
 #else
-Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory) {
+Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory, const LanguageRun& language) {
   // Judging systems name the program as they like; the usage text shows what they chose.
   testing_support::ChildOptions options({fs::path(checkerBinary).filename().string()}, directory);
   options.commandLine.insert(options.commandLine.end(), arguments.begin(), arguments.end());
+  if (language.value != nullptr) options.environment.push_back(std::string("CHECKLIB_LANG=") + language.value);
   const testing_support::ChildOutcome run = testing_support::RunProgram(checkerBinary, options);
   return {run.exitCode, run.console, run.standardOutput};
 }
@@ -85,33 +98,43 @@ TEST_P(Case, RunsAsExpected) {
   const fs::path expected = caseDir / "expected";
   const bool expectsResult = fs::exists(expected / "result");
   const std::vector<std::string> arguments = Arguments(caseDir, expectsResult);
+  const char* update = std::getenv("CHECKER_UPDATE_CASES");
+  const bool updating = update != nullptr && *update == '1';
 
-  testing_support::TempDir work;
-  for (const auto& entry : fs::directory_iterator(caseDir))
-    if (entry.is_regular_file() && entry.path().filename() != "args")
-      fs::copy_file(entry.path(), fs::path(work.path()) / entry.path().filename());
+  for (const LanguageRun& language : kLanguageRuns) {
+    const std::string suffix = language.suffix;
+    if (!updating && !fs::exists(expected / ("console" + suffix))) continue;
+    SCOPED_TRACE(language.value != nullptr ? language.value : "no language chosen");
+    testing_support::TempDir work;
+    for (const auto& entry : fs::directory_iterator(caseDir))
+      if (entry.is_regular_file() && entry.path().filename() != "args")
+        fs::copy_file(entry.path(), fs::path(work.path()) / entry.path().filename());
 
-  const Outcome outcome = RunChecker(arguments, work.path());
-  const std::string resultPath = work.File("result.txt");
-  const bool resultWritten = testing_support::FileExists(resultPath);
+    const Outcome outcome = RunChecker(arguments, work.path(), language);
+    const std::string resultPath = work.File("result.txt");
+    const bool resultWritten = testing_support::FileExists(resultPath);
 
-  if (const char* update = std::getenv("CHECKER_UPDATE_CASES"); update != nullptr && *update == '1') {
-    fs::create_directories(expected);
-    WriteBytes(expected / "exit", std::to_string(outcome.exitCode) + "\n");
-    WriteBytes(expected / "console", testing_support::Cp866ToUtf8(outcome.console));
-    if (resultWritten) WriteBytes(expected / "result", testing_support::Cp866ToUtf8(ReadFileBytes(resultPath)));
-    GTEST_SKIP() << "expected files rewritten";
+    if (updating) {
+      fs::create_directories(expected);
+      WriteBytes(expected / "exit", std::to_string(outcome.exitCode) + "\n");
+      WriteBytes(expected / ("console" + suffix), testing_support::Cp866ToUtf8(outcome.console));
+      if (resultWritten)
+        WriteBytes(expected / ("result" + suffix), testing_support::Cp866ToUtf8(ReadFileBytes(resultPath)));
+      continue;
+    }
+
+    EXPECT_EQ(outcome.exitCode, std::stoi(ReadFileBytes((expected / "exit").string())));
+    EXPECT_EQ(outcome.console, testing_support::Utf8ToCp866(ReadFileBytes((expected / ("console" + suffix)).string())));
+    EXPECT_EQ(outcome.standardOutput, "");
+    if (expectsResult) {
+      ASSERT_TRUE(resultWritten);
+      EXPECT_EQ(ReadFileBytes(resultPath),
+                testing_support::Utf8ToCp866(ReadFileBytes((expected / ("result" + suffix)).string())));
+    } else if (std::find(arguments.begin(), arguments.end(), "result.txt") != arguments.end()) {
+      EXPECT_FALSE(resultWritten) << "a result file was written where none is expected";
+    }
   }
-
-  EXPECT_EQ(outcome.exitCode, std::stoi(ReadFileBytes((expected / "exit").string())));
-  EXPECT_EQ(outcome.console, testing_support::Utf8ToCp866(ReadFileBytes((expected / "console").string())));
-  EXPECT_EQ(outcome.standardOutput, "");
-  if (expectsResult) {
-    ASSERT_TRUE(resultWritten);
-    EXPECT_EQ(ReadFileBytes(resultPath), testing_support::Utf8ToCp866(ReadFileBytes((expected / "result").string())));
-  } else if (std::find(arguments.begin(), arguments.end(), "result.txt") != arguments.end()) {
-    EXPECT_FALSE(resultWritten) << "a result file was written where none is expected";
-  }
+  if (updating) GTEST_SKIP() << "expected files rewritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(Checker, Case, ::testing::ValuesIn(CaseNames()), [](const auto& info) {

@@ -10,6 +10,7 @@
 //   stdout    standard output, byte for byte (missing: nothing)
 //   stderr    standard error, likewise
 //   feedback/ (kattis) every file the feedback folder must hold afterwards, and no others
+// and expected.en/<judge>/ likewise for the same run in English (CHECKLIB_LANG=en).
 // The temporary folder of the run reads as {root} in the expected bytes.
 // Every run also keeps the rules the judging systems themselves impose (JudgeRules).
 // CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual runs, for review in git diff.
@@ -57,7 +58,15 @@ std::vector<std::string> FileNames(const fs::path& folder) {
   return names;
 }
 
-Observed RunCase(const Judge& judge, const fs::path& caseDir) {
+// The language of no choice (expected/), and English (expected.en/, where the case has it),
+// chosen as a judge machine would: CHECKLIB_LANG in the environment.
+struct LanguageRun {
+  const char* environment;  // added to the judge's environment, or null
+  const char* expected;     // the folder of the expected files
+};
+constexpr LanguageRun kLanguageRuns[] = {{nullptr, "expected"}, {"CHECKLIB_LANG=en", "expected.en"}};
+
+Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun& language) {
   testing_support::TempDir root;
   const fs::path test = fs::path(root.path()) / "test";
   fs::create_directories(test);
@@ -69,7 +78,9 @@ Observed RunCase(const Judge& judge, const fs::path& caseDir) {
                          root.File("feedback"), root.File("work")};
 
   Observed observed;
-  observed.outcome = testing_support::RunAsJudge(judge.invocation(judge.program, files));
+  testing_support::JudgeRun run = judge.invocation(judge.program, files);
+  if (language.environment != nullptr) run.environment.push_back(language.environment);
+  observed.outcome = testing_support::RunAsJudge(run);
   observed.outcome.standardOutput = Replaced(observed.outcome.standardOutput, root.path(), "{root}");
   observed.outcome.standardError = Replaced(observed.outcome.standardError, root.path(), "{root}");
   for (const std::string& name : FileNames(files.feedbackFolder))
@@ -143,27 +154,32 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
   const fs::path caseDir = fs::path(casesFolder) / GetParam();
   ASSERT_FALSE(Judges().empty()) << "no judge runs " << onlyExecutable;
   const char* update = std::getenv("CHECKER_UPDATE_CASES");
-  for (const Judge& judge : Judges()) {
-    SCOPED_TRACE(judge.name);
-    const Observed observed = RunCase(judge, caseDir);
-    ExpectJudgeRules(judge.name, observed);
-    const fs::path expected = caseDir / "expected" / judge.name;
-    if (update != nullptr && *update == '1') {
-      fs::remove_all(expected);
-      WriteBytes(expected / "exit", std::to_string(observed.outcome.exitCode) + "\n");
-      if (!observed.outcome.standardOutput.empty()) WriteBytes(expected / "stdout", observed.outcome.standardOutput);
-      if (!observed.outcome.standardError.empty()) WriteBytes(expected / "stderr", observed.outcome.standardError);
-      for (const auto& [name, bytes] : observed.feedback) WriteBytes(expected / "feedback" / name, bytes);
-      continue;
+  const bool updating = update != nullptr && *update == '1';
+  for (const LanguageRun& language : kLanguageRuns) {
+    if (!updating && !fs::exists(caseDir / language.expected)) continue;
+    SCOPED_TRACE(language.expected);
+    for (const Judge& judge : Judges()) {
+      SCOPED_TRACE(judge.name);
+      const Observed observed = RunCase(judge, caseDir, language);
+      ExpectJudgeRules(judge.name, observed);
+      const fs::path expected = caseDir / language.expected / judge.name;
+      if (updating) {
+        fs::remove_all(expected);
+        WriteBytes(expected / "exit", std::to_string(observed.outcome.exitCode) + "\n");
+        if (!observed.outcome.standardOutput.empty()) WriteBytes(expected / "stdout", observed.outcome.standardOutput);
+        if (!observed.outcome.standardError.empty()) WriteBytes(expected / "stderr", observed.outcome.standardError);
+        for (const auto& [name, bytes] : observed.feedback) WriteBytes(expected / "feedback" / name, bytes);
+        continue;
+      }
+      ASSERT_TRUE(fs::exists(expected / "exit")) << "no expectation for this judge";
+      EXPECT_EQ(observed.outcome.exitCode, std::stoi(ReadFileBytes(expected / "exit")));
+      EXPECT_EQ(observed.outcome.standardOutput, ReadIfPresent(expected / "stdout"));
+      EXPECT_EQ(observed.outcome.standardError, ReadIfPresent(expected / "stderr"));
+      std::map<std::string, std::string> expectedFeedback;
+      for (const std::string& name : FileNames(expected / "feedback"))
+        expectedFeedback[name] = ReadFileBytes(expected / "feedback" / name);
+      EXPECT_EQ(observed.feedback, expectedFeedback);
     }
-    ASSERT_TRUE(fs::exists(expected / "exit")) << "no expectation for this judge";
-    EXPECT_EQ(observed.outcome.exitCode, std::stoi(ReadFileBytes(expected / "exit")));
-    EXPECT_EQ(observed.outcome.standardOutput, ReadIfPresent(expected / "stdout"));
-    EXPECT_EQ(observed.outcome.standardError, ReadIfPresent(expected / "stderr"));
-    std::map<std::string, std::string> expectedFeedback;
-    for (const std::string& name : FileNames(expected / "feedback"))
-      expectedFeedback[name] = ReadFileBytes(expected / "feedback" / name);
-    EXPECT_EQ(observed.feedback, expectedFeedback);
   }
   if (update != nullptr && *update == '1') GTEST_SKIP() << "expected files rewritten";
 }

@@ -247,6 +247,54 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
   EXPECT_EQ(outcome.standardError, "ok\n");
 }
 
+// The language: CHECKLIB_LANG for every judge, the Kattis format's lang= flag over it; an
+// unknown value of either is a judge error that names it; other flags stay the judge's own.
+TEST(Protocols, LanguageFromTheEnvironmentAndTheKattisFlag) {
+  const std::string russian = "WA Неверный ответ Отрезки 1 и 2 пересекаются\n";
+  const std::string english = "WA Wrong answer Cuts 1 and 2 cross\n";
+  const struct {
+    const char* name;
+    const char* environment;  // CHECKLIB_LANG, or null
+    std::vector<std::string> flags;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"nothing chosen", nullptr, {}, 43, russian},
+      {"empty value", "", {}, 43, russian},
+      {"english", "en", {}, 43, english},
+      {"russian", "ru", {}, 43, russian},
+      {"flag", nullptr, {"lang=en"}, 43, english},
+      {"flag over the environment", "en", {"float_tolerance", "1e-6", "lang=ru"}, 43, russian},
+      {"the last flag wins", nullptr, {"lang=ru", "lang=en"}, 43, english},
+      {"flag over an unknown environment value", "xx", {"lang=en"}, 43, english},
+      {"other flags ignored", nullptr, {"language=de", "case_sensitive"}, 43, russian},
+      {"unknown environment value", "EN", {}, 1,
+       "ОШИБКА Неизвестный язык в CHECKLIB_LANG: \"EN\" (ожидалось en или ru)\n"},
+      {"unknown flag value", "en", {"lang=de"}, 1,
+       "ERROR Unknown language in the argument \"lang=de\" (expected lang=en or lang=ru)\n"},
+      {"empty flag value", nullptr, {"lang="}, 1,
+       "ОШИБКА Неизвестный язык в аргументе \"lang=\" (ожидалось lang=en или lang=ru)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TestFolder folder(kSquare, "0 5 10 5\n5 0 5 10\n");
+    JudgeRun run = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
+    run.arguments.insert(run.arguments.end(), c.flags.begin(), c.flags.end());
+    if (c.environment != nullptr) run.environment.push_back(std::string("CHECKLIB_LANG=") + c.environment);
+    EXPECT_EQ(RunAsJudge(run).exitCode, c.exitCode);
+    EXPECT_EQ(folder.Feedback("judgemessage.txt"), c.message);
+  }
+  // The other judges read the environment alone.
+  for (const char* name : {"cms", "ejudge", "boca"}) {
+    SCOPED_TRACE(name);
+    const TestFolder folder(kSquare, "0 5 10 5\n5 0 5 10\n");
+    JudgeRun run = JudgeNamed(name).invocation(JudgeNamed(name).program, folder.files);
+    run.environment.push_back("CHECKLIB_LANG=en");
+    const JudgeOutcome outcome = RunAsJudge(run);
+    EXPECT_NE((outcome.standardOutput + outcome.standardError).find(english), std::string::npos);
+  }
+}
+
 TEST(Protocols, FeedbackFolderWithoutItsTrailingSeparatorStillWorks) {
   const TestFolder folder(kSquare, "0 5 10 5\n5 0 5 10\n");
   JudgeRun run = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);

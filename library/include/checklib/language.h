@@ -24,6 +24,8 @@ enum class Language : std::uint8_t { Russian, English };
 // For the rest of the run; called by the start of a run, before any text is shown.
 void UseLanguage(Language language);
 [[nodiscard]] Language CurrentLanguage();
+// Whether anything called UseLanguage in this run.
+[[nodiscard]] bool LanguageChosen();
 
 // "ru" or "en"; false for anything else, leaving `language` as it was.
 [[nodiscard]] bool LanguageNamed(std::string_view name, Language& language);
