@@ -12,11 +12,12 @@
 //   Text, Join, Cp866 (text.h, cp866.h)  fixed 255-byte texts and code page 866 messages
 //   Say, UseLanguage (language.h)  messages in Russian and English, the run's language
 //
-// Nothing in the library allocates from the heap or throws. Every error in a file ends the
-// run inside the library (a presentation error in the output file, a checker failure naming
-// the file in the others); no routine returns an error to its caller. Real numbers are the
-// 80-bit x87 extended format, as Extended: long double on x87 targets, computed in software
-// with the same results elsewhere. A checker's own arithmetic should be compiled without
+// Nothing in the library throws, and nothing allocates from the heap but the C library's
+// locale look-up when the native console line is shown (the result file's path allocates
+// nothing). Every error in a file ends the run inside the library (a presentation error in
+// the output file, a checker failure naming the file in the others); no routine returns an
+// error to its caller. Real numbers are the 80-bit x87 extended format, as Extended: long
+// double on x87 targets, computed in software with the same results elsewhere. A checker's own arithmetic should be compiled without
 // contraction into fused operations (-ffp-contract=off, which the CMake target passes on).
 #include "checklib/char_set.h"
 #include "checklib/char_stream.h"
