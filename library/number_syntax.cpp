@@ -43,6 +43,6 @@ bool ParseInt32(std::string_view token, std::int32_t& value) {
   return true;
 }
 
-bool ParseExtended(std::string_view token, Extended& value) { return ParseReal(token, value); }
+template bool ParseReal<Extended>(std::string_view token, Extended& value);
 
 }  // namespace checklib

@@ -24,10 +24,13 @@
 namespace checklib {
 
 bool ParseInt32(std::string_view token, std::int32_t& value);
-bool ParseExtended(std::string_view token, Extended& value);
 
 template <typename Real>
 bool ParseReal(std::string_view token, Real& value);
+
+// The build's own reader is compiled once, in number_syntax.cpp.
+extern template bool ParseReal<Extended>(std::string_view token, Extended& value);
+inline bool ParseExtended(std::string_view token, Extended& value) { return ParseReal(token, value); }
 
 // ---- Implementation details follow. ----
 
