@@ -35,7 +35,8 @@ Verdict DecideVerdict(VerdictCode code, const Text& comment) {
   if (code == 3 || code == 4) return CheckerFailureVerdict(messages::kInvalidVerdictCode);
   if (code == VerdictCheckerError) return CheckerFailureVerdict(comment);
   const Text score = code == VerdictPartial ? Text() : DecimalText(code - VerdictPartial);
-  return {VerdictKind::Partial, code, false, Join(messages::kDescriptionPartialPrefix, score, messages::kDescriptionPartialSuffix), comment};
+  return {VerdictKind::Partial, code, false,
+          Join(messages::kDescriptionPartialPrefix, score, messages::kDescriptionPartialSuffix), comment};
 }
 
 }  // namespace
