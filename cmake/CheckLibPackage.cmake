@@ -26,7 +26,7 @@ foreach(source ${base_sources} ${protocol_sources})
   install(FILES ${PROJECT_SOURCE_DIR}/${source} DESTINATION share/checklib/source/${folder})
 endforeach()
 # Every internal header of the three folders; the public ones are installed under include/.
-file(GLOB_RECURSE internal_headers RELATIVE ${PROJECT_SOURCE_DIR}
+file(GLOB_RECURSE internal_headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/library/*.h ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/protocols/*.h)
 foreach(header ${internal_headers})
   if(NOT header MATCHES "^(library|protocols)/include/")
