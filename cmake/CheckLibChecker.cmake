@@ -1,9 +1,11 @@
 # checklib_add_checker(<name> VERIFY <function> [SOURCES <file>...] [LIBRARIES <target>...]
-#                      [STATIC <ON|OFF>])
+#                      [STATIC <ON|OFF>] [SUFFIX <text>] [VERIFY_<PROTOCOL> <function>]...)
 # A checker on the checking library, for every judging system at once: <name> speaks the
-# native protocol, <name>-kattis, <name>-cms, <name>-ejudge and <name>-boca the judges'.
-# Each runs <function> (a `void F()` with external linkage, namespaces allowed:
-# my::Verify) from SOURCES and LIBRARIES. The target <name>-single-file writes each one's
+# native protocol, <name>-kattis, <name>-cms, <name>-ejudge and <name>-boca the judges'
+# (each name followed by SUFFIX when given: checker-kattis-strict). Each runs <function> (a
+# `void F()` with external linkage, namespaces allowed: my::Verify) from SOURCES and
+# LIBRARIES, or for one protocol the function of VERIFY_NATIVE, VERIFY_KATTIS, VERIFY_CMS,
+# VERIFY_EJUDGE or VERIFY_BOCA. The target <name>-single-file writes each one's
 # one-file source to <build>/single-file/<executable>.cpp for judges that take one source.
 # STATIC (ON unless given) links the judge executables statically, as judges expect of a
 # checker; the native one keeps only the C++ runtime inside. Sanitized builds link as they
@@ -18,14 +20,14 @@ include_guard(GLOBAL)
 # library's scope, and the setter calls the function from another.
 set_property(GLOBAL PROPERTY CHECKLIB_SINGLE_FILE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make_single_file.cmake)
 
-# The protocols, one row each: the executable's suffix, the Protocol object, whether it needs
-# checklib::protocols. A new judging system is one row here (and one in protocols/).
+# The protocols, one row each: its name, the executable's suffix, the Protocol object, whether
+# it needs checklib::protocols. A new judging system is one row here (and one in protocols/).
 set_property(GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS
-  "|checklib::NativeProtocol|OFF"
-  "-kattis|protocols::KattisProtocol|ON"
-  "-cms|protocols::CmsProtocol|ON"
-  "-ejudge|protocols::EjudgeProtocol|ON"
-  "-boca|protocols::BocaProtocol|ON")
+  "NATIVE||checklib::NativeProtocol|OFF"
+  "KATTIS|-kattis|protocols::KattisProtocol|ON"
+  "CMS|-cms|protocols::CmsProtocol|ON"
+  "EJUDGE|-ejudge|protocols::EjudgeProtocol|ON"
+  "BOCA|-boca|protocols::BocaProtocol|ON")
 
 # The library's sources in dependency order (platform, library, protocols), as absolute
 # paths, and the folders their includes resolve against. From the targets when the library
@@ -111,18 +113,57 @@ function(checklib_write_if_changed path text)
   file(WRITE ${path} "${text}")
 endfunction()
 
+# The declaration of a verification routine named with its namespaces.
+function(checklib_declaration function result)
+  if(function MATCHES "^(::)?(.*)::([A-Za-z_][A-Za-z0-9_]*)$")
+    set(${result} "namespace ${CMAKE_MATCH_2} { void ${CMAKE_MATCH_3}(); }" PARENT_SCOPE)
+  else()
+    set(${result} "void ${function}();" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The command that writes <build>/single-file/<executable>.cpp from `sources` (dependencies
+# first), resolving includes in `dirs` (the first is the root the file's labels start from),
+# and the target single-file-<executable> that makes it.
+function(checklib_single_file executable sources dirs)
+  get_property(script GLOBAL PROPERTY CHECKLIB_SINGLE_FILE_SCRIPT)
+  set(output ${CMAKE_BINARY_DIR}/single-file/${executable}.cpp)
+  string(REPLACE ";" "|" source_list "${sources}")
+  set(include_dirs "${dirs}|$<JOIN:$<TARGET_PROPERTY:${executable},INCLUDE_DIRECTORIES>,|>")
+  string(REPLACE ";" "|" include_dirs "${include_dirs}")
+  list(GET dirs 0 root)
+  set(soft "$<IN_LIST:CHECKLIB_SOFT_EXTENDED,$<TARGET_PROPERTY:${executable},COMPILE_DEFINITIONS>>")
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} "-DSOURCES=${source_list}" "-DINCLUDE_DIRS=${include_dirs}"
+      -DROOT=${root} -DOUTPUT=${output} -DDEPFILE=${output}.d -DSOFT_EXTENDED=${soft} -P ${script}
+    DEPENDS ${sources} ${script}
+    DEPFILE ${output}.d
+    COMMENT "One-file source of ${executable}"
+    VERBATIM)
+  add_custom_target(single-file-${executable} DEPENDS ${output})
+  if(TARGET single-file)
+    add_dependencies(single-file single-file-${executable})
+  endif()
+endfunction()
+
+# add_single_file(<executable>): the one-file source of any executable of this tree, from its
+# sources and those of every library of the tree it links; for executables that
+# checklib_add_checker does not make (an input validator).
+function(add_single_file executable)
+  set_property(GLOBAL PROPERTY checklib_single_file_visited "")
+  checklib_collect_sources(${executable} sources)
+  checklib_library_sources(base protocols dirs)
+  checklib_single_file(${executable} "${sources}" "${dirs}")
+endfunction()
+
 function(checklib_add_checker name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERIFY;STATIC" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERIFY;STATIC;SUFFIX;VERIFY_NATIVE;VERIFY_KATTIS;VERIFY_CMS;VERIFY_EJUDGE;VERIFY_BOCA"
+    "SOURCES;LIBRARIES")
   if(NOT arg_VERIFY)
     message(FATAL_ERROR "checklib_add_checker(${name}): VERIFY <function> is required")
   endif()
   if(NOT DEFINED arg_STATIC)
     set(arg_STATIC ON)
-  endif()
-  if(arg_VERIFY MATCHES "^(::)?(.*)::([A-Za-z_][A-Za-z0-9_]*)$")
-    set(declaration "namespace ${CMAKE_MATCH_2} { void ${CMAKE_MATCH_3}(); }")
-  else()
-    set(declaration "void ${arg_VERIFY}();")
   endif()
   # The sanitizers need the C library linked dynamically; a static PIE is static already.
   set(sanitized OFF)
@@ -134,7 +175,7 @@ function(checklib_add_checker name)
     set(static_pie ON)
   endif()
 
-  set(verification ${name}-verification)
+  set(verification ${name}${arg_SUFFIX}-verification)
   if(arg_SOURCES)
     add_library(${verification} OBJECT ${arg_SOURCES})
   else()
@@ -159,25 +200,27 @@ function(checklib_add_checker name)
     list(APPEND own_sources ${source})
   endforeach()
 
-  get_property(script GLOBAL PROPERTY CHECKLIB_SINGLE_FILE_SCRIPT)
   get_property(rows GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS)
-  add_custom_target(${name}-single-file)
-  if(TARGET single-file)
-    add_dependencies(single-file ${name}-single-file)
-  endif()
+  add_custom_target(${name}${arg_SUFFIX}-single-file)
   foreach(row ${rows})
     string(REPLACE "|" ";" row "${row}")
-    list(GET row 0 suffix)
-    list(GET row 1 protocol)
-    list(GET row 2 judge)
-    set(executable ${name}${suffix})
+    list(GET row 0 protocol_name)
+    list(GET row 1 suffix)
+    list(GET row 2 protocol)
+    list(GET row 3 judge)
+    set(executable ${name}${suffix}${arg_SUFFIX})
+    set(verify ${arg_VERIFY})
+    if(arg_VERIFY_${protocol_name})
+      set(verify ${arg_VERIFY_${protocol_name}})
+    endif()
+    checklib_declaration(${verify} declaration)
     set(main ${CMAKE_CURRENT_BINARY_DIR}/checklib-main/${executable}.cpp)
     set(text "// The start of ${executable}, made by checklib_add_checker.\n#include \"checklib/run_checker.h\"\n")
     if(judge)
       string(APPEND text "#include \"checklib/protocols.h\"\n")
     endif()
     string(APPEND text "\n${declaration}\n\n")
-    string(APPEND text "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${arg_VERIFY}, ${protocol}); }\n")
+    string(APPEND text "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${verify}, ${protocol}); }\n")
     checklib_write_if_changed(${main} "${text}")
 
     add_executable(${executable} ${main})
@@ -201,21 +244,7 @@ function(checklib_add_checker name)
       list(APPEND sources ${protocol_sources})
     endif()
     list(APPEND sources ${own_sources} ${main})
-    set(output ${CMAKE_BINARY_DIR}/single-file/${executable}.cpp)
-    string(REPLACE ";" "|" source_list "${sources}")
-    set(include_dirs "${library_dirs}|$<JOIN:$<TARGET_PROPERTY:${executable},INCLUDE_DIRECTORIES>,|>")
-    string(REPLACE ";" "|" include_dirs "${include_dirs}")
-    list(GET library_dirs 0 root)
-    set(soft "$<IN_LIST:CHECKLIB_SOFT_EXTENDED,$<TARGET_PROPERTY:${executable},COMPILE_DEFINITIONS>>")
-    add_custom_command(OUTPUT ${output}
-      COMMAND ${CMAKE_COMMAND} "-DSOURCES=${source_list}" "-DINCLUDE_DIRS=${include_dirs}"
-        -DROOT=${root} -DOUTPUT=${output} -DDEPFILE=${output}.d -DSOFT_EXTENDED=${soft}
-        -P ${script}
-      DEPENDS ${sources} ${script}
-      DEPFILE ${output}.d
-      COMMENT "One-file source of ${executable}"
-      VERBATIM)
-    add_custom_target(single-file-${executable} DEPENDS ${output})
-    add_dependencies(${name}-single-file single-file-${executable})
+    checklib_single_file(${executable} "${sources}" "${library_dirs}")
+    add_dependencies(${name}${arg_SUFFIX}-single-file single-file-${executable})
   endforeach()
 endfunction()
