@@ -4,7 +4,7 @@
 // windows.h names its own console writer WriteConsole; this module defines ours.
 #undef WriteConsole
 
-#include "platform/console_encoding.h"
+#include "platform/glyph_policy.h"
 #include "platform/windows/write_handle.h"
 
 namespace platform {
@@ -61,12 +61,13 @@ void WriteConsole(std::string_view cp866) {
     WriteAllToHandle(target.handle, cp866.data(), cp866.size());
     return;
   }
-  // The glyphs go out as UTF-16, whatever the console's code page.
+  // The glyphs go out as UTF-16, whatever the console's code page; a BEL or BS from a file
+  // shows as its glyph and never beeps or steps back.
   wchar_t units[256];
   while (!cp866.empty()) {
     DWORD count = 0;
     while (count < 256 && count < cp866.size()) {
-      units[count] = static_cast<wchar_t>(Cp866Glyph(static_cast<unsigned char>(cp866[count])));
+      units[count] = static_cast<wchar_t>(Glyph(static_cast<unsigned char>(cp866[count]), GlyphProfile::Terminal));
       ++count;
     }
     DWORD written = 0;
