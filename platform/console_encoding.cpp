@@ -15,7 +15,7 @@ constexpr TerminalTables MakeTerminalTables() {
   for (unsigned byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<unsigned char>(byte);
     const char32_t glyph = Glyph(b, GlyphProfile::Terminal);
-    if (glyph == b || !IsControl(b)) {
+    if (!IsControl(b)) {
       tables.cp866Screen[byte] = b;
       tables.asciiOnly[byte] = byte < 0x80 ? b : '?';
       continue;
@@ -54,7 +54,15 @@ std::size_t EncodeUtf8(char32_t glyph, char* out) {
 
 std::size_t Cp866ToUtf8(std::string_view cp866, GlyphProfile profile, char* out) {
   std::size_t used = 0;
-  for (const char raw : cp866) used += EncodeUtf8(Glyph(static_cast<unsigned char>(raw), profile), out + used);
+  for (std::size_t i = 0; i < cp866.size(); ++i) {
+    if (profile == GlyphProfile::Terminal && LineBreakAt(cp866, i)) {
+      out[used++] = '\r';
+      out[used++] = '\n';
+      ++i;
+      continue;
+    }
+    used += EncodeUtf8(Glyph(static_cast<unsigned char>(cp866[i]), profile), out + used);
+  }
   return used;
 }
 

@@ -14,12 +14,14 @@ namespace platform {
 std::size_t EncodeUtf8(char32_t glyph, char* out);
 
 // Writes the UTF-8 form of the code page 866 bytes, as `profile` shows them, into `out`,
-// which must hold 3 bytes per input byte; returns the number of bytes written.
+// which must hold 3 bytes per input byte; returns the number of bytes written. Under the
+// Terminal profile a CR LF pair goes out as itself (the caller keeps a pair in one part).
 std::size_t Cp866ToUtf8(std::string_view cp866, GlyphProfile profile, char* out);
 
 // The byte a terminal gets for a code page 866 byte when the text goes out byte for byte:
 // the Terminal profile's glyph as a printable byte of the terminal's character set, '?'
-// where that set has none. Only LF and CR stay controls. Every other byte is unchanged
+// where that set has none (a CR LF pair, LineBreakAt, is the caller's to keep). Every other
+// byte is unchanged
 // (Cp866Screen) or, where the terminal's set is unknown and only ASCII is safe to send,
 // '?' unless printable ASCII (AsciiOnly).
 enum class ByteRendering { Cp866Screen, AsciiOnly };

@@ -9,11 +9,12 @@
 //
 // Profiles:
 // - Terminal: a person at a terminal or a console window. Every byte is its screen glyph,
-//   the control bytes included (BEL a bullet, BS an inverse bullet), so nothing taken from a
-//   file or a name acts on the terminal; only LF and CR, the checker's own line break, keep
-//   their meaning. 0x7F is the house (⌂), 0xFF the no-break space, as on the screen.
+//   the control bytes included (BEL a bullet, BS an inverse bullet, a CR a note), so nothing
+//   taken from a file or a name acts on the terminal; only the checker's own line break, the
+//   pair CR LF (LineBreakAt), stays a line break. 0x7F is the house (⌂), 0xFF the no-break
+//   space, as on the screen.
 // - Captured: the console line when standard error is no terminal (a judging system keeps
-//   the bytes). As Terminal, but BEL and BS also stay themselves, as they always have been.
+//   the bytes). As Terminal, but BEL, BS, LF and CR stay themselves, as they always have.
 // - JudgeLine: the one-line UTF-8 message of a judging system. Control bytes (0-31, 127)
 //   are the Unicode control pictures (U+2400 + byte, 127 U+2421 ␡); 0xFF is the visible
 //   blank U+2423 (␣); the three glyphs CMS refuses (0xF8 °, 0xFA ·, 0xFD ¤) get look-alikes
@@ -22,6 +23,7 @@
 //   screen glyphs (nothing refuses them there); the escaping of XML's five reserved
 //   characters is the writer's business.
 #include <cstddef>
+#include <string_view>
 
 namespace platform {
 
@@ -79,9 +81,9 @@ struct Departure {
 
 inline constexpr Departure kDepartures[] = {
     // first last  glyph     Terminal Captured JudgeLine Xml
-    {0x0A, 0x0A, 0x000A, {true, true, false, false}},   // LF: the checker's own line break
-    {0x0D, 0x0D, 0x000D, {true, true, false, false}},   // CR: likewise
     {0x07, 0x08, 0x0007, {false, true, false, false}},  // BEL, BS: kept in what is captured
+    {0x0A, 0x0A, 0x000A, {false, true, false, false}},  // LF, CR: likewise
+    {0x0D, 0x0D, 0x000D, {false, true, false, false}},
     {0x00, 0x1F, 0x2400, {false, false, true, true}},   // the control pictures
     {0x7F, 0x7F, 0x2421, {false, false, true, true}},   // ␡
     {0xFF, 0xFF, 0x2423, {false, false, true, true}},   // ␣: a visible blank
@@ -116,10 +118,16 @@ inline constexpr Tables kTables = MakeTables();
 
 }  // namespace glyph_policy_detail
 
-// The character `byte` is shown as in `profile`; a glyph equal to a control byte (LF, CR,
-// and BEL and BS when captured) means the byte keeps its control meaning.
+// The character `byte` is shown as in `profile`; a glyph equal to a control byte (BEL, BS,
+// LF and CR when captured) means the byte keeps its control meaning.
 constexpr char32_t Glyph(unsigned char byte, GlyphProfile profile) {
   return glyph_policy_detail::kTables.glyph[static_cast<std::size_t>(profile)][byte];
+}
+
+// The checker's own line break, CR LF, starts at `at`: the one pair of bytes that the
+// Terminal profile lets through as controls (the judge line shows it as one blank).
+constexpr bool LineBreakAt(std::string_view text, std::size_t at) {
+  return at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n';
 }
 
 // The printable byte (0x20 to `last`, 0x7F excluded) whose screen glyph is `glyph`; 0 if

@@ -8,7 +8,7 @@ char32_t JudgeGlyph(unsigned char byte) { return platform::Glyph(byte, platform:
 
 void AppendJudgeText(JudgeLine& line, std::string_view cp866, std::size_t maxCharacters) {
   for (std::size_t i = 0; i < cp866.size() && line.characters < maxCharacters; ++i) {
-    const bool lineBreak = cp866[i] == '\r' && i + 1 < cp866.size() && cp866[i + 1] == '\n';
+    const bool lineBreak = platform::LineBreakAt(cp866, i);
     const char32_t glyph = lineBreak ? U' ' : JudgeGlyph(static_cast<unsigned char>(cp866[i]));
     char utf8[3];
     const std::size_t count = platform::EncodeUtf8(glyph, utf8);

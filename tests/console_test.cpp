@@ -44,7 +44,14 @@ struct Row {
   const char* charset;     // the encoding of the Russian words in the expected line
   std::string shown;       // UTF-8 words, with the file's bytes as the line must show them
   const char* colour;      // the description's colour sequence; the comment's is "\x1b[0m"
+  std::string inputName = "input.txt";
 };
+
+// A test file whose name would return the cursor and break the line where the comment shows it.
+const std::string kReturningName = "in\rput\n.txt";
+std::string ShortInputLine(const std::string& nameShown) {
+  return "ОШИБКА|Неожиданный конец файла, ожидалось целое число (" + nameShown + ")";
+}
 
 // The hostile token's line: a presentation error reported by the number reader.
 std::string TokenLine(const std::string& tokenShown) {
@@ -91,6 +98,15 @@ const std::vector<Row> kRows = {
     {"ru_RU.IBM866",   true,  nullptr, kBellToken,    kSquare, "CP866",  TokenLine(kBellStandIns),    kLightRed},
     {"ru_RU.CP1251",   false, nullptr, kBellToken,    kSquare, "CP1251", TokenLine(kBellToken),       ""},
     {"ru_RU.CP1251",   true,  nullptr, kBellToken,    kSquare, "CP1251", TokenLine(kBellTransliterated), kLightRed},
+    // A CR and an LF in a file's name: controls only where no terminal shows them.
+    {"C",              false, nullptr, "0 5 10 5",    "",      "CP866",  ShortInputLine(kReturningName), "", kReturningName},
+    {"C",              true,  nullptr, "0 5 10 5",    "",      "CP866",  ShortInputLine("in?put?.txt"), kLightRed, kReturningName},
+    {"C.UTF-8",        false, nullptr, "0 5 10 5",    "",      "UTF-8",  ShortInputLine(kReturningName), "", kReturningName},
+    {"C.UTF-8",        true,  nullptr, "0 5 10 5",    "",      "UTF-8",  ShortInputLine("in♪put◙.txt"), kLightRed, kReturningName},
+    {"ru_RU.UTF-8",    true,  nullptr, "0 5 10 5",    "",      "UTF-8",  ShortInputLine("in♪put◙.txt"), kLightRed, kReturningName},
+    {"ru_RU.IBM866",   true,  nullptr, "0 5 10 5",    "",      "CP866",  ShortInputLine("in?put?.txt"), kLightRed, kReturningName},
+    {"ru_RU.CP1251",   false, nullptr, "0 5 10 5",    "",      "CP1251", ShortInputLine(kReturningName), "", kReturningName},
+    {"ru_RU.CP1251",   true,  nullptr, "0 5 10 5",    "",      "CP1251", ShortInputLine("in?put?.txt"), kLightRed, kReturningName},
     // The colour of each verdict on a terminal.
     {"C",              true,  nullptr, "0 5 10 5",    kSquare, "CP866",  "ok|",                       "\x1b[92m"},
     {"C",              true,  nullptr, "5 5 6 6",     kSquare, "CP866",
@@ -158,14 +174,14 @@ TEST_P(ConsoleLine, ShowsTheBytesTheLocaleAndTheTerminalCallFor) {
                    << "qemu-user brings none), so neither the checker nor this test can transcode";
     ++rows;
     std::ostringstream trace;
-    trace << (row.terminal ? "terminal" : "pipe") << ", NO_COLOR "
+    trace << (row.terminal ? "terminal" : "pipe") << ", input " << testing::PrintToString(row.inputName) << ", NO_COLOR "
           << (row.noColour == nullptr ? std::string("unset") : '"' + std::string(row.noColour) + '"') << ", output "
           << testing::PrintToString(row.output);
     SCOPED_TRACE(trace.str());
     testing_support::TempDir dir;
-    dir.Write("input.txt", row.input);
+    dir.Write(row.inputName, row.input);
     dir.Write("output.txt", row.output);
-    testing_support::ChildOptions options({"checker", "input.txt", "output.txt", "answer.txt"}, dir.path());
+    testing_support::ChildOptions options({"checker", row.inputName, "output.txt", "answer.txt"}, dir.path());
     options.environment = {std::string("LC_ALL=") + locale, "PATH=/usr/bin:/bin"};
     if (row.noColour != nullptr) options.environment.push_back(std::string("NO_COLOR=") + row.noColour);
     options.terminal = row.terminal;

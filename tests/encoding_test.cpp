@@ -73,8 +73,8 @@ TEST(GlyphPolicy, EachProfileHasOneAnswerForEveryByte) {
       {0x03, U'\u2665', U'\u2665', U'\u2403', U'\u2403'},
       {0x07, U'\u2022', 0x07,     U'\u2407', U'\u2407'},  // BEL: a bullet, never a beep on a terminal
       {0x08, U'\u25D8', 0x08,     U'\u2408', U'\u2408'},  // BS: never a step back on a terminal
-      {0x0A, 0x0A,     0x0A,     U'\u240A', U'\u240A'},  // LF, CR: the checker's own line break
-      {0x0D, 0x0D,     0x0D,     U'\u240D', U'\u240D'},
+      {0x0A, U'\u25D9', 0x0A,     U'\u240A', U'\u240A'},  // LF, CR: on a terminal only the pair CR LF breaks
+      {0x0D, U'\u266A', 0x0D,     U'\u240D', U'\u240D'},  // the line (see below)
       {0x1B, U'\u2190', U'\u2190', U'\u241B', U'\u241B'},  // ESC: no terminal sequence
       {0x7F, U'\u2302', U'\u2302', U'\u2421', U'\u2421'},  // DEL: a control like the others where they are pictures
       {0xF8, U'\u00B0', U'\u00B0', U'\u02DA', U'\u00B0'},  // CMS refuses U+0080-U+00BF in a message only
@@ -101,7 +101,7 @@ TEST(GlyphPolicy, OnlyTheKeptBytesStayControls) {
   const struct {
     GlyphProfile profile;
     std::set<int> kept;
-  } profiles[] = {{GlyphProfile::Terminal, {10, 13}},
+  } profiles[] = {{GlyphProfile::Terminal, {}},
                   {GlyphProfile::Captured, {7, 8, 10, 13}},
                   {GlyphProfile::JudgeLine, {}},
                   {GlyphProfile::Xml, {}}};
@@ -125,6 +125,21 @@ TEST(GlyphPolicy, OnlyTheKeptBytesStayControls) {
   }
 }
 
+// The checker's own line break is the one pair of controls a terminal gets; a CR or an LF
+// alone (in a file's name) is its glyph there, and stays itself where the bytes are captured.
+TEST(ConsoleEncoding, OnlyCrLfBreaksTheLineOnATerminal) {
+  using platform::GlyphProfile;
+  const struct {
+    GlyphProfile profile;
+    std::string shown;
+  } cases[] = {{GlyphProfile::Terminal, "a\r\nb\u266Ac\u25D9d\u266A"}, {GlyphProfile::Captured, "a\r\nb\rc\nd\r"}};
+  const std::string text = "a\r\nb\rc\nd\r";
+  for (const auto& c : cases) {
+    char utf8[3 * 16];
+    EXPECT_EQ(std::string(utf8, platform::Cp866ToUtf8(text, c.profile, utf8)), c.shown);
+  }
+}
+
 // Byte for byte onto a terminal: under the C locale and CP866 only the control bytes
 // change (BEL and BS too: their glyphs have no byte there); where the charset is unknown
 // only printable ASCII goes out as itself.
@@ -132,7 +147,7 @@ TEST(ConsoleEncoding, TerminalBytes) {
   using platform::ByteRendering;
   const struct {
     unsigned char byte, cp866Screen, asciiOnly;
-  } cases[] = {{0, ' ', ' '},       {7, '?', '?'},      {8, '?', '?'},      {10, 10, 10},     {13, 13, 13},
+  } cases[] = {{0, ' ', ' '},       {7, '?', '?'},      {8, '?', '?'},      {10, '?', '?'},   {13, '?', '?'},
                {1, '?', '?'},       {9, '?', '?'},      {12, '?', '?'},     {27, '?', '?'},   {31, '?', '?'},
                {127, '?', '?'},     {' ', ' ', ' '},    {'~', '~', '~'},    {0x80, 0x80, '?'}, {0x9B, 0x9B, '?'},
                {0xF9, 0xF9, '?'},   {0xFF, 0xFF, '?'}};
@@ -143,8 +158,7 @@ TEST(ConsoleEncoding, TerminalBytes) {
   for (int byte = 0; byte < 256; ++byte) {
     for (const ByteRendering rendering : {ByteRendering::Cp866Screen, ByteRendering::AsciiOnly}) {
       const unsigned char shown = platform::TerminalByte(static_cast<unsigned char>(byte), rendering);
-      const bool keptControl = shown == 10 || shown == 13;
-      EXPECT_TRUE((shown >= 0x20 && shown != 0x7F) || (keptControl && shown == byte)) << "byte " << byte;
+      EXPECT_TRUE(shown >= 0x20 && shown != 0x7F) << "byte " << byte;
     }
   }
 }

@@ -147,12 +147,18 @@ void EmitThroughIconv(char* utf8, std::size_t count) {
 void EmitByteForByte(std::string_view cp866, ByteRendering rendering) {
   char shown[256];
   std::size_t used = 0;
-  for (const char raw : cp866) {
-    shown[used++] = static_cast<char>(TerminalByte(static_cast<unsigned char>(raw), rendering));
-    if (used == sizeof shown) {
+  for (std::size_t i = 0; i < cp866.size(); ++i) {
+    if (used + 2 > sizeof shown) {
       Emit(shown, used);
       used = 0;
     }
+    if (LineBreakAt(cp866, i)) {
+      shown[used++] = '\r';
+      shown[used++] = '\n';
+      ++i;
+      continue;
+    }
+    shown[used++] = static_cast<char>(TerminalByte(static_cast<unsigned char>(cp866[i]), rendering));
   }
   Emit(shown, used);
 }
@@ -188,7 +194,9 @@ void WriteConsole(std::string_view cp866) {
   std::size_t done = 0;
   while (done < cp866.size()) {
     const std::size_t rest = cp866.size() - done;
-    const std::string_view part(cp866.data() + done, rest < 256 ? rest : 256);
+    std::size_t length = rest < 256 ? rest : 256;
+    if (LineBreakAt(cp866, done + length - 1)) --length;  // the pair stays in one part
+    const std::string_view part(cp866.data() + done, length);
     const std::size_t count = Cp866ToUtf8(part, console.profile, utf8);
     if (console.rendering == Rendering::Utf8)
       Emit(utf8, count);
