@@ -10,10 +10,9 @@ namespace {
 consteval bool EncoderAgreesWithThePolicy() {
   for (char32_t code = 0x20; code < 0x7F; ++code)
     if (static_cast<unsigned char>(Cp866FromCodePoint(code)) != platform::ScreenByte(code)) return false;
-  for (char32_t code = 0x400; code < 0x460; ++code) {
-    const bool letter = (code >= 0x410 && code <= 0x44F) || code == 0x401 || code == 0x451;
-    if (letter && static_cast<unsigned char>(Cp866FromCodePoint(code)) != platform::ScreenByte(code)) return false;
-  }
+  for (char32_t code = 0x400; code < 0x460; ++code)
+    if (IsRussianLetter(code) && static_cast<unsigned char>(Cp866FromCodePoint(code)) != platform::ScreenByte(code))
+      return false;
   return true;
 }
 

@@ -23,6 +23,9 @@ struct Cp866Literal {
 
 namespace detail {
 
+// The letters a message may hold beside ASCII: А..я, Ё, ё.
+constexpr bool IsRussianLetter(char32_t code) { return (code >= 0x410 && code <= 0x44F) || code == 0x401 || code == 0x451; }
+
 consteval char Cp866FromCodePoint(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);
   if (code >= 0x410 && code <= 0x43F) return static_cast<char>(0x80 + (code - 0x410));  // А..п
