@@ -101,7 +101,8 @@ Text TakeToken() {
 }
 
 // Length of an integer part written as the reader wants it (optional minus, "0" or digits
-// without a leading zero, not "-0") at the front of `text`; 0 when there is none.
+// without a leading zero; "-0" only where a fraction follows, as in "-0.5") at the front of
+// `text`; 0 when there is none.
 std::size_t IntegerPartLength(std::string_view text) {
   std::size_t at = text.starts_with('-') ? 1 : 0;
   const std::size_t first = at;
@@ -109,7 +110,7 @@ std::size_t IntegerPartLength(std::string_view text) {
   const std::size_t digits = at - first;
   if (digits == 0) return 0;
   if (digits > 1 && text[first] == '0') return 0;
-  if (first == 1 && digits == 1 && text[first] == '0') return 0;
+  if (first == 1 && digits == 1 && text[first] == '0' && at == text.size()) return 0;
   return at;
 }
 
