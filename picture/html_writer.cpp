@@ -78,7 +78,7 @@ std::string PairsTable(const PictureModel& model) {
     for (int j = i + 1; j <= cutCount && shown < model.pairsTested; ++j, ++shown) {
       const auto& ci = model.cuts[static_cast<std::size_t>(i - 1)].ends;
       const auto& cj = model.cuts[static_cast<std::size_t>(j - 1)].ends;
-      const bool deciding = (d.kind == Deciding::Coinciding || d.kind == Deciding::Crossing) && d.first == i && d.second == j;
+      const bool deciding = IsPairFailure(d.kind) && d.first == i && d.second == j;
       std::string values = Cell("") + Cell("") + Cell("");
       if (!(deciding && d.kind == Deciding::Coinciding)) {
         // The checker's own values, its product included.
@@ -86,7 +86,11 @@ std::string PairsTable(const PictureModel& model) {
         const checklib::Extended d2 = plane::CrossAt(ci[0].point, ci[1].point, cj[1].point);
         values = Cell(Short(ToLongDouble(d1))) + Cell(Short(ToLongDouble(d2))) + Cell(Short(ToLongDouble(d1 * d2)));
       }
-      const char* outcome = !deciding ? "passed" : d.kind == Deciding::Coinciding ? "the same ends" : "crossing";
+      const char* outcome = !deciding                          ? "passed"
+                            : d.kind == Deciding::Coinciding   ? "the same ends"
+                            : d.kind == Deciding::EndOnCut     ? "an end on the other"
+                            : d.kind == Deciding::Overlapping  ? "overlapping"
+                                                               : "crossing";
       html += Row(Cell(std::to_string(i)) + Cell(std::to_string(j)) + values + Cell(outcome), deciding);
     }
   }
