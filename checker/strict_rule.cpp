@@ -69,8 +69,13 @@ void TestEndOnBoundary(int end, int cut) {
 void TestCutInside(int cut) {
   const Point a = record.ends[1][cut], b = record.ends[2][cut];
   if (plane::SamePoint(a, b)) RejectCut(Failure::NoLength, cut, messages::kHasNoLength, 0);
-  for (int k = 1; k <= record.vertexCount; ++k)
-    if (CrossProperly(a, b, Vertex(k), Vertex(k + 1))) RejectCut(Failure::CrossesEdge, cut, messages::kCrossesEdge, k);
+  // An edge that holds an end of the cut meets the cut's line there: within the tolerance
+  // its sides may still read as a crossing, at that end.
+  for (int k = 1; k <= record.vertexCount; ++k) {
+    const Point u = Vertex(k), v = Vertex(k + 1);
+    if (CrossProperly(a, b, u, v) && !plane::OnSegment(a, u, v) && !plane::OnSegment(b, u, v))
+      RejectCut(Failure::CrossesEdge, cut, messages::kCrossesEdge, k);
+  }
   // A cut that grazes a reflex vertex crosses no edge properly, yet leaves the polygon there
   // or runs along its boundary.
   for (int k = 1; k <= record.vertexCount; ++k)
@@ -87,7 +92,10 @@ void TestStrictPair(int i, int j) {
   const Point a = ends[1][i], b = ends[2][i], c = ends[1][j], d = ends[2][j];
   if ((plane::SamePoint(a, c) && plane::SamePoint(b, d)) || (plane::SamePoint(a, d) && plane::SamePoint(b, c)))
     RejectPair(Failure::Coinciding, i, j, messages::kCoincide);
-  if (CrossProperly(a, b, c, d)) RejectPair(Failure::Crossing, i, j, messages::kCross);
+  // Cuts with a common end meet there; within the tolerance their sides may still read as a
+  // crossing.
+  const bool commonEnd = plane::SamePoint(a, c) || plane::SamePoint(a, d) || plane::SamePoint(b, c) || plane::SamePoint(b, d);
+  if (!commonEnd && CrossProperly(a, b, c, d)) RejectPair(Failure::Crossing, i, j, messages::kCross);
   // Every end of each against the other, so that the order of the two cannot matter.
   const bool touches[4] = {plane::StrictlyBetween(c, a, b), plane::StrictlyBetween(d, a, b),
                            plane::StrictlyBetween(a, c, d), plane::StrictlyBetween(b, c, d)};
