@@ -12,14 +12,14 @@ namespace {
 
 using plane::Point;
 
-const DecisionRecord& record = decisionRecord;
+const DecisionRecord& answer = decisionRecord;
 
-Point Vertex(int k) { return record.vertices[k]; }
+Point Vertex(int k) { return answer.vertices[k]; }
 
 // The last edge holding p on its segment; 0: none.
 int EdgeHolding(Point p) {
   int edge = 0;
-  for (int k = 1; k <= record.vertexCount; ++k)
+  for (int k = 1; k <= answer.vertexCount; ++k)
     if (plane::OnSegment(p, Vertex(k), Vertex(k + 1))) edge = k;
   return edge;
 }
@@ -37,7 +37,7 @@ bool CrossProperly(Point a, Point b, Point c, Point d) {
 int WindingAround(Point p) {
   int winding = 0;
   const checklib::Extended zero{};
-  for (int k = 1; k <= record.vertexCount; ++k) {
+  for (int k = 1; k <= answer.vertexCount; ++k) {
     const Point u = Vertex(k), v = Vertex(k + 1);
     const checklib::Extended cross = plane::CrossAt(u, v, p);  // negative: p left of u → v
     if (u.y <= p.y) {
@@ -61,24 +61,24 @@ bool Collinear(Point a, Point b, Point c, Point d) {
 }  // namespace
 
 void TestEndOnBoundary(int end, int cut) {
-  const int edge = EdgeHolding(record.ends[end][cut]);
+  const int edge = EdgeHolding(answer.ends[end][cut]);
   decisionRecord.endEdge[end][cut] = static_cast<std::int16_t>(edge);
   if (edge == 0) RejectEnd(end, cut, messages::kNotOnBoundary);
 }
 
 void TestCutInside(int cut) {
-  const Point a = record.ends[1][cut], b = record.ends[2][cut];
+  const Point a = answer.ends[1][cut], b = answer.ends[2][cut];
   if (plane::SamePoint(a, b)) RejectCut(Failure::NoLength, cut, messages::kHasNoLength, 0);
   // An edge that holds an end of the cut meets the cut's line there: within the tolerance
   // its sides may still read as a crossing, at that end.
-  for (int k = 1; k <= record.vertexCount; ++k) {
+  for (int k = 1; k <= answer.vertexCount; ++k) {
     const Point u = Vertex(k), v = Vertex(k + 1);
     if (CrossProperly(a, b, u, v) && !plane::OnSegment(a, u, v) && !plane::OnSegment(b, u, v))
       RejectCut(Failure::CrossesEdge, cut, messages::kCrossesEdge, k);
   }
   // A cut that grazes a reflex vertex crosses no edge properly, yet leaves the polygon there
   // or runs along its boundary.
-  for (int k = 1; k <= record.vertexCount; ++k)
+  for (int k = 1; k <= answer.vertexCount; ++k)
     if (plane::StrictlyBetween(Vertex(k), a, b)) RejectCut(Failure::TouchesVertex, cut, messages::kTouchesVertex, k);
   // Now the cut's inside meets the boundary nowhere: it lies all inside or all outside, or
   // all along one edge, and its middle tells which.
@@ -88,7 +88,7 @@ void TestCutInside(int cut) {
 }
 
 void TestStrictPair(int i, int j) {
-  const auto& ends = record.ends;
+  const auto& ends = answer.ends;
   const Point a = ends[1][i], b = ends[2][i], c = ends[1][j], d = ends[2][j];
   if ((plane::SamePoint(a, c) && plane::SamePoint(b, d)) || (plane::SamePoint(a, d) && plane::SamePoint(b, c)))
     RejectPair(Failure::Coinciding, i, j, messages::kCoincide);
