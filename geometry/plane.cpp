@@ -26,7 +26,8 @@ int SideOf(Extended cross) { return cross > Epsilon ? 1 : cross < -Epsilon ? -1 
 
 bool OnSegment(Point p, Point a, Point b) {
   if (SamePoint(p, a) || SamePoint(p, b)) return true;
-  if (!(checklib::Fabs(CrossAt(p, a, b)) < Epsilon)) return false;
+  // An edge of no length has no line: every point would be in its band.
+  if (SamePoint(a, b) || !(checklib::Fabs(CrossAt(p, a, b)) < Epsilon)) return false;
   const Extended along = DotAt(a, b, p);
   return along >= Extended{} && along <= DotAt(a, b, b);
 }

@@ -30,7 +30,8 @@ Extended DotAt(Point a, Point b, Point c);
 int SideOf(Extended cross);
 
 // p lies on the segment a, b: on its line (|CrossAt| < Epsilon) with its projection between
-// a and b, bounds included; or the same point as a or b.
+// a and b, bounds included; or the same point as a or b. A segment whose ends are the same
+// point holds only that point.
 bool OnSegment(Point p, Point a, Point b);
 
 // p lies on the segment a, b strictly between its ends: in the band of its line (side 0),
