@@ -88,7 +88,7 @@ constexpr std::string_view kStyle =
     "circle.fault{fill:none;stroke-width:3}"
     "circle.fault.side{fill:#e00000;stroke:none}"
     "text.fault{stroke:none;font-weight:bold}"
-    "line.fault.outside{stroke-width:6;stroke-linecap:round;stroke-opacity:0.75}"
+    "line.fault.outside{stroke:#ff8c00;stroke-width:12;stroke-linecap:round;stroke-opacity:0.5}"
     "circle.fault.meeting,circle.fault.touched,circle.fault.middle{fill:none;stroke-width:3}";
 
 // Title lines: the description, then the comment wrapped, each escaped.
@@ -286,7 +286,7 @@ class Drawing {
     if (d.kind == Deciding::NoLength)
       svg.Circle(view_.ToScreen(model_.cuts[static_cast<std::size_t>(d.cut - 1)].ends[0].point), 9, "fault");
     if (StrictCrossing() || d.kind == Deciding::EndOnCut || d.kind == Deciding::Overlapping)
-      svg.Circle(view_.ToScreen(MeetingPoint(model_)), 8, "fault meeting");
+      svg.Circle(view_.ToScreen(MeetingPoint(model_)), 11, "fault meeting");
     svg.out += "</g>\n";
   }
 
@@ -443,7 +443,7 @@ std::vector<std::string> LegendLines(const PictureModel& model) {
       break;
     case Deciding::CrossesEdge:
       lines.push_back("Cut " + std::to_string(d.cut) + " crosses edge e" + std::to_string(d.edge) +
-                      ": drawn red where it runs outside the polygon");
+                      ": drawn orange where it runs outside the polygon");
       break;
     case Deciding::TouchesVertex:
       lines.push_back("Cut " + std::to_string(d.cut) + " passes through vertex " + std::to_string(d.vertex) +
