@@ -63,6 +63,9 @@ std::string EndsTable(const PictureModel& model) {
                   fault);
     }
   }
+  if (model.strict)
+    return html + "</table>\n<p>Strict rule: an end passes when it lies on some edge between its vertices (|cross| "
+                  "below 1e-6, its projection within the edge) or at a vertex; the edge shown is the last such edge.</p>\n";
   return html + "</table>\n<p>An end passes when |cross| against some edge's line is below 1e-6; the edge shown is the "
                 "last such edge.</p>\n";
 }
@@ -94,6 +97,10 @@ std::string PairsTable(const PictureModel& model) {
       html += Row(Cell(std::to_string(i)) + Cell(std::to_string(j)) + values + Cell(outcome), deciding);
     }
   }
+  if (model.strict)
+    return html + "</table>\n<p>d1, d2: cross values of cut j's ends against the line of cut i. Strict rule: a pair "
+                  "fails when both cuts' ends lie beyond 1e-6 on both sides of the other's line, or an end of one lies "
+                  "on the other.</p>\n";
   return html + "</table>\n<p>d1, d2: cross values of cut j's ends against the line of cut i; a pair crosses when "
                 "d1·d2 &lt; −1e-6.</p>\n";
 }
