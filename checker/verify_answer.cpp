@@ -90,8 +90,8 @@ struct RuleTests {
 };
 
 constexpr RuleTests kRuleTests[] = {
-    {TestEndOnLine, nullptr, TestClassicPair},                        // CutRule::Classic
-    {TestEndOnBoundary, TestCutInside, TestStrictPair},              // CutRule::Strict
+    {TestEndOnLine, nullptr, TestClassicPair},            // CutRule::Classic
+    {TestEndOnBoundary, TestCutInside, TestStrictPair},  // CutRule::Strict
 };
 
 // Kattis-format judges pass their validator flags behind input, answer and feedback folder.
