@@ -3,4 +3,4 @@
 #include "checker/verify_answer.h"
 #include "protocols/judge_protocols.h"
 
-int main(int argc, char** argv) { checklib::RunChecker(argc, argv, cuts::VerifyAnswer, protocols::KattisProtocol); }
+int main(int argc, char** argv) { checklib::RunChecker(argc, argv, cuts::VerifyAnswerByFlag, protocols::KattisProtocol); }
