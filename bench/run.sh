@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the checker against what the machine cannot do faster, and prints each ratio.
 #   bench/run.sh            (ROUNDS=N for more rounds; default 7)
+# The console line's cost by locale alone: bench/console_cost.sh (valgrind only).
 # Needs hyperfine, valgrind and /usr/bin/time (Debian packages hyperfine, valgrind, time)
 # and Google Benchmark (libbenchmark-dev). Data goes to a temporary folder.
 set -euo pipefail
@@ -57,6 +58,8 @@ printf '%-44s %s\n' "floor" "$base"
 printf '%-44s %s (%s x)\n' "checker, result file" "$with_file" "$(ratio "$with_file")"
 printf '%-44s %s (%s x)\n' "checker, console line, LANG=${LANG:-unset}" "$console" "$(ratio "$console")"
 printf '%-44s %s (%s x)\n' "checker, console line, LC_ALL=C" "$console_c" "$(ratio "$console_c")"
+echo "== the console line against the result file, by locale (callgrind)"
+bench/console_cost.sh "$checker" "$small"
 # The budget of a typical run: at most 1.5 times the floor's instructions.
 over_budget=$(awk -v a="$base" -v b="$with_file" 'BEGIN { print (b > 1.5 * a) ? 1 : 0 }')
 

@@ -1,26 +1,22 @@
 #include "checker/verify_answer.h"
 
-#include <cstring>
-
 #include <checklib/checklib.h>
 
-#include "checker/decision_record.h"
 #include "checker/messages.h"
+#include "checker/rejections.h"
+#include "checker/rule_choice.h"
+#include "checker/strict_rule.h"
 #include "geometry/int_to_text.h"
 #include "geometry/plane.h"
 
 namespace cuts {
 
-std::int16_t PieceCount;
-std::int16_t VertexCount;
-plane::Point Vertices[kMaxVertices + 2];
-plane::Point CutEnds[3][kMaxCuts + 1];
-std::int16_t EndEdge[3][kMaxCuts + 1];
-
 namespace {
 
 using checklib::Join;
 using plane::IntToText;
+
+DecisionRecord& record = decisionRecord;
 
 // K = 0 has no pieces and K = -32768 has no K - 1; beyond 51 or 50 the arrays end. Such a
 // test is the test's fault, reported before anything is indexed with it.
@@ -32,77 +28,104 @@ void RejectTest(std::string_view what, std::int16_t value, std::string_view rang
 }
 
 void ReadTest() {
-  PieceCount = checklib::ReadInt16(checklib::inputFile);
-  if (!PieceCountFits(PieceCount)) RejectTest(messages::kBadPieceCount, PieceCount, messages::kPieceCountRange);
-  VertexCount = checklib::ReadInt16(checklib::inputFile);
-  if (!VertexCountFits(VertexCount)) RejectTest(messages::kBadVertexCount, VertexCount, messages::kVertexCountRange);
-  for (int i = 1; i <= VertexCount; ++i) {
-    Vertices[i].x = checklib::ReadExtended(checklib::inputFile);
-    Vertices[i].y = checklib::ReadExtended(checklib::inputFile);
+  record.pieceCount = checklib::ReadInt16(checklib::inputFile);
+  if (!PieceCountFits(record.pieceCount)) RejectTest(messages::kBadPieceCount, record.pieceCount, messages::kPieceCountRange);
+  record.vertexCount = checklib::ReadInt16(checklib::inputFile);
+  if (!VertexCountFits(record.vertexCount)) RejectTest(messages::kBadVertexCount, record.vertexCount, messages::kVertexCountRange);
+  plane::Point* vertices = record.vertices;
+  for (int i = 1; i <= record.vertexCount; ++i) {
+    vertices[i].x = checklib::ReadExtended(checklib::inputFile);
+    vertices[i].y = checklib::ReadExtended(checklib::inputFile);
   }
-  Vertices[0] = Vertices[VertexCount];
-  Vertices[VertexCount + 1] = Vertices[1];
+  vertices[0] = vertices[record.vertexCount];
+  vertices[record.vertexCount + 1] = vertices[1];
+  record.testRead = true;
 }
 
-// The end is read and must lie on the line of some edge; the last such edge is kept.
-void ReadAndTestEnd(int end, int cut) {
-  RecordEndTest(end, cut);
-  plane::Point& point = CutEnds[end][cut];
+void ReadEnd(int end, int cut) {
+  plane::Point& point = record.ends[end][cut];
   point.x = checklib::ReadExtended(checklib::outputFile);
   point.y = checklib::ReadExtended(checklib::outputFile);
-  for (int k = 1; k <= VertexCount; ++k)
-    if (checklib::Fabs(plane::CrossAt(point, Vertices[k], Vertices[k + 1])) < plane::Epsilon)
-      EndEdge[end][cut] = static_cast<std::int16_t>(k);
-  if (EndEdge[end][cut] == 0)
-    checklib::Finish(checklib::VerdictWrongAnswer,
-                     Join(messages::kPoint, IntToText(end), messages::kOfCut, IntToText(cut), messages::kNotOnPolygon));
+  ++record.endsRead;
+}
+
+// The classic rule: the end must lie on the line of some edge; the last such edge is kept.
+void TestEndOnLine(int end, int cut) {
+  const plane::Point point = record.ends[end][cut];
+  for (int k = 1; k <= record.vertexCount; ++k)
+    if (checklib::Fabs(plane::CrossAt(point, record.vertices[k], record.vertices[k + 1])) < plane::Epsilon)
+      record.endEdge[end][cut] = static_cast<std::int16_t>(k);
+  if (record.endEdge[end][cut] == 0) RejectEnd(end, cut, messages::kNotOnPolygon);
 }
 
 bool SameEnds(int i, int j) {
   using plane::SamePoint;
-  return (SamePoint(CutEnds[1][i], CutEnds[1][j]) && SamePoint(CutEnds[2][i], CutEnds[2][j])) ||
-         (SamePoint(CutEnds[2][i], CutEnds[1][j]) && SamePoint(CutEnds[1][i], CutEnds[2][j]));
+  const auto& ends = record.ends;
+  return (SamePoint(ends[1][i], ends[1][j]) && SamePoint(ends[2][i], ends[2][j])) ||
+         (SamePoint(ends[2][i], ends[1][j]) && SamePoint(ends[1][i], ends[2][j]));
 }
 
-// Only whether the ends of the later cut lie strictly on both sides of the earlier cut's line.
-bool Crosses(int i, int j) {
-  const checklib::Extended d1 = plane::CrossAt(CutEnds[1][i], CutEnds[2][i], CutEnds[1][j]);
-  const checklib::Extended d2 = plane::CrossAt(CutEnds[1][i], CutEnds[2][i], CutEnds[2][j]);
-  RecordCrossing(d1, d2);
-  return d1 * d2 < -plane::Epsilon;
+// The classic rule: only whether the ends of the later cut lie strictly on both sides of
+// the earlier cut's line.
+bool CrossesOneSided(int i, int j) {
+  const auto& ends = record.ends;
+  const checklib::Extended d1 = plane::CrossAt(ends[1][i], ends[2][i], ends[1][j]);
+  const checklib::Extended d2 = plane::CrossAt(ends[1][i], ends[2][i], ends[2][j]);
+  if (!(d1 * d2 < -plane::Epsilon)) return false;
+  record.d1 = d1;
+  record.d2 = d2;
+  return true;
 }
 
-[[noreturn]] void RejectPair(int i, int j, std::string_view verdict) {
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kCuts, IntToText(i), messages::kAnd, IntToText(j), verdict));
+void TestClassicPair(int i, int j) {
+  if (SameEnds(i, j)) RejectPair(Failure::Coinciding, i, j, messages::kCoincide);
+  if (CrossesOneSided(i, j)) RejectPair(Failure::Crossing, i, j, messages::kCross);
 }
+
+// Each rule's tests, in the order the run meets them.
+struct RuleTests {
+  void (*end)(int end, int cut);
+  void (*cut)(int cut);  // once both ends are read; nullptr: none
+  void (*pair)(int first, int second);
+};
+
+constexpr RuleTests kRuleTests[] = {
+    {TestEndOnLine, nullptr, TestClassicPair},            // CutRule::Classic
+    {TestEndOnBoundary, TestCutInside, TestStrictPair},  // CutRule::Strict
+};
+
+// Kattis-format judges pass their validator flags behind input, answer and feedback folder.
+constexpr int kKattisFirstFlag = 4;
 
 }  // namespace
 
-void ResetVerification() {
-  PieceCount = 0;
-  VertexCount = 0;
-  std::memset(static_cast<void*>(Vertices), 0, sizeof Vertices);
-  std::memset(static_cast<void*>(CutEnds), 0, sizeof CutEnds);
-  std::memset(static_cast<void*>(EndEdge), 0, sizeof EndEdge);
-  ResetDecisionRecord();
-}
+void ResetVerification() { ResetDecisionRecord(); }
 
-void VerifyAnswer() {
+void VerifyUnderRule(CutRule rule) {
+  record.rule = rule;
+  const RuleTests& tests = kRuleTests[static_cast<int>(rule)];
   ReadTest();
-  const int cutCount = PieceCount - 1;
+  const int cutCount = record.pieceCount - 1;
   for (int cut = 1; cut <= cutCount; ++cut) {
-    ReadAndTestEnd(1, cut);
-    ReadAndTestEnd(2, cut);
+    ReadEnd(1, cut);
+    tests.end(1, cut);
+    ReadEnd(2, cut);
+    tests.end(2, cut);
+    if (tests.cut != nullptr) tests.cut(cut);
   }
   for (int i = 1; i <= cutCount; ++i) {
     for (int j = i + 1; j <= cutCount; ++j) {
-      RecordPairTest(i, j);
-      if (SameEnds(i, j)) RejectPair(i, j, messages::kCoincide);
-      if (Crosses(i, j)) RejectPair(i, j, messages::kCross);
+      ++record.pairsTested;
+      tests.pair(i, j);
     }
   }
-  RecordAllPassed();
   checklib::Finish(checklib::VerdictOk, checklib::Text());
 }
+
+void VerifyAnswer() { VerifyUnderRule(RuleFromEnvironment()); }
+
+void VerifyAnswerByFlag() { VerifyUnderRule(RuleFromFlags(kKattisFirstFlag)); }
+
+void VerifyStrictAnswer() { VerifyUnderRule(CutRule::Strict); }
 
 }  // namespace cuts

@@ -1,27 +1,27 @@
 #pragma once
 // The cut checks: reads K, N and the polygon from the input file, then the K - 1 cuts from
-// the output file, testing each end as soon as it is read; then every pair of cuts for
-// coincidence and crossing. Ends the run through Finish on every path.
-#include <cstdint>
-
-#include "geometry/point.h"
+// the output file, testing each end as soon as it is read (and, under the strict rule, each
+// cut as soon as its second end is), then every pair of cuts. What was read and decided goes
+// into the decision record (decision_record.h). Ends the run through Finish on every path.
+#include "checker/decision_record.h"
 
 namespace cuts {
 
-inline constexpr int kMaxVertices = 50;
-inline constexpr int kMaxCuts = 50;
-
-// The test and the answer, zero until read.
-extern std::int16_t PieceCount;                   // K
-extern std::int16_t VertexCount;                  // N
-extern plane::Point Vertices[kMaxVertices + 2];   // 1..N, with 0 = N and N + 1 = 1
-extern plane::Point CutEnds[3][kMaxCuts + 1];     // [end 1..2][cut 1..50]
-extern std::int16_t EndEdge[3][kMaxCuts + 1];     // last edge whose line holds the end; 0: none
-
+// The rule named by CUTS_RULE (unset or empty: classic; anything else: checker failure).
 [[noreturn]] void VerifyAnswer();
 
-// Zeroes the test and the answer above, as at process start: a check that follows another
-// in the same process must not see its ends or edges. A single run never needs it.
+// The rule named by a `rule=` validator flag behind the Kattis-format arguments (another
+// value: judge error), else by CUTS_RULE as above.
+[[noreturn]] void VerifyAnswerByFlag();
+
+// The strict rule, whatever the environment says: for judges that can pass no choice.
+[[noreturn]] void VerifyStrictAnswer();
+
+// Under the given rule; the entry points above come here once the rule is chosen.
+[[noreturn]] void VerifyUnderRule(CutRule rule);
+
+// Zeroes the decision record, as at process start: a check that follows another in the
+// same process must not see its ends or edges. A single run never needs it.
 void ResetVerification();
 
 }  // namespace cuts

@@ -16,4 +16,26 @@ bool NearlyEqual(Extended a, Extended b) { return checklib::Fabs(a - b) < Epsilo
 
 bool SamePoint(Point p, Point q) { return NearlyEqual(p.x, q.x) && NearlyEqual(p.y, q.y); }
 
+Extended DotAt(Point a, Point b, Point c) {
+  const Extended first = (c.x - a.x) * (b.x - a.x);
+  const Extended second = (c.y - a.y) * (b.y - a.y);
+  return first + second;
+}
+
+int SideOf(Extended cross) { return cross > Epsilon ? 1 : cross < -Epsilon ? -1 : 0; }
+
+bool OnSegment(Point p, Point a, Point b) {
+  if (SamePoint(p, a) || SamePoint(p, b)) return true;
+  // An edge of no length has no line: every point would be in its band.
+  if (SamePoint(a, b) || !(checklib::Fabs(CrossAt(p, a, b)) < Epsilon)) return false;
+  const Extended along = DotAt(a, b, p);
+  return along >= Extended{} && along <= DotAt(a, b, b);
+}
+
+bool StrictlyBetween(Point p, Point a, Point b) {
+  if (SideOf(CrossAt(a, b, p)) != 0 || SamePoint(p, a) || SamePoint(p, b)) return false;
+  const Extended along = DotAt(a, b, p);
+  return along > Extended{} && along < DotAt(a, b, b);
+}
+
 }  // namespace plane

@@ -22,4 +22,20 @@ bool NearlyEqual(Extended a, Extended b);
 // Both coordinates nearly equal; the second is compared only when the first passes.
 bool SamePoint(Point p, Point q);
 
+// (c - a) · (b - a): where c projects onto the line a → b, 0 at a and |b - a|² at b.
+Extended DotAt(Point a, Point b, Point c);
+
+// The side of a cross value with the tolerance: 1 above Epsilon, -1 below -Epsilon, 0 in
+// the band between them (its bounds included).
+int SideOf(Extended cross);
+
+// p lies on the segment a, b: on its line (|CrossAt| < Epsilon) with its projection between
+// a and b, bounds included; or the same point as a or b. A segment whose ends are the same
+// point holds only that point.
+bool OnSegment(Point p, Point a, Point b);
+
+// p lies on the segment a, b strictly between its ends: in the band of its line (side 0),
+// its projection strictly between a and b, and the same point as neither.
+bool StrictlyBetween(Point p, Point a, Point b);
+
 }  // namespace plane

@@ -2,7 +2,7 @@
 // Runs one check inside this process, exactly as the checker runs it (the library's start,
 // its arithmetic and command line, then the verification), with a reporter that keeps the
 // verdict instead of showing it: the end of the run unwinds back to the caller through the
-// end-of-process seam. Afterwards the verification's arrays and its decision record hold
+// end-of-process seam. Afterwards the verification's decision record holds
 // what the run read and decided. Throws nothing; writes nothing to the console; the native
 // reporter is back in use when it returns.
 #include <checklib/checklib.h>

@@ -3,55 +3,60 @@
 #include <cmath>
 
 #include "checker/decision_record.h"
-#include "checker/verify_answer.h"
 #include "geometry/plane.h"
 #include "picture/pieces.h"
 
 namespace picture {
 namespace {
 
-using cuts::CheckStage;
-
-// How many ends the run read whole: every end before the one being read, and that one too
-// when it was tested (its test decided the wrong answer).
-int EndsRead(const cuts::DecisionRecord& record, int cutCount, VerdictKind verdict) {
-  switch (record.stage) {
-    case CheckStage::ReadingTest: return 0;
-    case CheckStage::TestingEnd: {
-      const int before = 2 * (record.cut - 1) + (record.end - 1);
-      return before + (verdict == VerdictKind::WrongAnswer ? 1 : 0);
-    }
-    default: return 2 * cutCount;
-  }
-}
-
 // The checker's own cross value, exactly, as a long double to show.
 long double AbsCross(plane::Point c, plane::Point a, plane::Point b) {
   return checklib::ToLongDouble(checklib::Fabs(plane::CrossAt(c, a, b)));
 }
 
-CutEndSeen SeeEnd(int end, int cut, int vertexCount) {
+// Of several equally near edge lines the lowest-numbered one is named: the first the reader
+// meets walking the polygon from vertex 1.
+CutEndSeen SeeEnd(const cuts::DecisionRecord& record, int end, int cut) {
   CutEndSeen seen;
-  seen.point = cuts::CutEnds[end][cut];
-  seen.edge = cuts::EndEdge[end][cut];
+  seen.point = record.ends[end][cut];
+  seen.edge = record.endEdge[end][cut];
   long double nearest = INFINITY;
-  for (int k = 1; k <= vertexCount; ++k) {
-    const long double value = AbsCross(seen.point, cuts::Vertices[k], cuts::Vertices[k + 1]);
+  for (int k = 1; k <= record.vertexCount; ++k) {
+    const long double value = AbsCross(seen.point, record.vertices[k], record.vertices[k + 1]);
     if (value < nearest || seen.nearestEdge == 0) {
       nearest = value;
       seen.nearestEdge = k;
     }
   }
-  seen.absCross = seen.edge > 0 && seen.edge <= vertexCount
-                      ? AbsCross(seen.point, cuts::Vertices[seen.edge], cuts::Vertices[seen.edge + 1])
+  seen.absCross = seen.edge > 0 && seen.edge <= record.vertexCount
+                      ? AbsCross(seen.point, record.vertices[seen.edge], record.vertices[seen.edge + 1])
                       : nearest;
   return seen;
 }
 
-int PairIndex(int first, int second, int cutCount) {
-  int index = 0;
-  for (int i = 1; i < first; ++i) index += cutCount - i;
-  return index + (second - first);
+struct FailureMeaning {
+  cuts::Failure failure;
+  Deciding deciding;
+};
+
+constexpr FailureMeaning kMeanings[] = {
+    {cuts::Failure::Nothing, Deciding::Nothing},
+    {cuts::Failure::EndOffPolygon, Deciding::EndOffPolygon},
+    {cuts::Failure::NoLength, Deciding::NoLength},
+    {cuts::Failure::CrossesEdge, Deciding::CrossesEdge},
+    {cuts::Failure::TouchesVertex, Deciding::TouchesVertex},
+    {cuts::Failure::Outside, Deciding::Outside},
+    {cuts::Failure::AlongBoundary, Deciding::AlongBoundary},
+    {cuts::Failure::Coinciding, Deciding::Coinciding},
+    {cuts::Failure::Crossing, Deciding::Crossing},
+    {cuts::Failure::EndOnCut, Deciding::EndOnCut},
+    {cuts::Failure::Overlapping, Deciding::Overlapping},
+};
+
+Deciding MeaningOf(cuts::Failure failure) {
+  for (const FailureMeaning& meaning : kMeanings)
+    if (meaning.failure == failure) return meaning.deciding;
+  return Deciding::Nothing;
 }
 
 void AddPieces(PictureModel& model) {
@@ -76,36 +81,35 @@ PictureModel CollectModel(const CapturedVerdict& verdict) {
   model.verdict = verdict.kind;
   model.description = verdict.description;
   model.comment = verdict.comment;
-  model.testRead = record.stage != CheckStage::ReadingTest;
+  model.strict = record.rule == cuts::CutRule::Strict;
+  model.testRead = record.testRead;
   if (!model.testRead) return model;
 
-  model.pieceCount = cuts::PieceCount;
-  model.vertexCount = cuts::VertexCount;
-  for (int i = 1; i <= model.vertexCount; ++i) model.vertices.push_back(cuts::Vertices[i]);
+  model.pieceCount = record.pieceCount;
+  model.vertexCount = record.vertexCount;
+  for (int i = 1; i <= model.vertexCount; ++i) model.vertices.push_back(record.vertices[i]);
 
-  const int cutCount = model.pieceCount > 1 ? model.pieceCount - 1 : 0;
-  const int endsRead = EndsRead(record, cutCount, verdict.kind);
-  for (int cut = 1; 2 * (cut - 1) < endsRead; ++cut) {
+  for (int cut = 1; 2 * (cut - 1) < record.endsRead; ++cut) {
     CutSeen seen;
     seen.number = cut;
-    seen.endsRead = endsRead - 2 * (cut - 1) >= 2 ? 2 : 1;
-    for (int end = 1; end <= seen.endsRead; ++end) seen.ends[end - 1] = SeeEnd(end, cut, model.vertexCount);
+    seen.endsRead = record.endsRead - 2 * (cut - 1) >= 2 ? 2 : 1;
+    for (int end = 1; end <= seen.endsRead; ++end) seen.ends[end - 1] = SeeEnd(record, end, cut);
     model.cuts.push_back(seen);
   }
+  model.pairsTested = record.pairsTested;
 
-  if (record.stage == CheckStage::TestingPair) model.pairsTested = PairIndex(record.first, record.second, cutCount);
-  if (record.stage == CheckStage::AllPassed) model.pairsTested = cutCount * (cutCount - 1) / 2;
-
+  // Only a wrong answer was decided by a test of the answer; on any other ending a failure
+  // left in the record would be a harness's leftover.
   if (verdict.kind == VerdictKind::WrongAnswer) {
     Decision& decision = model.decision;
-    if (record.stage == CheckStage::TestingEnd) {
-      decision.kind = Deciding::EndOffPolygon;
-      decision.end = record.end;
-      decision.cut = record.cut;
-    } else if (record.stage == CheckStage::TestingPair) {
-      decision.kind = record.crossingTested ? Deciding::Crossing : Deciding::Coinciding;
-      decision.first = record.first;
-      decision.second = record.second;
+    decision.kind = MeaningOf(record.failure);
+    decision.end = record.end;
+    decision.cut = record.cut;
+    decision.first = record.first;
+    decision.second = record.second;
+    decision.edge = record.edge;
+    decision.vertex = record.vertex;
+    if (decision.kind == Deciding::Crossing && !model.strict) {
       decision.d1 = checklib::ToLongDouble(record.d1);
       decision.d2 = checklib::ToLongDouble(record.d2);
     }

@@ -63,6 +63,9 @@ std::string EndsTable(const PictureModel& model) {
                   fault);
     }
   }
+  if (model.strict)
+    return html + "</table>\n<p>Strict rule: an end passes when it lies on some edge between its vertices (|cross| "
+                  "below 1e-6, its projection within the edge) or at a vertex; the edge shown is the last such edge.</p>\n";
   return html + "</table>\n<p>An end passes when |cross| against some edge's line is below 1e-6; the edge shown is the "
                 "last such edge.</p>\n";
 }
@@ -78,7 +81,7 @@ std::string PairsTable(const PictureModel& model) {
     for (int j = i + 1; j <= cutCount && shown < model.pairsTested; ++j, ++shown) {
       const auto& ci = model.cuts[static_cast<std::size_t>(i - 1)].ends;
       const auto& cj = model.cuts[static_cast<std::size_t>(j - 1)].ends;
-      const bool deciding = (d.kind == Deciding::Coinciding || d.kind == Deciding::Crossing) && d.first == i && d.second == j;
+      const bool deciding = IsPairFailure(d.kind) && d.first == i && d.second == j;
       std::string values = Cell("") + Cell("") + Cell("");
       if (!(deciding && d.kind == Deciding::Coinciding)) {
         // The checker's own values, its product included.
@@ -86,10 +89,18 @@ std::string PairsTable(const PictureModel& model) {
         const checklib::Extended d2 = plane::CrossAt(ci[0].point, ci[1].point, cj[1].point);
         values = Cell(Short(ToLongDouble(d1))) + Cell(Short(ToLongDouble(d2))) + Cell(Short(ToLongDouble(d1 * d2)));
       }
-      const char* outcome = !deciding ? "passed" : d.kind == Deciding::Coinciding ? "the same ends" : "crossing";
+      const char* outcome = !deciding                          ? "passed"
+                            : d.kind == Deciding::Coinciding   ? "the same ends"
+                            : d.kind == Deciding::EndOnCut     ? "an end on the other"
+                            : d.kind == Deciding::Overlapping  ? "overlapping"
+                                                               : "crossing";
       html += Row(Cell(std::to_string(i)) + Cell(std::to_string(j)) + values + Cell(outcome), deciding);
     }
   }
+  if (model.strict)
+    return html + "</table>\n<p>d1, d2: cross values of cut j's ends against the line of cut i. Strict rule: a pair "
+                  "fails when both cuts' ends lie beyond 1e-6 on both sides of the other's line, or an end of one lies "
+                  "on the other.</p>\n";
   return html + "</table>\n<p>d1, d2: cross values of cut j's ends against the line of cut i; a pair crosses when "
                 "d1·d2 &lt; −1e-6.</p>\n";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The picture's model: what the checker read and decided in one run, copied out of the
-// verification's arrays and its decision record after the run ended. Every value is the
+// verification's decision record after the run ended. Every value is the
 // checker's own 80-bit value; nothing here judges anything. Built on the heap: the picture
 // tool is not the checker's run path.
 #include <optional>
@@ -28,10 +28,28 @@ struct CutSeen {
 
 enum class Deciding {
   Nothing,        // accepted, or no test of the answer decided (bad test, malformed output)
-  EndOffPolygon,  // `end` of `cut` lies on no edge's line
+  EndOffPolygon,  // `end` of `cut` lies on no edge's line (strict: on no edge)
+  NoLength,       // strict: the ends of `cut` are the same point
+  CrossesEdge,    // strict: `cut` crosses edge `edge`
+  TouchesVertex,  // strict: vertex `vertex` lies on `cut` between its ends
+  Outside,        // strict: the middle of `cut` lies outside the polygon
+  AlongBoundary,  // strict: the middle of `cut` lies on edge `edge`
   Coinciding,     // cuts `first` and `second` have the same ends
-  Crossing,       // the ends of `second` lie on both sides of the line of `first`
+  Crossing,       // classic: the ends of `second` lie on both sides of the line of `first`;
+                  // strict: the two cross each other
+  EndOnCut,       // strict: `end` of `cut` (one of `first`, `second`) lies on the other
+  Overlapping,    // strict: `first` and `second` lie on one line and share more than an end
 };
+
+// A test of one cut (the strict rule's), or of a pair of cuts, decided.
+inline bool IsCutFailure(Deciding kind) {
+  return kind == Deciding::NoLength || kind == Deciding::CrossesEdge || kind == Deciding::TouchesVertex ||
+         kind == Deciding::Outside || kind == Deciding::AlongBoundary;
+}
+inline bool IsPairFailure(Deciding kind) {
+  return kind == Deciding::Coinciding || kind == Deciding::Crossing || kind == Deciding::EndOnCut ||
+         kind == Deciding::Overlapping;
+}
 
 struct Decision {
   Deciding kind = Deciding::Nothing;
@@ -39,6 +57,8 @@ struct Decision {
   int cut = 0;
   int first = 0;
   int second = 0;
+  int edge = 0;
+  int vertex = 0;
   long double d1 = 0;
   long double d2 = 0;
 };
@@ -54,6 +74,7 @@ struct PictureModel {
   std::string description;  // code page 866, as the console shows it
   std::string comment;      // code page 866
 
+  bool strict = false;      // judged by the strict rule
   bool testRead = false;    // K, N and all vertices were read
   int pieceCount = 0;       // K
   int vertexCount = 0;      // N

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "geometry/plane.h"
+#include "picture/strict_findings.h"
 #include "picture/view.h"
 #include "picture/xml_text.h"
 
@@ -86,7 +87,9 @@ constexpr std::string_view kStyle =
     "line.fault.across{stroke-width:1.8;stroke-dasharray:10 5}"
     "circle.fault{fill:none;stroke-width:3}"
     "circle.fault.side{fill:#e00000;stroke:none}"
-    "text.fault{stroke:none;font-weight:bold}";
+    "text.fault{stroke:none;font-weight:bold}"
+    "line.fault.outside{stroke:#ff8c00;stroke-width:12;stroke-linecap:round;stroke-opacity:0.5}"
+    "circle.fault.meeting,circle.fault.touched,circle.fault.middle{fill:none;stroke-width:3}";
 
 // Title lines: the description, then the comment wrapped, each escaped.
 std::vector<std::string> TitleLines(const PictureModel& model) {
@@ -189,6 +192,7 @@ class Drawing {
     DrawCuts(svg);
     DrawVertices(svg);
     DrawDecisionMarks(svg);
+    DrawStrictFindings(svg);
     svg.out += "<g class=\"labels\">\n";
     LabelPlacer labels(svg);
     BlockPoints(labels);
@@ -208,10 +212,14 @@ class Drawing {
     return points;
   }
 
+  // Both cuts of a deciding pair, the earlier one too; the one cut a cut's own test failed.
   bool IsFaultCut(int number) const {
     const Decision& d = model_.decision;
-    return (d.kind == Deciding::Coinciding || d.kind == Deciding::Crossing) && (number == d.first || number == d.second);
+    if (IsPairFailure(d.kind)) return number == d.first || number == d.second;
+    return IsCutFailure(d.kind) && number == d.cut;
   }
+  bool StrictCrossing() const { return model_.strict && model_.decision.kind == Deciding::Crossing; }
+  bool ClassicCrossing() const { return !model_.strict && model_.decision.kind == Deciding::Crossing; }
   // Of two coinciding cuts the later one is drawn wide and dashed over the earlier.
   bool IsDashedCut(int number) const {
     return model_.decision.kind == Deciding::Coinciding && number == model_.decision.second;
@@ -255,11 +263,31 @@ class Drawing {
     if (d.kind == Deciding::EndOffPolygon && NearestEdge() > 0 &&
         view_.LineAcross(VertexAt(NearestEdge() - 1), VertexAt(NearestEdge()), from, to))
       svg.Line(from, to, "nearest");
-    if (d.kind == Deciding::Crossing) {
+    if (ClassicCrossing()) {
       const CutSeen& earlier = model_.cuts[static_cast<std::size_t>(d.first - 1)];
       if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
         svg.Line(from, to, "fault across");
     }
+  }
+
+  // What the strict rule found, over the cuts: the part of a cut outside the polygon, the
+  // vertex it touches, the middle on the boundary, the point where two cuts meet.
+  void DrawStrictFindings(Svg& svg) {
+    const Decision& d = model_.decision;
+    if (!model_.strict || d.kind == Deciding::Nothing || d.kind == Deciding::EndOffPolygon) return;
+    svg.out += "<g class=\"strict-findings\">\n";
+    if (d.kind == Deciding::CrossesEdge || d.kind == Deciding::TouchesVertex || d.kind == Deciding::Outside)
+      for (const DrawSegment& part : OutsideParts(model_, d.cut))
+        svg.Line(view_.ToScreen(part.from), view_.ToScreen(part.to), "fault outside");
+    if (d.kind == Deciding::TouchesVertex && d.vertex >= 1 && d.vertex <= model_.vertexCount)
+      svg.Circle(VertexAt(d.vertex - 1), 9, "fault touched");
+    if (d.kind == Deciding::AlongBoundary || d.kind == Deciding::Outside)
+      svg.Circle(view_.ToScreen(MiddleOf(model_.cuts[static_cast<std::size_t>(d.cut - 1)])), 7, "fault middle");
+    if (d.kind == Deciding::NoLength)
+      svg.Circle(view_.ToScreen(model_.cuts[static_cast<std::size_t>(d.cut - 1)].ends[0].point), 9, "fault");
+    if (StrictCrossing() || d.kind == Deciding::EndOnCut || d.kind == Deciding::Overlapping)
+      svg.Circle(view_.ToScreen(MeetingPoint(model_)), 11, "fault meeting");
+    svg.out += "</g>\n";
   }
 
   void DrawCuts(Svg& svg) {
@@ -284,7 +312,7 @@ class Drawing {
   void DrawDecisionMarks(Svg& svg) {
     const Decision& d = model_.decision;
     if (d.kind == Deciding::EndOffPolygon) svg.Circle(view_.ToScreen(FailingEnd().point), 9, "fault");
-    if (d.kind == Deciding::Crossing) {
+    if (ClassicCrossing()) {
       const CutSeen& later = model_.cuts[static_cast<std::size_t>(d.second - 1)];
       for (const CutEndSeen& end : later.ends) svg.Circle(view_.ToScreen(end.point), 6, "fault side");
     }
@@ -297,7 +325,7 @@ class Drawing {
       if (cut.endsRead == 2) labels.BlockLine(view_.ToScreen(cut.ends[0].point), view_.ToScreen(cut.ends[1].point));
     }
     ScreenPoint from, to;
-    if (model_.decision.kind == Deciding::Crossing) {
+    if (ClassicCrossing()) {
       const CutSeen& earlier = model_.cuts[static_cast<std::size_t>(model_.decision.first - 1)];
       if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
         labels.BlockLine(from, to);
@@ -310,7 +338,7 @@ class Drawing {
       const ScreenPoint p = view_.ToScreen(FailingEnd().point);
       labels.Place({Offset(p, 0, -15), Offset(p, 0, 26)}, "fault", Label("end ", d.end) + Label(" of c", d.cut), 13, "middle", true);
     }
-    if (d.kind == Deciding::Crossing) {
+    if (ClassicCrossing()) {
       const CutSeen& later = model_.cuts[static_cast<std::size_t>(d.second - 1)];
       const long double values[2] = {d.d1, d.d2};
       for (int e = 0; e < 2; ++e) {
@@ -361,7 +389,10 @@ class Drawing {
     if (!model_.piecesShown) return;
     for (const Piece& piece : model_.pieces) {
       const ScreenPoint p = view_.ToScreen(piece.labelAt);
-      labels.Place({Offset(p, 0, 4)}, "piece-label", EscapeXml(std::string("area ").append(Short(piece.area))), 12);
+      std::string text = std::string("area ").append(Short(piece.area));
+      // The strict rule promises K pieces; each one's area stands against the share.
+      if (model_.strict) text.append(" / share ").append(Short(model_.share));
+      labels.Place({Offset(p, 0, 4)}, "piece-label", EscapeXml(text), 12);
     }
   }
 
@@ -379,6 +410,7 @@ std::vector<std::string> LegendLines(const PictureModel& model) {
   }
   lines.push_back("K = " + std::to_string(model.pieceCount) + ", N = " + std::to_string(model.vertexCount) +
                   ", cuts read: " + std::to_string(model.cuts.size()));
+  if (model.strict) lines.push_back("Judged by the strict rule: ends on the boundary, cuts inside, cuts meeting only at common ends");
   lines.push_back("1, 2, …: vertices;  e1, e2, …: edges, dashed: their lines;  c1, c2, …: cuts, end 1 (ring) → end 2");
   const Decision& d = model.decision;
   switch (d.kind) {
@@ -397,9 +429,40 @@ std::vector<std::string> LegendLines(const PictureModel& model) {
                       " have the same ends, each coordinate within 1e-6 (c" + std::to_string(d.second) + " dashed)");
       break;
     case Deciding::Crossing:
+      if (model.strict) {
+        lines.push_back("Cuts " + std::to_string(d.first) + " and " + std::to_string(d.second) +
+                        " cross each other (red ring): each one's ends lie on both sides of the other's line");
+        break;
+      }
       lines.push_back("The ends of cut " + std::to_string(d.second) + " lie on both sides of the line of cut " +
                       std::to_string(d.first) + ": d1 = " + Short(d.d1) + ", d2 = " + Short(d.d2) +
                       ", d1·d2 = " + Short(d.d1 * d.d2) + " < −1e-6");
+      break;
+    case Deciding::NoLength:
+      lines.push_back("Cut " + std::to_string(d.cut) + " has no length: its ends are the same point, each coordinate within 1e-6");
+      break;
+    case Deciding::CrossesEdge:
+      lines.push_back("Cut " + std::to_string(d.cut) + " crosses edge e" + std::to_string(d.edge) +
+                      ": drawn orange where it runs outside the polygon");
+      break;
+    case Deciding::TouchesVertex:
+      lines.push_back("Cut " + std::to_string(d.cut) + " passes through vertex " + std::to_string(d.vertex) +
+                      " (red ring), |cross| ≤ 1e-6 between its ends");
+      break;
+    case Deciding::Outside:
+      lines.push_back("Cut " + std::to_string(d.cut) + " runs outside the polygon: its middle (red ring) is not inside");
+      break;
+    case Deciding::AlongBoundary:
+      lines.push_back("Cut " + std::to_string(d.cut) + " runs along edge e" + std::to_string(d.edge) +
+                      ": its middle (red ring) lies on the boundary");
+      break;
+    case Deciding::EndOnCut:
+      lines.push_back("End " + std::to_string(d.end) + " of cut " + std::to_string(d.cut) + " lies on cut " +
+                      std::to_string(d.cut == d.first ? d.second : d.first) + " between its ends (red ring)");
+      break;
+    case Deciding::Overlapping:
+      lines.push_back("Cuts " + std::to_string(d.first) + " and " + std::to_string(d.second) +
+                      " lie on one line and share more than an end (red ring)");
       break;
     case Deciding::Nothing:
       break;

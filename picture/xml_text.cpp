@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/console_encoding.h"
+#include "platform/glyph_policy.h"
 
 namespace picture {
 namespace {
@@ -30,11 +31,7 @@ std::string Cp866ToXml(std::string_view cp866) {
   std::string out;
   for (const char raw : cp866) {
     const auto byte = static_cast<unsigned char>(raw);
-    if (byte < 0x20) {
-      AppendUtf8(out, 0x2400 + byte);  // the control picture: visible, and legal in XML
-    } else if (!AppendEscape(out, byte)) {
-      AppendUtf8(out, platform::Cp866Glyph(byte));
-    }
+    if (!AppendEscape(out, byte)) AppendUtf8(out, platform::Glyph(byte, platform::GlyphProfile::Xml));
   }
   return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Text made safe for SVG and HTML: code page 866 bytes become UTF-8, control bytes become
-// visible control pictures (U+2400 + byte, so a byte 0 shows as "␀"), and the five
-// characters XML reserves are escaped. Whatever bytes a file held, the result is
+// Text made safe for SVG and HTML: code page 866 bytes become UTF-8 by the glyph policy's
+// Xml profile (platform/glyph_policy.h): control bytes (0-31, 127) become visible control
+// pictures (U+2400 + byte, so a byte 0 shows as "␀", 127 as "␡"), 0xFF the visible blank
+// "␣", and the five characters XML reserves are escaped. Whatever bytes a file held, the result is
 // well-formed character data and attribute text.
 #include <string>
 #include <string_view>

@@ -1,13 +1,14 @@
 #pragma once
 // Code page 866 texts as the one-line UTF-8 message a judging system shows to a person.
 //
-// The Russian letters, ASCII and the PC's box-drawing glyphs read as on the console. Every
-// byte that a file can carry into a message becomes a visible character that every judging
-// system here accepts in a message line: control bytes (0-31, 127) become the Unicode
-// control pictures (NUL is U+2400), and the four PC glyphs that CMS refuses (0xF8, 0xFA,
-// 0xFD, 0xFF: degree sign, middle dot, currency sign, no-break space) get look-alikes
-// outside U+0000-U+00BF. A CR LF pair, the library's own line break, becomes one blank, so
-// the message stays one line. No two bytes look alike. Pure; allocates nothing.
+// The glyphs are the glyph policy's JudgeLine profile (platform/glyph_policy.h): the Russian
+// letters, ASCII and the PC's box-drawing glyphs read as on the console; every byte that a
+// file can carry into a message becomes a visible character that every judging system here
+// accepts in a message line: control bytes (0-31, 127) become the Unicode control pictures
+// (NUL is U+2400), and the four PC glyphs that CMS refuses (0xF8, 0xFA, 0xFD, 0xFF: degree
+// sign, middle dot, currency sign, no-break space) get look-alikes outside U+0000-U+00BF.
+// A CR LF pair, the library's own line break, becomes one blank, so the message stays one
+// line. No two bytes look alike. Pure; allocates nothing.
 #include <cstddef>
 #include <string_view>
 

@@ -1,8 +1,8 @@
 // A checker end to end, as a judging system runs it:
-//   case_test <checker executable> <cases folder> [GoogleTest flags]
+//   case_test <checker executable> <cases folder> [<expected folder name>] [GoogleTest flags]
 // Each folder under the cases folder is one run. It holds the files the command line names
 // (input.txt, output.txt, answer.txt, any of them may be missing to test that) and
-// expected/ with:
+// expected/ (or the folder named by the third argument, for another rule's run) with:
 //   exit     the exit code
 //   console  the console bytes, written as UTF-8 and compared as code page 866
 //   result   the result file, likewise; when present, result.txt is named on the command line
@@ -37,6 +37,7 @@ using testing_support::ReadFileBytes;
 // From the command line, before GoogleTest asks for the cases.
 std::string checkerBinary;
 std::string casesFolder;
+std::string expectedName = "expected";
 
 struct Outcome {
   int exitCode = -1;
@@ -95,7 +96,7 @@ class Case : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Case, RunsAsExpected) {
   const fs::path caseDir = fs::path(casesFolder) / GetParam();
-  const fs::path expected = caseDir / "expected";
+  const fs::path expected = caseDir / expectedName;
   const bool expectsResult = fs::exists(expected / "result");
   const std::vector<std::string> arguments = Arguments(caseDir, expectsResult);
   const char* update = std::getenv("CHECKER_UPDATE_CASES");
@@ -144,16 +145,18 @@ INSTANTIATE_TEST_SUITE_P(Checker, Case, ::testing::ValuesIn(CaseNames()), [](con
 }  // namespace
 
 int main(int argc, char** argv) {
-  // GoogleTest flags are single tokens beginning with "-"; the other two are ours.
+  // GoogleTest flags are single tokens beginning with "-"; the others are ours.
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i)
     if (argv[i][0] != '-') positional.emplace_back(argv[i]);
-  if (positional.size() != 2) {
-    std::fprintf(stderr, "usage: %s <checker executable> <cases folder> [GoogleTest flags]\n", argv[0]);
+  if (positional.size() != 2 && positional.size() != 3) {
+    std::fprintf(stderr, "usage: %s <checker executable> <cases folder> [<expected folder name>] [GoogleTest flags]\n",
+                 argv[0]);
     return 2;
   }
   checkerBinary = fs::absolute(positional[0]).string();  // the child runs in another folder
   casesFolder = fs::absolute(positional[1]).string();
+  if (positional.size() == 3) expectedName = positional[2];
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

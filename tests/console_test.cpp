@@ -1,8 +1,9 @@
 // The console line as a person at a terminal and a judging system capturing standard error
 // see it, byte for byte: for each locale, standard error on a pseudo-terminal or a pipe,
 // NO_COLOR unset or set. The contestant's token carries an escape sequence and other
-// control bytes; on a terminal none of them may arrive as itself. The colours of the
-// verdicts are checked on a terminal too.
+// control bytes, or a bell and forty back steps meant to write "ok" over the verdict; on a
+// terminal none of them may arrive as itself. The colours of the verdicts are checked on a
+// terminal too.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -22,6 +23,18 @@ namespace {
 const std::string kHostileToken("\x1b[31mred\x1b[0m\x03\x7f\x00x", 16);
 const std::string kSquare = "2 4 0 0 10 0 10 10 0 10\n";
 
+std::string Repeated(const std::string& part, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += part;
+  return whole;
+}
+
+// A bell, then back steps over everything before it on the line, then "ok".
+const std::string kBellToken = "\a" + Repeated("\b", 40) + "ok";
+const std::string kBellStandIns = "?" + Repeated("?", 40) + "ok";
+const std::string kBellGlyphs = "\u2022" + Repeated("\u25D8", 40) + "ok";  // •, ◘ as on a PC screen
+const std::string kBellTransliterated = "\u2022" + Repeated("?", 40) + "ok";  // CP1251 has the bullet
+
 struct Row {
   const char* locale;
   bool terminal;
@@ -31,7 +44,14 @@ struct Row {
   const char* charset;     // the encoding of the Russian words in the expected line
   std::string shown;       // UTF-8 words, with the file's bytes as the line must show them
   const char* colour;      // the description's colour sequence; the comment's is "\x1b[0m"
+  std::string inputName = "input.txt";
 };
+
+// A test file whose name would return the cursor and break the line where the comment shows it.
+const std::string kReturningName = "in\rput\n.txt";
+std::string ShortInputLine(const std::string& nameShown) {
+  return "ОШИБКА|Неожиданный конец файла, ожидалось целое число (" + nameShown + ")";
+}
 
 // The hostile token's line: a presentation error reported by the number reader.
 std::string TokenLine(const std::string& tokenShown) {
@@ -67,6 +87,26 @@ const std::vector<Row> kRows = {
     {"ru_RU.CP1251",   false, "1",     kHostileToken, kSquare, "CP1251", TokenLine(kTransliterated),  ""},
     {"ru_RU.CP1251",   true,  nullptr, kHostileToken, kSquare, "CP1251", TokenLine(kTransliterated),  kLightRed},
     {"ru_RU.CP1251",   true,  "1",     kHostileToken, kSquare, "CP1251", TokenLine(kTransliterated),  ""},
+    // The bell and the back steps: themselves only where no terminal shows them.
+    {"C",              false, nullptr, kBellToken,    kSquare, "CP866",  TokenLine(kBellToken),       ""},
+    {"C",              true,  nullptr, kBellToken,    kSquare, "CP866",  TokenLine(kBellStandIns),    kLightRed},
+    {"C.UTF-8",        false, nullptr, kBellToken,    kSquare, "UTF-8",  TokenLine(kBellToken),       ""},
+    {"C.UTF-8",        true,  nullptr, kBellToken,    kSquare, "UTF-8",  TokenLine(kBellGlyphs),      kLightRed},
+    {"ru_RU.UTF-8",    false, nullptr, kBellToken,    kSquare, "UTF-8",  TokenLine(kBellToken),       ""},
+    {"ru_RU.UTF-8",    true,  nullptr, kBellToken,    kSquare, "UTF-8",  TokenLine(kBellGlyphs),      kLightRed},
+    {"ru_RU.IBM866",   false, nullptr, kBellToken,    kSquare, "CP866",  TokenLine(kBellToken),       ""},
+    {"ru_RU.IBM866",   true,  nullptr, kBellToken,    kSquare, "CP866",  TokenLine(kBellStandIns),    kLightRed},
+    {"ru_RU.CP1251",   false, nullptr, kBellToken,    kSquare, "CP1251", TokenLine(kBellToken),       ""},
+    {"ru_RU.CP1251",   true,  nullptr, kBellToken,    kSquare, "CP1251", TokenLine(kBellTransliterated), kLightRed},
+    // A CR and an LF in a file's name: controls only where no terminal shows them.
+    {"C",              false, nullptr, "0 5 10 5",    "",      "CP866",  ShortInputLine(kReturningName), "", kReturningName},
+    {"C",              true,  nullptr, "0 5 10 5",    "",      "CP866",  ShortInputLine("in?put?.txt"), kLightRed, kReturningName},
+    {"C.UTF-8",        false, nullptr, "0 5 10 5",    "",      "UTF-8",  ShortInputLine(kReturningName), "", kReturningName},
+    {"C.UTF-8",        true,  nullptr, "0 5 10 5",    "",      "UTF-8",  ShortInputLine("in♪put◙.txt"), kLightRed, kReturningName},
+    {"ru_RU.UTF-8",    true,  nullptr, "0 5 10 5",    "",      "UTF-8",  ShortInputLine("in♪put◙.txt"), kLightRed, kReturningName},
+    {"ru_RU.IBM866",   true,  nullptr, "0 5 10 5",    "",      "CP866",  ShortInputLine("in?put?.txt"), kLightRed, kReturningName},
+    {"ru_RU.CP1251",   false, nullptr, "0 5 10 5",    "",      "CP1251", ShortInputLine(kReturningName), "", kReturningName},
+    {"ru_RU.CP1251",   true,  nullptr, "0 5 10 5",    "",      "CP1251", ShortInputLine("in?put?.txt"), kLightRed, kReturningName},
     // The colour of each verdict on a terminal.
     {"C",              true,  nullptr, "0 5 10 5",    kSquare, "CP866",  "ok|",                       "\x1b[92m"},
     {"C",              true,  nullptr, "5 5 6 6",     kSquare, "CP866",
@@ -81,18 +121,18 @@ const std::vector<Row> kRows = {
      "PE Неверный формат вывода|Лишняя информация в выходном файле",                                  "\x1b[96m"},
 };
 
-std::string Encode(const std::string& utf8, const std::string& charset) {
+// `kept`: the contestant's bytes, where a row shows them as they are (no UTF-8).
+std::string Encode(const std::string& utf8, const std::string& charset, const std::string& kept) {
   if (charset == "UTF-8") return utf8;
-  // The file's own bytes in the raw rows are no UTF-8: keep them as they are.
   std::string encoded;
   std::size_t at = 0;
   while (at < utf8.size()) {
-    const std::size_t raw = utf8.find(kHostileToken, at);
+    const std::size_t raw = utf8.find(kept, at);
     const std::string words = utf8.substr(at, raw == std::string::npos ? std::string::npos : raw - at);
     encoded += charset == "CP866" ? testing_support::Utf8ToCp866(words) : testing_support::FromUtf8(words, charset);
     if (raw == std::string::npos) break;
-    encoded += kHostileToken;
-    at = raw + kHostileToken.size();
+    encoded += kept;
+    at = raw + kept.size();
   }
   return encoded;
 }
@@ -101,8 +141,8 @@ std::string Encode(const std::string& utf8, const std::string& charset) {
 // and CR LF; "|" in `shown` parts the description from the comment.
 std::string ExpectedLine(const Row& row) {
   const std::size_t bar = row.shown.find('|');
-  const std::string description = Encode(row.shown.substr(0, bar), row.charset);
-  const std::string comment = Encode(row.shown.substr(bar + 1), row.charset);
+  const std::string description = Encode(row.shown.substr(0, bar), row.charset, row.output);
+  const std::string comment = Encode(row.shown.substr(bar + 1), row.charset, row.output);
   std::string line = row.colour;
   line += description;
   if (*row.colour != '\0') line += "\x1b[0m";
@@ -134,14 +174,14 @@ TEST_P(ConsoleLine, ShowsTheBytesTheLocaleAndTheTerminalCallFor) {
                    << "qemu-user brings none), so neither the checker nor this test can transcode";
     ++rows;
     std::ostringstream trace;
-    trace << (row.terminal ? "terminal" : "pipe") << ", NO_COLOR "
+    trace << (row.terminal ? "terminal" : "pipe") << ", input " << testing::PrintToString(row.inputName) << ", NO_COLOR "
           << (row.noColour == nullptr ? std::string("unset") : '"' + std::string(row.noColour) + '"') << ", output "
           << testing::PrintToString(row.output);
     SCOPED_TRACE(trace.str());
     testing_support::TempDir dir;
-    dir.Write("input.txt", row.input);
+    dir.Write(row.inputName, row.input);
     dir.Write("output.txt", row.output);
-    testing_support::ChildOptions options({"checker", "input.txt", "output.txt", "answer.txt"}, dir.path());
+    testing_support::ChildOptions options({"checker", row.inputName, "output.txt", "answer.txt"}, dir.path());
     options.environment = {std::string("LC_ALL=") + locale, "PATH=/usr/bin:/bin"};
     if (row.noColour != nullptr) options.environment.push_back(std::string("NO_COLOR=") + row.noColour);
     options.terminal = row.terminal;

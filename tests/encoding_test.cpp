@@ -1,12 +1,14 @@
-// Every message's bytes against iconv's conversion of the same source text, and the
-// console's own code page 866 table against iconv's.
+// Every message's bytes against iconv's conversion of the same source text, the glyph
+// policy's code page 866 table against iconv's, and the policy's profiles where they differ.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "checker/messages.h"
 #include "library/messages.h"
 #include "platform/console_encoding.h"
+#include "platform/glyph_policy.h"
 #include "protocols/messages.h"
 #include "tests/support/cp866_reference.h"
 
@@ -39,11 +41,13 @@ TEST(MessageBytes, CompileTimeConversionCoversTheWholeAlphabet) {
 }
 
 TEST(ConsoleEncoding, UpperHalfMatchesIconv) {
-  for (int byte = 0x80; byte <= 0xFF; ++byte) {
-    const std::string raw(1, static_cast<char>(byte));
-    char utf8[4];
-    const std::size_t size = platform::Cp866ToUtf8(raw, utf8);
-    EXPECT_EQ(std::string(utf8, size), Cp866ToUtf8(raw)) << "byte " << byte;
+  for (const auto profile : {platform::GlyphProfile::Terminal, platform::GlyphProfile::Captured}) {
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+      const std::string raw(1, static_cast<char>(byte));
+      char utf8[4];
+      const std::size_t size = platform::Cp866ToUtf8(raw, profile, utf8);
+      EXPECT_EQ(std::string(utf8, size), Cp866ToUtf8(raw)) << "byte " << byte;
+    }
   }
 }
 
@@ -56,28 +60,94 @@ TEST(ConsoleEncoding, RecordedCp866TableMatchesTheSystems) {
   }
 }
 
-TEST(ConsoleEncoding, OnlyBellBackspaceLineFeedAndReturnStayControls) {
-  for (int byte = 0; byte < 0x80; ++byte) {
-    const char32_t glyph = platform::Cp866Glyph(static_cast<unsigned char>(byte));
-    const bool control = byte == 7 || byte == 8 || byte == 10 || byte == 13;
-    if (control) {
-      EXPECT_EQ(glyph, static_cast<char32_t>(byte));
-    } else {
-      EXPECT_TRUE(glyph >= 0x20 && glyph != 0x7F) << "byte " << byte << " would reach the terminal as a control";
-    }
-    if (byte >= 0x20 && byte < 0x7F) {
-      EXPECT_EQ(glyph, static_cast<char32_t>(byte));
+// What each profile shows for the bytes where the profiles part; every other byte is its
+// PC screen glyph in every profile (the printable ASCII as itself).
+TEST(GlyphPolicy, EachProfileHasOneAnswerForEveryByte) {
+  using platform::GlyphProfile;
+  const struct {
+    unsigned char byte;
+    char32_t terminal, captured, judgeLine, xml;
+  } cases[] = {
+      // byte  Terminal  Captured  JudgeLine  Xml
+      {0x00, U' ',    U' ',    U'\u2400', U'\u2400'},  // NUL: a blank on the screen
+      {0x03, U'\u2665', U'\u2665', U'\u2403', U'\u2403'},
+      {0x07, U'\u2022', 0x07,     U'\u2407', U'\u2407'},  // BEL: a bullet, never a beep on a terminal
+      {0x08, U'\u25D8', 0x08,     U'\u2408', U'\u2408'},  // BS: never a step back on a terminal
+      {0x0A, U'\u25D9', 0x0A,     U'\u240A', U'\u240A'},  // LF, CR: on a terminal only the pair CR LF breaks
+      {0x0D, U'\u266A', 0x0D,     U'\u240D', U'\u240D'},  // the line (see below)
+      {0x1B, U'\u2190', U'\u2190', U'\u241B', U'\u241B'},  // ESC: no terminal sequence
+      {0x7F, U'\u2302', U'\u2302', U'\u2421', U'\u2421'},  // DEL: a control like the others where they are pictures
+      {0xF8, U'\u00B0', U'\u00B0', U'\u02DA', U'\u00B0'},  // CMS refuses U+0080-U+00BF in a message only
+      {0xFA, U'\u00B7', U'\u00B7', U'\u22C5', U'\u00B7'},
+      {0xFD, U'\u00A4', U'\u00A4', U'\u263C', U'\u00A4'},
+      {0xFF, U'\u00A0', U'\u00A0', U'\u2423', U'\u2423'},  // NBSP: a visible blank where no screen shows it
+      {'A',  U'A',    U'A',    U'A',     U'A'},
+      {0x80, U'\u0410', U'\u0410', U'\u0410', U'\u0410'},
+      {0xB0, U'\u2591', U'\u2591', U'\u2591', U'\u2591'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("byte " + std::to_string(c.byte));
+    EXPECT_EQ(platform::Glyph(c.byte, GlyphProfile::Terminal), c.terminal);
+    EXPECT_EQ(platform::Glyph(c.byte, GlyphProfile::Captured), c.captured);
+    EXPECT_EQ(platform::Glyph(c.byte, GlyphProfile::JudgeLine), c.judgeLine);
+    EXPECT_EQ(platform::Glyph(c.byte, GlyphProfile::Xml), c.xml);
+  }
+}
+
+// No byte reaches a reader as a control but the ones a profile keeps, and no two bytes
+// look alike in any profile.
+TEST(GlyphPolicy, OnlyTheKeptBytesStayControls) {
+  using platform::GlyphProfile;
+  const struct {
+    GlyphProfile profile;
+    std::set<int> kept;
+  } profiles[] = {{GlyphProfile::Terminal, {}},
+                  {GlyphProfile::Captured, {7, 8, 10, 13}},
+                  {GlyphProfile::JudgeLine, {}},
+                  {GlyphProfile::Xml, {}}};
+  for (const auto& p : profiles) {
+    std::set<char32_t> seen;
+    for (int byte = 0; byte < 256; ++byte) {
+      const char32_t glyph = platform::Glyph(static_cast<unsigned char>(byte), p.profile);
+      SCOPED_TRACE("profile " + std::to_string(static_cast<int>(p.profile)) + ", byte " + std::to_string(byte));
+      if (p.kept.count(byte) != 0) {
+        EXPECT_EQ(glyph, static_cast<char32_t>(byte));
+        continue;
+      }
+      EXPECT_TRUE(glyph >= 0x20 && (glyph < 0x7F || glyph > 0x9F)) << "reaches the reader as a control";
+      if (byte >= 0x20 && byte < 0x7F) {
+        EXPECT_EQ(glyph, static_cast<char32_t>(byte));
+      }
+      if (byte != 0 && byte != 0x20) {
+        EXPECT_TRUE(seen.insert(glyph).second) << "looks like another byte";
+      }
     }
   }
 }
 
+// The checker's own line break is the one pair of controls a terminal gets; a CR or an LF
+// alone (in a file's name) is its glyph there, and stays itself where the bytes are captured.
+TEST(ConsoleEncoding, OnlyCrLfBreaksTheLineOnATerminal) {
+  using platform::GlyphProfile;
+  const struct {
+    GlyphProfile profile;
+    std::string shown;
+  } cases[] = {{GlyphProfile::Terminal, "a\r\nb\u266Ac\u25D9d\u266A"}, {GlyphProfile::Captured, "a\r\nb\rc\nd\r"}};
+  const std::string text = "a\r\nb\rc\nd\r";
+  for (const auto& c : cases) {
+    char utf8[3 * 16];
+    EXPECT_EQ(std::string(utf8, platform::Cp866ToUtf8(text, c.profile, utf8)), c.shown);
+  }
+}
+
 // Byte for byte onto a terminal: under the C locale and CP866 only the control bytes
-// change; where the charset is unknown only printable ASCII goes out as itself.
+// change (BEL and BS too: their glyphs have no byte there); where the charset is unknown
+// only printable ASCII goes out as itself.
 TEST(ConsoleEncoding, TerminalBytes) {
   using platform::ByteRendering;
   const struct {
     unsigned char byte, cp866Screen, asciiOnly;
-  } cases[] = {{0, ' ', ' '},       {7, 7, 7},          {8, 8, 8},          {10, 10, 10},     {13, 13, 13},
+  } cases[] = {{0, ' ', ' '},       {7, '?', '?'},      {8, '?', '?'},      {10, '?', '?'},   {13, '?', '?'},
                {1, '?', '?'},       {9, '?', '?'},      {12, '?', '?'},     {27, '?', '?'},   {31, '?', '?'},
                {127, '?', '?'},     {' ', ' ', ' '},    {'~', '~', '~'},    {0x80, 0x80, '?'}, {0x9B, 0x9B, '?'},
                {0xF9, 0xF9, '?'},   {0xFF, 0xFF, '?'}};
@@ -88,8 +158,7 @@ TEST(ConsoleEncoding, TerminalBytes) {
   for (int byte = 0; byte < 256; ++byte) {
     for (const ByteRendering rendering : {ByteRendering::Cp866Screen, ByteRendering::AsciiOnly}) {
       const unsigned char shown = platform::TerminalByte(static_cast<unsigned char>(byte), rendering);
-      const bool keptControl = shown == 7 || shown == 8 || shown == 10 || shown == 13;
-      EXPECT_TRUE((shown >= 0x20 && shown != 0x7F) || (keptControl && shown == byte)) << "byte " << byte;
+      EXPECT_TRUE(shown >= 0x20 && shown != 0x7F) << "byte " << byte;
     }
   }
 }

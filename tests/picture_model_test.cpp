@@ -2,12 +2,16 @@
 // out, and from the verification's record which test decided, with the values it used.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <regex>
 
 #include "checker/decision_record.h"
 #include "checker/verify_answer.h"
 #include "picture/capture_verdict.h"
 #include "picture/collect_model.h"
+#include "picture/strict_findings.h"
+#include "picture/svg_writer.h"
 #include "tests/support/cp866_reference.h"
 #include "tests/support/in_process_run.h"
 #include "tests/support/temp_dir.h"
@@ -47,6 +51,9 @@ TEST(PictureModel, NamesTheTestThatDecidedWithItsValues) {
        Deciding::Coinciding, 1, 2, 0, 0, 2, 1},
       {"a T meeting", kRectangle, "0 0 4 0 4 -1 4 1", VerdictKind::WrongAnswer, "Отрезки 1 и 2 пересекаются",
        Deciding::Crossing, 1, 2, 4, -4, 2, 1},
+      // The first pair's crossing test passes; the record must not carry it to the pair that coincides.
+      {"a later pair coincides", "4 4 0 0 10 0 10 10 0 10", "0 2 10 2 0 8 10 8 10 2 0 2", VerdictKind::WrongAnswer,
+       "Отрезки 1 и 3 совпадают", Deciding::Coinciding, 1, 3, 0, 0, 3, 2},
       {"the third pair crosses", "4 4 0 0 10 0 10 10 0 10", "0 2 10 2 0 8 10 8 5 0 5 10", VerdictKind::WrongAnswer,
        "Отрезки 1 и 3 пересекаются", Deciding::Crossing, 1, 3, 20, -80, 3, 2},
       {"output ends inside cut 2", kSquare, "0 3 10 3 0 7", VerdictKind::PresentationError,
@@ -109,6 +116,102 @@ TEST(PictureModel, AFailingEndShowsItsNearestLine) {
   EXPECT_EQ(model.cuts[1].endsRead, 1);
   EXPECT_EQ(model.cuts[1].ends[0].nearestEdge, 3);        // y = 10, one away
   EXPECT_EQ(model.cuts[1].ends[0].absCross, 10);          // twice the triangle (5, 9), (10, 10), (0, 10)
+}
+
+// Of several equally near edge lines the picture names the lowest-numbered one.
+TEST(PictureModel, OfEquallyNearLinesTheFirstIsNamed) {
+  // (12, 12) is 2 from the lines of edges 2 and 3, and 12 from those of edges 1 and 4.
+  const picture::PictureModel model = Check(kSquare, "0 5 12 12");
+  ASSERT_EQ(model.decision.kind, Deciding::EndOffPolygon);
+  EXPECT_EQ(model.cuts[0].ends[1].nearestEdge, 2);
+  EXPECT_EQ(model.cuts[0].ends[1].absCross, 20);
+}
+
+// Both cuts of the deciding pair are drawn as the fault, the earlier one too, and no other.
+TEST(PictureModel, BothCutsOfTheDecidingPairAreTheFault) {
+  const struct {
+    const char* what;
+    const char* input;
+    const char* output;
+    std::vector<int> faultCuts;
+  } cases[] = {
+      {"a T meeting", kRectangle, "0 0 4 0 4 -1 4 1", {1, 2}},
+      {"the third pair crosses", "4 4 0 0 10 0 10 10 0 10", "0 2 10 2 0 8 10 8 5 0 5 10", {1, 3}},
+      {"coinciding", kSquare, "0 5 10 5 10 5 0 5", {1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string svg = picture::SvgElement(Check(c.input, c.output));
+    const std::regex cutLabel("<text class=\"cut-label( fault)?\"[^>]*>c(\\d+)</text>");
+    std::vector<int> faults;
+    for (std::sregex_iterator it(svg.begin(), svg.end(), cutLabel), end; it != end; ++it)
+      if ((*it)[1].matched) faults.push_back(std::stoi((*it)[2]));
+    EXPECT_EQ(faults, c.faultCuts);
+    const std::regex faultLine("<line class=\"cut fault\"");
+    EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), faultLine), std::sregex_iterator()),
+              static_cast<long>(c.faultCuts.size()));
+  }
+}
+
+// Under the strict rule the record names the failing test and what it failed on, and the
+// drawing shows where.
+TEST(PictureModel, TheStrictRulesFindings) {
+  const char* kL = "2 6 0 0 10 0 10 4 4 4 4 10 0 10";
+  const struct {
+    const char* what;
+    const char* input;
+    const char* output;
+    Deciding deciding;
+    int cut, edge, vertex;
+    const char* mark;  // the class of what is drawn, "" for nothing
+  } cases[] = {
+      {"an L whose cut leaves through the notch", kL, "10 2 2 10", Deciding::CrossesEdge, 1, 3, 0, "fault outside"},
+      {"through the reflex corner", kL, "8 0 0 8", Deciding::TouchesVertex, 1, 0, 4, "fault touched"},
+      {"across the U's gap", "2 8 0 0 10 0 10 10 7 10 7 3 3 3 3 10 0 10", "3 8 7 8", Deciding::Outside, 1, 0, 0,
+       "fault outside"},
+      {"along an edge", kSquare, "0 3 10 3 10 0 10 10", Deciding::AlongBoundary, 2, 2, 0, "fault middle"},
+      {"without length", kSquare, "0 0 0 0", Deciding::NoLength, 1, 0, 0, "fault"},
+      {"two cuts crossing", kSquare, "0 5 10 5 5 0 5 10", Deciding::Crossing, 0, 0, 0, "fault meeting"},
+      {"accepted", kSquare, "0 3 10 3 0 7 10 7", Deciding::Nothing, 0, 0, 0, ""},
+  };
+  setenv("CUTS_RULE", "strict", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const picture::PictureModel model = Check(c.input, c.output);
+    EXPECT_TRUE(model.strict);
+    EXPECT_EQ(model.decision.kind, c.deciding);
+    if (picture::IsCutFailure(c.deciding)) {
+      EXPECT_EQ(model.decision.cut, c.cut);
+      EXPECT_EQ(model.decision.edge, c.edge);
+      EXPECT_EQ(model.decision.vertex, c.vertex);
+    }
+    const std::string svg = picture::SvgElement(model);
+    if (*c.mark != '\0') {
+      EXPECT_NE(svg.find("class=\"" + std::string(c.mark) + "\""), std::string::npos);
+    }
+    // The classic crossing's marks belong to the one-sided test only.
+    EXPECT_EQ(svg.find("fault across"), std::string::npos);
+    if (c.deciding == Deciding::Nothing) {
+      EXPECT_TRUE(model.piecesShown);
+      EXPECT_NE(svg.find("/ share 33.33"), std::string::npos);
+    }
+  }
+  unsetenv("CUTS_RULE");
+}
+
+// The part of the cut outside the polygon, and where two cuts meet.
+TEST(PictureModel, TheStrictRulesPlacesAreWhereTheyAre) {
+  setenv("CUTS_RULE", "strict", 1);
+  const picture::PictureModel notch = Check("2 6 0 0 10 0 10 4 4 4 4 10 0 10", "10 2 2 10");
+  const std::vector<picture::DrawSegment> outside = picture::OutsideParts(notch, 1);
+  ASSERT_EQ(outside.size(), 1u);
+  EXPECT_NEAR(static_cast<double>(outside[0].from.x), 8, 1e-12);  // leaves through edge 3, y = 4
+  EXPECT_NEAR(static_cast<double>(outside[0].to.x), 4, 1e-12);    // comes back through edge 4, x = 4
+  const picture::PictureModel crossing = Check(kSquare, "0 5 10 5 2 0 2 10");
+  const picture::DrawPoint meeting = picture::MeetingPoint(crossing);
+  EXPECT_NEAR(static_cast<double>(meeting.x), 2, 1e-12);
+  EXPECT_NEAR(static_cast<double>(meeting.y), 5, 1e-12);
+  unsetenv("CUTS_RULE");
 }
 
 TEST(PictureModel, PiecesOnlyForAnAcceptedAnswer) {

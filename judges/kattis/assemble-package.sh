@@ -1,36 +1,44 @@
 #!/usr/bin/env bash
 # Makes the Kattis-format package of the cut problem, ready for a jury to copy:
-#   assemble-package.sh <one-file checker-kattis.cpp> <end-to-end cases folder> <target folder>
-# The target gets this folder's polygon-cuts/ skeleton, the validator's one-file source, the
-# secret tests, and data/valid_output/ and data/invalid_output/ triples (.in, .ans, .out)
-# taken from the end-to-end cases: a case the checker accepts is a valid output, a wrong answer
-# or presentation error an invalid one. The format feeds every .ans to the validator as team
-# output, so each .ans is an accepted output of a case with the same test; a case whose test
-# has no accepted case is left out.
+#   assemble-package.sh <one-file checker-kattis.cpp> <one-file input validator> <end-to-end cases folder>
+#                       <target folder> <validator data folder>
+# The target gets this folder's polygoncuts/ skeleton, both validators' one-file sources, and
+# the secret tests that generator/ makes, each .ans written by the reference solution
+# (submissions/accepted/chords.cpp); the generator and the solution are compiled here by the
+# host's g++ as the judge compiles a submission. The validator data folder gets, per rule,
+# valid_output/ and invalid_output/ triples (.in, .ans, .out) taken from the end-to-end cases:
+# a case the checker accepts is a valid output, a wrong answer or presentation error an
+# invalid one. problemtools refuses such groups inside data/, so they stay beside the package.
+# The format feeds every .ans to the validator as team output, so each .ans is an accepted
+# output of a case with the same test; a case whose test has no accepted case is left out.
 set -euo pipefail
 
-if (($# != 3)); then
-  echo "usage: $0 <checker-kattis.cpp> <cases folder> <target folder>" >&2
+if (($# != 5)); then
+  echo "usage: $0 <checker-kattis.cpp> <input validator .cpp> <cases folder> <target folder> <validator data folder>" >&2
   exit 2
 fi
 source_file=$1
-cases=$2
-target=$3
+input_validator=$2
+cases=$3
+target=$4
+validator_data=$5
 here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
-# Tests of the secret data: accepted cases whose tests are within the problem's limits.
-secret_cases=(accepted-parallel-cuts four-pieces-accepted clockwise-polygon-accepted
-              t-meeting-other-order-passes fifty-cuts-accepted)
-
-rm -rf "$target"
+rm -rf "$target" "$validator_data"
 mkdir -p "$(dirname "$target")"
-cp -R "$here/polygon-cuts" "$target"
+cp -R "$here/polygoncuts" "$target"
 cp "$source_file" "$target/output_validators/cuts/checker-kattis.cpp"
-mkdir -p "$target/data/secret" "$target/data/valid_output" "$target/data/invalid_output"
+cp "$input_validator" "$target/input_validators/polygon/validate_test.cpp"
 
-for name in "${secret_cases[@]}"; do
-  cp "$cases/$name/input.txt" "$target/data/secret/$name.in"
-  cp "$cases/$name/output.txt" "$target/data/secret/$name.ans"
+# The secret tests and their answers.
+g++ -std=gnu++17 -O2 -o "$scratch/generate" "$here/generator/generate.cpp"
+g++ -std=gnu++17 -O2 -o "$scratch/solve" "$target/submissions/accepted/chords.cpp"
+mkdir -p "$target/data/secret"
+"$scratch/generate" "$target/data/secret"
+for in in "$target"/data/secret/*.in; do
+  "$scratch/solve" <"$in" >"${in%.in}.ans"
 done
 
 # Tests compared by their tokens, so that layout does not matter.
@@ -45,6 +53,9 @@ for dir in "$cases"/*/; do
   [[ -n ${accepted_output[$key]:-} ]] || accepted_output[$key]=$dir/output.txt
 done
 
+# The cases' verdicts are the rule the validator applies by default.
+rule_data=$validator_data/classic
+mkdir -p "$rule_data/valid_output" "$rule_data/invalid_output"
 for dir in "$cases"/*/; do
   dir=${dir%/}
   name=$(basename "$dir")
@@ -56,7 +67,7 @@ for dir in "$cases"/*/; do
   esac
   answer=${accepted_output[$(tokens "$dir/input.txt")]:-}
   [[ -n $answer ]] || continue
-  cp "$dir/input.txt" "$target/data/$kind/$name.in"
-  cp "$answer" "$target/data/$kind/$name.ans"
-  cp "$dir/output.txt" "$target/data/$kind/$name.out"
+  cp "$dir/input.txt" "$rule_data/$kind/$name.in"
+  cp "$answer" "$rule_data/$kind/$name.ans"
+  cp "$dir/output.txt" "$rule_data/$kind/$name.out"
 done

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks a Kattis-format package of the cut problem the way the format's tools treat it:
-#   check-package.sh <package folder>
-# The validator is built by its own build script in a copy of its folder, then every run is
+#   check-package.sh <package folder> <validator data folder>
+# Each validator is built by its own build script in a copy of its folder. The input
+# validator must accept every test of data/ (exit 42, nothing written). Every output validator run is
 #   run <test>.in <test>.ans <feedback folder>/ < <team output>
 # from a working directory of its own, with an empty feedback folder for each run. Expected:
-#   - every .ans of data/ (sample, secret, valid_output, invalid_output) accepted (exit 42);
-#   - every .out of data/valid_output/ accepted and of data/invalid_output/ rejected (43);
+#   - every .ans of data/ (sample, secret) and of the validator data accepted (exit 42);
+#   - per rule folder of the validator data (classic/: the validator's default), every .out
+#     of valid_output/ accepted and of invalid_output/ rejected (43);
 #   - problemtools' junk and crash probes, and its changes of each sample and secret .ans,
 #     never a judge error (any exit but 42 and 43), and a changed .ans that only gains
 #     blanks or zeros still accepted;
@@ -13,11 +15,12 @@
 # Prints each failure and ends with a non-zero status when there was any.
 set -uo pipefail
 
-if (($# != 1)); then
-  echo "usage: $0 <package folder>" >&2
+if (($# != 2)); then
+  echo "usage: $0 <package folder> <validator data folder>" >&2
   exit 2
 fi
 package=$(cd "$1" && pwd)
+validator_data=$(cd "$2" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -28,15 +31,28 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Build as the judge does: in a copy of the validator's folder, by its build script.
-mkdir -p "$scratch/validator"
-cp -R "$package/output_validators/cuts/." "$scratch/validator/"
-if ! (cd "$scratch/validator" && ./build) >"$scratch/build.log" 2>&1 || [[ ! -x $scratch/validator/run ]]; then
-  cat "$scratch/build.log" >&2
-  echo "FAIL: the validator's build script made no ./run" >&2
-  exit 1
-fi
+# Build as the judge does: in a copy of each validator's folder, by its build script.
+build() {
+  mkdir -p "$scratch/$2"
+  cp -R "$1/." "$scratch/$2/"
+  if ! (cd "$scratch/$2" && ./build) >"$scratch/build.log" 2>&1 || [[ ! -x $scratch/$2/run ]]; then
+    cat "$scratch/build.log" >&2
+    echo "FAIL: the build script of $1 made no ./run" >&2
+    exit 1
+  fi
+}
+build "$package/output_validators/cuts" validator
+build "$package/input_validators/polygon" input-validator
 validator=$scratch/validator/run
+
+shopt -s nullglob
+for in in "$package"/data/*/*.in; do
+  test=${in#"$package/data/"}
+  message=$("$scratch/input-validator/run" <"$in")
+  status=$?
+  runs=$((runs + 1))
+  [[ $status == 42 && -z $message ]] || fail "input validator on $test: exit $status, expected 42: $message"
+done
 
 # Runs the validator on one test with the given team output; checks the feedback folder
 # and the working directory, and whether the exit code is one of the expected ones.
@@ -62,15 +78,15 @@ expect() {
 }
 
 # Every .ans is a valid answer, and the validator test data keep their verdicts.
-shopt -s nullglob
-for in in "$package"/data/*/*.in; do
+for in in "$package"/data/*/*.in "$validator_data"/*/*/*.in; do
   base=${in%.in}
   test=${base#"$package/data/"}
+  test=${test#"$validator_data/"}
   [[ -f $base.ans ]] || { fail "$test: no .ans"; continue; }
   expect "$test.ans" "$in" "$base.ans" "$base.ans" 42
   case $test in
-    valid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 42 ;;
-    invalid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 43 ;;
+    classic/valid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 42 ;;
+    classic/invalid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 43 ;;
   esac
 done
 

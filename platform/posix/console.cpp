@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/console_encoding.h"
+#include "platform/environment.h"
 #include "platform/write_all.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ enum class Rendering {
   Unchanged,    // byte for byte: not a terminal, and a charset that takes them or is unknown
   Cp866Screen,  // terminal, C locale or CP866: control bytes as their glyphs or '?'
   AsciiOnly,    // terminal, a charset iconv cannot reach: printable ASCII, the rest '?'
-  Utf8,         // every byte as its PC screen glyph in UTF-8
+  Utf8,         // every byte as its glyph in UTF-8
   Iconv,        // the same glyphs, transcoded into the locale's charset
 };
 
@@ -30,6 +31,7 @@ struct ConsoleState {
   bool prepared;
   bool colours;
   Rendering rendering;
+  GlyphProfile profile;  // of the Utf8 and Iconv renderings
   iconv_t converter;
 };
 ConsoleState console;
@@ -61,6 +63,55 @@ Rendering ChooseRendering(const char* codeset, bool terminal) {
   return terminal ? Rendering::AsciiOnly : Rendering::Unchanged;
 }
 
+// What the locale's name alone tells of its character set. Loading a locale costs more than
+// the whole check, and a judge starts the checker once per test, so the name decides where
+// it can: the C locale, and any name whose codeset is spelled UTF-8 (in any case, with or
+// without the hyphen). Every other name is loaded and asked.
+enum class NamedSet { C, Utf8, Unknown };
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+NamedSet SetOfName(const char* name) {
+  if (name[0] == '\0' || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) return NamedSet::C;
+  const char* codeset = std::strchr(name, '.');
+  if (codeset == nullptr) return NamedSet::Unknown;
+  char folded[8];
+  std::size_t used = 0;
+  for (const char* c = codeset + 1; *c != '\0' && *c != '@'; ++c) {
+    if (*c == '-') continue;
+    if (used == sizeof folded - 1) return NamedSet::Unknown;
+    folded[used++] = Lower(*c);
+  }
+  folded[used] = '\0';
+  return std::strcmp(folded, "utf8") == 0 ? NamedSet::Utf8 : NamedSet::Unknown;
+}
+
+// The name setlocale(LC_CTYPE, "") would take: LC_ALL, LC_CTYPE, LANG, the first one set and
+// not empty; none of them means the C locale. A name too long to hold is left to setlocale.
+NamedSet SetOfEnvironment() {
+  char name[256];
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    std::size_t length = 0;
+    const EnvironmentRead read = ReadEnvironment(variable, name, sizeof name, length);
+    if (read == EnvironmentRead::TooLong) return NamedSet::Unknown;
+    if (read == EnvironmentRead::Value && length > 0) return SetOfName(name);
+  }
+  return NamedSet::C;
+}
+
+Rendering ChooseRendering(bool terminal) {
+  switch (SetOfEnvironment()) {
+    case NamedSet::C:
+      return ChooseRendering("ANSI_X3.4-1968", terminal);
+    case NamedSet::Utf8:
+      return Rendering::Utf8;
+    case NamedSet::Unknown:
+      break;
+  }
+  std::setlocale(LC_CTYPE, "");
+  return ChooseRendering(nl_langinfo(CODESET), terminal);
+}
+
 void Prepare() {
   if (console.prepared) return;
   console.prepared = true;
@@ -68,8 +119,8 @@ void Prepare() {
   const bool terminal = isatty(STDERR_FILENO) == 1;
   const char* noColour = std::getenv("NO_COLOR");
   console.colours = terminal && (noColour == nullptr || noColour[0] == '\0');
-  std::setlocale(LC_CTYPE, "");
-  console.rendering = ChooseRendering(nl_langinfo(CODESET), terminal);
+  console.rendering = ChooseRendering(terminal);
+  console.profile = terminal ? GlyphProfile::Terminal : GlyphProfile::Captured;
 }
 
 void Emit(const char* bytes, std::size_t count) { WriteAll(STDERR_FILENO, bytes, count); }
@@ -96,12 +147,18 @@ void EmitThroughIconv(char* utf8, std::size_t count) {
 void EmitByteForByte(std::string_view cp866, ByteRendering rendering) {
   char shown[256];
   std::size_t used = 0;
-  for (const char raw : cp866) {
-    shown[used++] = static_cast<char>(TerminalByte(static_cast<unsigned char>(raw), rendering));
-    if (used == sizeof shown) {
+  for (std::size_t i = 0; i < cp866.size(); ++i) {
+    if (used + 2 > sizeof shown) {
       Emit(shown, used);
       used = 0;
     }
+    if (LineBreakAt(cp866, i)) {
+      shown[used++] = '\r';
+      shown[used++] = '\n';
+      ++i;
+      continue;
+    }
+    shown[used++] = static_cast<char>(TerminalByte(static_cast<unsigned char>(cp866[i]), rendering));
   }
   Emit(shown, used);
 }
@@ -137,8 +194,10 @@ void WriteConsole(std::string_view cp866) {
   std::size_t done = 0;
   while (done < cp866.size()) {
     const std::size_t rest = cp866.size() - done;
-    const std::string_view part(cp866.data() + done, rest < 256 ? rest : 256);
-    const std::size_t count = Cp866ToUtf8(part, utf8);
+    std::size_t length = rest < 256 ? rest : 256;
+    if (LineBreakAt(cp866, done + length - 1)) --length;  // the pair stays in one part
+    const std::string_view part(cp866.data() + done, length);
+    const std::size_t count = Cp866ToUtf8(part, console.profile, utf8);
     if (console.rendering == Rendering::Utf8)
       Emit(utf8, count);
     else

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/glyph_policy.h"
 #include "platform/windows/command_line_split.h"
 #include "platform/windows/wide_names.h"
 
@@ -56,20 +57,12 @@ const wchar_t* WholeName(const wchar_t* name) {
   return extendedName;
 }
 
-// The Cyrillic letters of code page 866 outside its two runs of the basic alphabet.
-constexpr struct {
-  char16_t unit;
-  unsigned char byte;
-} kOtherCyrillicLetters[] = {{0x0401, 0xF0}, {0x0451, 0xF1}, {0x0404, 0xF2}, {0x0454, 0xF3},
-                             {0x0407, 0xF4}, {0x0457, 0xF5}, {0x040E, 0xF6}, {0x045E, 0xF7}};
-
+// A typed character as the byte the checker shows for it: ASCII as itself, any other
+// character as the code page 866 byte whose glyph it is, '?' where there is none.
 unsigned char RenderUnit(char16_t unit) {
   if (unit < 0x80) return static_cast<unsigned char>(unit);
-  if (unit >= 0x0410 && unit <= 0x043F) return static_cast<unsigned char>(0x80 + (unit - 0x0410));
-  if (unit >= 0x0440 && unit <= 0x044F) return static_cast<unsigned char>(0xE0 + (unit - 0x0440));
-  for (const auto& letter : kOtherCyrillicLetters)
-    if (letter.unit == unit) return letter.byte;
-  return '?';
+  const unsigned char byte = ScreenByte(unit);
+  return byte != 0 ? byte : '?';
 }
 
 constexpr bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }

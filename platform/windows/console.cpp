@@ -4,7 +4,7 @@
 // windows.h names its own console writer WriteConsole; this module defines ours.
 #undef WriteConsole
 
-#include "platform/console_encoding.h"
+#include "platform/glyph_policy.h"
 #include "platform/windows/write_handle.h"
 
 namespace platform {
@@ -61,18 +61,26 @@ void WriteConsole(std::string_view cp866) {
     WriteAllToHandle(target.handle, cp866.data(), cp866.size());
     return;
   }
-  // The glyphs go out as UTF-16, whatever the console's code page.
+  // The glyphs go out as UTF-16, whatever the console's code page; a BEL or BS from a file
+  // shows as its glyph and never beeps or steps back, and only CR LF breaks the line.
   wchar_t units[256];
-  while (!cp866.empty()) {
-    DWORD count = 0;
-    while (count < 256 && count < cp866.size()) {
-      units[count] = static_cast<wchar_t>(Cp866Glyph(static_cast<unsigned char>(cp866[count])));
-      ++count;
+  DWORD count = 0;
+  for (std::size_t i = 0; i < cp866.size(); ++i) {
+    if (count + 2 > 256) {
+      DWORD written = 0;
+      if (WriteConsoleW(target.handle, units, count, &written, nullptr) == 0) return;
+      count = 0;
     }
-    DWORD written = 0;
-    if (WriteConsoleW(target.handle, units, count, &written, nullptr) == 0) return;
-    cp866.remove_prefix(count);
+    if (LineBreakAt(cp866, i)) {
+      units[count++] = L'\r';
+      units[count++] = L'\n';
+      ++i;
+      continue;
+    }
+    units[count++] = static_cast<wchar_t>(Glyph(static_cast<unsigned char>(cp866[i]), GlyphProfile::Terminal));
   }
+  DWORD written = 0;
+  if (count > 0) WriteConsoleW(target.handle, units, count, &written, nullptr);
 }
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 # Compiles a one-file checker alone, the way judging systems do, and runs the end-to-end
 # cases against each result.
 #   cmake -DSOURCE=checker.cpp -DBINARY=path -DCASE_TEST=case_test -DCASES=folder
-#         -DCOMPILERS=g++|clang++ [-DRUN_UNDER=emulator|arguments] -P compile_and_run_cases.cmake
+#         -DCOMPILERS=g++|clang++ [-DRUN_UNDER=emulator|arguments] [-DCASE_ARGS=argument|...]
+#         -P compile_and_run_cases.cmake
+# CASE_ARGS go to the case program behind the two folders (another expected folder, a filter).
 # Every compile must be silent. A cross build runs the case program under its emulator.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" COMPILERS "${COMPILERS}")
 string(REPLACE "|" ";" RUN_UNDER "${RUN_UNDER}")
+string(REPLACE "|" ";" CASE_ARGS "${CASE_ARGS}")
 list(GET COMPILERS 0 gxx)
 set(variants "${gxx} -std=gnu++20 -O2" "${gxx} -std=gnu++23 -O2 -static")
 if(COMPILERS MATCHES "clang")
@@ -27,7 +30,7 @@ foreach(variant ${variants})
   if(NOT status EQUAL 0 OR NOT said STREQUAL "")
     message(FATAL_ERROR "${variant} ${SOURCE}: exit ${status}\n${said}")
   endif()
-  execute_process(COMMAND ${RUN_UNDER} ${CASE_TEST} ${BINARY} ${CASES} RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  execute_process(COMMAND ${RUN_UNDER} ${CASE_TEST} ${BINARY} ${CASES} ${CASE_ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "end-to-end cases failed for ${variant}:\n${report}")
   endif()

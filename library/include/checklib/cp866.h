@@ -1,7 +1,10 @@
 #pragma once
 // Messages are written in the source as readable Russian (UTF-8 literals) and turned into
 // code page 866 bytes at compile time. A character outside ASCII and the Russian alphabet
-// stops the build, so no message can reach a file in any other encoding.
+// stops the build, so no message can reach a file in any other encoding. The bytes are the
+// ones the glyph policy's table shows as those letters; the library holds the two to each
+// other at its own build (library/cp866_agreement.cpp), so that this header stays whole for
+// a consumer, who sees no platform header.
 #include <cstddef>
 #include <string_view>
 
@@ -19,6 +22,9 @@ struct Cp866Literal {
 };
 
 namespace detail {
+
+// The letters a message may hold beside ASCII: А..я, Ё, ё.
+constexpr bool IsRussianLetter(char32_t code) { return (code >= 0x410 && code <= 0x44F) || code == 0x401 || code == 0x451; }
 
 consteval char Cp866FromCodePoint(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);

@@ -1,0 +1,66 @@
+#include "checker/rule_choice.h"
+
+#include <string_view>
+
+#include <checklib/checklib.h>
+
+#include "checker/messages.h"
+#include "platform/environment.h"
+
+namespace cuts {
+namespace {
+
+struct RuleName {
+  std::string_view name;
+  CutRule rule;
+};
+
+constexpr RuleName kRuleNames[] = {{"strict", CutRule::Strict}, {"classic", CutRule::Classic}};
+
+bool RuleNamed(std::string_view name, CutRule& rule) {
+  for (const RuleName& known : kRuleNames)
+    if (name == known.name) {
+      rule = known.rule;
+      return true;
+    }
+  return false;
+}
+
+constexpr std::string_view kFlag = "rule=";
+
+[[noreturn]] void RejectChoice(std::string_view what, std::string_view value, std::string_view expected) {
+  checklib::Finish(checklib::VerdictCheckerError, checklib::Join(what, value, expected));
+}
+
+}  // namespace
+
+CutRule RuleFromEnvironment() {
+  // Longer than any rule's name, and short enough to quote whole in a comment.
+  char value[64];
+  std::size_t length = 0;
+  switch (platform::ReadEnvironment("CUTS_RULE", value, sizeof value, length)) {
+    case platform::EnvironmentRead::Unset: return CutRule::Classic;
+    case platform::EnvironmentRead::TooLong:
+      checklib::Finish(checklib::VerdictCheckerError, checklib::Text(messages::kRuleVariableTooLong));
+    case platform::EnvironmentRead::Value: break;
+  }
+  const std::string_view name(value, length);
+  CutRule rule = CutRule::Classic;
+  if (name.empty() || RuleNamed(name, rule)) return rule;
+  RejectChoice(messages::kBadRuleVariable, name, messages::kRuleVariableRange);
+}
+
+CutRule RuleFromFlags(int firstFlag) {
+  // The last flag wins, as with options of a command line; each one must name a rule.
+  bool flagged = false;
+  CutRule rule = CutRule::Classic;
+  for (int position = firstFlag; position <= checklib::ArgumentCount(); ++position) {
+    const std::string_view argument = checklib::Argument(position);
+    if (!argument.starts_with(kFlag)) continue;
+    if (!RuleNamed(argument.substr(kFlag.size()), rule)) RejectChoice(messages::kBadRuleFlag, argument, messages::kRuleFlagRange);
+    flagged = true;
+  }
+  return flagged ? rule : RuleFromEnvironment();
+}
+
+}  // namespace cuts

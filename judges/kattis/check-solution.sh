@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The reference solution on random valid tests, beyond the bundled ones:
+#   check-solution.sh <package folder> [count]
+# Each test comes from `generate random SEED` (seeds 1..count, 300 by default); the input
+# validator must accept it, the generator must give the same bytes for the same seed, and the
+# package's output validator must accept the solution's answer (exit 42). Both validators
+# are the package's, built by their own build scripts in copies of their folders.
+set -uo pipefail
+package=$(cd "$1" && pwd)
+count=${2:-300}
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for part in input_validators/polygon output_validators/cuts; do
+  mkdir -p "$scratch/$part"
+  cp -R "$package/$part/." "$scratch/$part/"
+  (cd "$scratch/$part" && ./build) || { echo "FAIL: the build script of $part failed" >&2; exit 1; }
+done
+input_validator=$scratch/input_validators/polygon/run
+checker=$scratch/output_validators/cuts/run
+g++ -std=gnu++17 -O2 -o "$scratch/generate" "$here/generator/generate.cpp" || exit 1
+g++ -std=gnu++17 -O2 -o "$scratch/solve" "$package/submissions/accepted/chords.cpp" || exit 1
+failures=0
+for ((seed = 1; seed <= count; seed++)); do
+  "$scratch/generate" random "$seed" >"$scratch/test.in"
+  "$scratch/generate" random "$seed" | cmp -s - "$scratch/test.in" || { echo "FAIL: seed $seed: not reproducible" >&2; failures=$((failures + 1)); }
+  message=$("$input_validator" <"$scratch/test.in")
+  status=$?
+  if ((status != 42)); then
+    echo "FAIL: seed $seed: input validator exit $status: $message" >&2
+    failures=$((failures + 1))
+    continue
+  fi
+  "$scratch/solve" <"$scratch/test.in" >"$scratch/test.out"
+  rm -rf "$scratch/feedback" && mkdir "$scratch/feedback"
+  "$checker" "$scratch/test.in" "$scratch/test.in" "$scratch/feedback/" <"$scratch/test.out" >/dev/null 2>&1
+  status=$?
+  if ((status != 42)); then
+    echo "FAIL: seed $seed: checker exit $status: $(cat "$scratch/feedback/judgemessage.txt" 2>/dev/null)" >&2
+    failures=$((failures + 1))
+  fi
+done
+echo "$count random tests, $failures failures"
+((failures == 0))

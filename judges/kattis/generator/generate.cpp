@@ -1,0 +1,172 @@
+// Test generator of the cut problem; seeded and reproducible (mt19937_64 is the same on
+// every standard library, and nothing here uses the library's distributions).
+//   generate FOLDER        writes the secret tests FOLDER/<name>.in
+//   generate random SEED   writes one random valid test to standard output
+// Every polygon is made, then kept only if it is what the statement promises (simple, no
+// three consecutive vertices on one line, coordinates within 10^4); otherwise it is made
+// again from the next random numbers.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Point {
+  long long x, y;
+};
+using Polygon = std::vector<Point>;
+
+std::mt19937_64 rng;
+
+long long Uniform(long long low, long long high) {
+  return low + static_cast<long long>(rng() % static_cast<std::uint64_t>(high - low + 1));
+}
+
+int Turn(const Point& a, const Point& b, const Point& c) {
+  const long long cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  return (cross > 0) - (cross < 0);
+}
+
+bool Between(long long a, long long b, long long v) { return (a <= v && v <= b) || (b <= v && v <= a); }
+
+bool OnSegment(const Point& a, const Point& b, const Point& c) {
+  return Turn(a, b, c) == 0 && Between(a.x, b.x, c.x) && Between(a.y, b.y, c.y);
+}
+
+bool Meet(const Point& p, const Point& q, const Point& r, const Point& s) {
+  if (Turn(p, q, r) * Turn(p, q, s) < 0 && Turn(r, s, p) * Turn(r, s, q) < 0) return true;
+  return OnSegment(p, q, r) || OnSegment(p, q, s) || OnSegment(r, s, p) || OnSegment(r, s, q);
+}
+
+bool Valid(const Polygon& polygon) {
+  const int n = static_cast<int>(polygon.size());
+  if (n < 3 || n > 50) return false;
+  for (int i = 0; i < n; ++i) {
+    if (std::llabs(polygon[i].x) > 10000 || std::llabs(polygon[i].y) > 10000) return false;
+    if (Turn(polygon[i], polygon[(i + 1) % n], polygon[(i + 2) % n]) == 0) return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;
+      if (Meet(polygon[i], polygon[i + 1], polygon[j], polygon[(j + 1) % n])) return false;
+    }
+  }
+  return true;
+}
+
+// Distinct angles in ascending order, in whole thousandths of a turn apart at least.
+std::vector<double> Angles(int n) {
+  std::vector<long long> steps;
+  while (static_cast<int>(steps.size()) < n) {
+    const long long step = Uniform(0, 999);
+    if (std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
+  }
+  std::sort(steps.begin(), steps.end());
+  std::vector<double> angles;
+  for (long long step : steps) angles.push_back(step * (2 * M_PI / 1000));
+  return angles;
+}
+
+// Counter-clockwise: vertices on a circle (convex) or at random radii (star-shaped, concave).
+Polygon Radial(int n, long long radius, bool convex) {
+  for (;;) {
+    Polygon polygon;
+    for (double angle : Angles(n)) {
+      const double r = convex ? radius : Uniform(radius / 5 + 1, radius);
+      polygon.push_back({std::llround(r * std::cos(angle)), std::llround(r * std::sin(angle))});
+    }
+    if (!Valid(polygon)) continue;
+    bool isConvex = true;
+    for (int i = 0; i < n; ++i) isConvex = isConvex && Turn(polygon[i], polygon[(i + 1) % n], polygon[(i + 2) % n]) > 0;
+    if (isConvex == convex) return polygon;
+  }
+}
+
+Polygon Reversed(Polygon polygon) {
+  std::reverse(polygon.begin(), polygon.end());
+  return polygon;
+}
+
+// A convex chain whose consecutive edges turn by the least a lattice allows, closed by a
+// flat top: every triple of the chain is nearly on one line.
+Polygon NearlyStraightChain() {
+  Polygon polygon;
+  for (long long i = 0; i < 48; ++i) polygon.push_back({-9400 + 400 * i, -10000 + i * (i - 1) / 2});
+  polygon.push_back({9800, 10000});
+  polygon.push_back({-9800, 10000});
+  return polygon;
+}
+
+void Write(FILE* file, int k, const Polygon& polygon) {
+  if (!Valid(polygon)) {
+    std::fprintf(stderr, "generate: a test that breaks the statement's promises\n");
+    std::exit(1);
+  }
+  std::fprintf(file, "%d %zu\n", k, polygon.size());
+  for (const Point& p : polygon) std::fprintf(file, "%lld %lld\n", p.x, p.y);
+}
+
+struct Named {
+  std::string name;
+  int k;
+  Polygon polygon;
+};
+
+std::vector<Named> SecretTests() {
+  rng.seed(20261224);
+  std::vector<Named> tests;
+  tests.push_back({"square-one-piece", 1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}});
+  tests.push_back({"unit-triangle-two-pieces", 2, {{0, 0}, {1, 0}, {0, 1}}});
+  tests.push_back({"unit-triangle-51-pieces", 51, {{0, 0}, {1, 0}, {0, 1}}});
+  tests.push_back({"large-triangle-clockwise", 51, {{-10000, -10000}, {-10000, 10000}, {10000, 10000}}});
+  tests.push_back({"small-hexagon-51-pieces", 51, {{0, 0}, {2, 0}, {3, 1}, {2, 2}, {0, 2}, {-1, 1}}});
+  tests.push_back({"u-shape", 5, {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}});
+  tests.push_back({"u-shape-clockwise", 51, Reversed({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}})});
+  tests.push_back({"comb-upside-down", 51,
+                   {{0, 0}, {1, 9}, {2, 0}, {3, 9}, {4, 0}, {5, 9}, {6, 0}, {6, 10}, {0, 10}}});
+  tests.push_back({"thinnest-triangle", 51, {{-10000, -10000}, {10000, 9999}, {-9999, -9999}}});
+  tests.push_back({"nearly-straight-chain", 51, NearlyStraightChain()});
+  tests.push_back({"nearly-straight-chain-clockwise", 26, Reversed(NearlyStraightChain())});
+  tests.push_back({"convex-50-ccw", 51, Radial(50, 10000, true)});
+  tests.push_back({"convex-50-cw", 17, Reversed(Radial(50, 10000, true))});
+  tests.push_back({"convex-12-small", 51, Radial(12, 60, true)});
+  tests.push_back({"concave-50-ccw", 51, Radial(50, 10000, false)});
+  tests.push_back({"concave-50-cw", 51, Reversed(Radial(50, 10000, false))});
+  tests.push_back({"concave-20-ccw", 8, Radial(20, 300, false)});
+  tests.push_back({"concave-7-cw-small", 3, Reversed(Radial(7, 20, false))});
+  return tests;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "random") {
+    rng.seed(std::strtoull(argv[2], nullptr, 10));
+    const bool small = Uniform(0, 2) == 0;
+    const int n = static_cast<int>(small ? Uniform(3, 8) : Uniform(3, 50));
+    const long long radius = small ? Uniform(10, 40) : Uniform(2000, 10000);
+    const bool convex = Uniform(0, 1) == 0 || n == 3;
+    const Polygon polygon = Radial(n, radius, convex);
+    Write(stdout, static_cast<int>(Uniform(1, 51)), Uniform(0, 1) == 0 ? polygon : Reversed(polygon));
+    return 0;
+  }
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER | %s random SEED\n", argv[0], argv[0]);
+    return 2;
+  }
+  for (const Named& test : SecretTests()) {
+    const std::string path = std::string(argv[1]) + "/" + test.name + ".in";
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+      std::perror(path.c_str());
+      return 1;
+    }
+    Write(file, test.k, test.polygon);
+    std::fclose(file);
+  }
+}

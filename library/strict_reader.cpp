@@ -1,0 +1,181 @@
+#include "checklib/strict_reader.h"
+
+#include "checklib/extended_text.h"
+#include "checklib/text.h"
+#include "library/messages.h"
+#include "platform/file_reader.h"
+#include "platform/process_exit.h"
+#include "platform/write_all.h"
+
+namespace checklib {
+namespace {
+
+namespace m = messages;
+
+// Numbers longer than this are not numbers of any jury file and are shown cut.
+constexpr std::size_t kTokenLimit = 40;
+
+// The end and a failed read are not bytes; both stop every expectation.
+constexpr int kAtEnd = -1;
+constexpr int kReadFailed = -2;
+
+platform::FileReader reader;
+std::uint8_t faultExit = 43;
+std::int32_t line = 1;
+
+int Peek() {
+  switch (platform::PeekNext(reader)) {
+    case platform::NextByte::Available:
+      return reader.buffer[reader.position];
+    case platform::NextByte::End:
+      return kAtEnd;
+    case platform::NextByte::Failure:
+      break;
+  }
+  return kReadFailed;
+}
+
+void Take() {
+  if (platform::TakeByte(reader) == '\n') ++line;
+}
+
+Text Decimal(std::int64_t value) {
+  char digits[24];
+  int count = 0;
+  const bool negative = value < 0;
+  // Digits of the magnitude taken from the negative side, where every int64 fits.
+  std::int64_t rest = negative ? value : -value;
+  do {
+    digits[count++] = static_cast<char>('0' - rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  Text text;
+  if (negative) text.Append('-');
+  while (count > 0) text.Append(digits[--count]);
+  return text;
+}
+
+// What stands where something else was expected, as a reader of the file would name it.
+Text Found(int next) {
+  struct Named {
+    int byte;
+    const char* name;
+  };
+  static constexpr Named kNamed[] = {{' ', m::kStrictSpaceFoundEn},
+                                     {'\n', m::kStrictLineFeedFoundEn},
+                                     {'\r', m::kStrictCarriageReturnFoundEn},
+                                     {'\t', m::kStrictTabFoundEn},
+                                     {kAtEnd, m::kStrictEndOfFileEn},
+                                     {kReadFailed, m::kStrictReadFailureEn}};
+  for (const Named& named : kNamed) {
+    if (named.byte == next) return Text(named.name);
+  }
+  if (next > ' ' && next < 127) return Join("'", static_cast<char>(next), "'");
+  return Join(m::kStrictByteEn, Decimal(next));
+}
+
+[[noreturn]] void EndWith(std::int32_t at, const Text& body) {
+  const Text message = Join(m::kStrictLineEn, Decimal(at), body, "\n");
+  platform::WriteAll(1, message.View().data(), message.Size());
+  platform::EndProcess(faultExit);
+}
+
+[[noreturn]] void Fault(std::int32_t at, const Text& expected, const Text& found) {
+  EndWith(at, Join(m::kStrictExpectedEn, expected, m::kStrictFoundEn, found));
+}
+
+void Expect(int byte, const char* expected) {
+  const int next = Peek();
+  if (next != byte) Fault(line, Text(expected), Found(next));
+  Take();
+}
+
+// The run of printable bytes at the reader, the first kTokenLimit of them kept.
+Text TakeToken() {
+  Text token;
+  for (int next = Peek(); next > ' ' && next < 127; next = Peek()) {
+    if (token.Size() < kTokenLimit) token.Append(static_cast<char>(next));
+    Take();
+  }
+  return token;
+}
+
+// Length of an integer part written as the reader wants it (optional minus, "0" or digits
+// without a leading zero; "-0" only where a fraction follows, as in "-0.5") at the front of
+// `text`; 0 when there is none.
+std::size_t IntegerPartLength(std::string_view text) {
+  std::size_t at = text.starts_with('-') ? 1 : 0;
+  const std::size_t first = at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  const std::size_t digits = at - first;
+  if (digits == 0) return 0;
+  if (digits > 1 && text[first] == '0') return 0;
+  if (first == 1 && digits == 1 && text[first] == '0' && at == text.size()) return 0;
+  return at;
+}
+
+}  // namespace
+
+void StrictOpenStandardInput(std::uint8_t faultExitCode) {
+  faultExit = faultExitCode;
+  line = 1;
+  if (!platform::OpenStandardInputReader(reader)) {
+    Fault(1, Text(m::kStrictUnreadableEn), Text(m::kStrictReadFailureEn));
+  }
+}
+
+std::int32_t StrictLine() { return line; }
+
+void StrictSpace() { Expect(' ', m::kStrictSpaceEn); }
+void StrictEndOfLine() { Expect('\n', m::kStrictEndOfLineEn); }
+
+void StrictEndOfFile() {
+  const int next = Peek();
+  if (next != kAtEnd) Fault(line, Text(m::kStrictEndOfFileEn), Found(next));
+}
+
+std::int64_t StrictInteger(std::int64_t low, std::int64_t high, const char* name) {
+  const Text expected =
+      Join(m::kStrictIntegerEn, name, m::kStrictFromEn, Decimal(low), m::kStrictToEn, Decimal(high));
+  const std::int32_t at = line;
+  const int next = Peek();
+  const Text token = TakeToken();
+  if (token.Empty()) Fault(at, expected, Found(next));
+  const std::string_view text = token.View();
+  // 18 digits and a sign always fit in 64 bits; longer is out of every range asked here.
+  if (IntegerPartLength(text) != text.size() || text.size() > 19) Fault(at, expected, Join("'", token, "'"));
+  std::int64_t value = 0;
+  for (char digit : text) {
+    if (digit != '-') value = value * 10 + (digit - '0');
+  }
+  if (text.starts_with('-')) value = -value;
+  if (value < low || value > high) Fault(at, expected, token);
+  return value;
+}
+
+Extended StrictReal(const char* low, const char* high, int maxDecimals, const char* name) {
+  const Text expected = Join(m::kStrictRealEn, name, m::kStrictFromEn, low, m::kStrictToEn, high,
+                             m::kStrictDecimalsEn, Decimal(maxDecimals));
+  const std::int32_t at = line;
+  const int next = Peek();
+  const Text token = TakeToken();
+  if (token.Empty()) Fault(at, expected, Found(next));
+  const std::string_view text = token.View();
+  const std::size_t whole = IntegerPartLength(text);
+  bool wellFormed = whole > 0 && token.Size() < kTokenLimit;
+  if (wellFormed && whole < text.size()) {
+    const std::string_view fraction = text.substr(whole);
+    wellFormed = fraction.size() >= 2 && fraction.size() <= static_cast<std::size_t>(maxDecimals) + 1 &&
+                 fraction[0] == '.' && fraction.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+  }
+  if (!wellFormed) Fault(at, expected, Join("'", token, "'"));
+  char terminated[kTokenLimit + 1] = {};
+  text.copy(terminated, text.size());
+  const Extended value = ExtendedFromDecimal(terminated);
+  if (value < ExtendedFromDecimal(low) || ExtendedFromDecimal(high) < value) Fault(at, expected, token);
+  return value;
+}
+
+void StrictFault(std::int32_t at, const char* what) { EndWith(at, Join(": ", what)); }
+
+}  // namespace checklib

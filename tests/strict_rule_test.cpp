@@ -1,0 +1,211 @@
+// The strict rule against the classic one, end to end: the built checkers run as a judge
+// runs them, each answer in the order written and with its cuts reversed, under both rules;
+// then how a run chooses its rule (CUTS_RULE, the Kattis-format rule= flag, the fixed-rule
+// executables).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::ChildOptions;
+using testing_support::ChildOutcome;
+using testing_support::Cp866;
+
+testing_support::TempDir& Work() {
+  static testing_support::TempDir work;
+  return work;
+}
+
+// The native console line of an accepted ("") or rejected answer.
+std::string ConsoleLine(const std::string& comment) {
+  return Cp866(comment.empty() ? std::string("ok  \r\n") : "WA Неверный ответ " + comment + " \r\n");
+}
+
+ChildOutcome RunNative(const char* binary, const std::string& input, const std::string& output,
+                       std::vector<std::string> environment) {
+  ChildOptions options({"checker", Work().Write("input.txt", input), Work().Write("output.txt", output),
+                        Work().Write("answer.txt", "")});
+  options.environment.insert(options.environment.end(), environment.begin(), environment.end());
+  return testing_support::RunProgram(binary, options);
+}
+
+std::string Joined(const std::vector<std::string>& cuts) {
+  std::string text;
+  for (const std::string& cut : cuts) text += cut + "\n";
+  return text;
+}
+
+const char* kSquare = "2 4 0 0 10 0 10 10 0 10";
+const char* kSquare3 = "3 4 0 0 10 0 10 10 0 10";
+const char* kL = "2 6 0 0 10 0 10 4 4 4 4 10 0 10";  // the notch's corner, vertex 4, is reflex
+const char* kU = "3 8 0 0 10 0 10 10 7 10 7 3 3 3 3 10 0 10";
+const char* kU2 = "2 8 0 0 10 0 10 10 7 10 7 3 3 3 3 10 0 10";
+
+struct RuleCase {
+  const char* what;
+  const char* input;
+  std::vector<std::string> cuts;
+  // The comments, "" for accepted: classic in the order written and reversed, then strict.
+  const char* classic;
+  const char* classicReversed;
+  const char* strict;
+  const char* strictReversed;
+};
+
+const RuleCase kRuleCases[] = {
+    {"a triangle the cut misses, both ends on edge lines", "2 3 0 0 1 0 0 1", {"20 0 0 5"}, "", "",
+     "Точка 1 Разреза 1 не лежит на границе многоугольника", "Точка 1 Разреза 1 не лежит на границе многоугольника"},
+    {"a cut beside the square, both ends on edge lines", kSquare, {"15 0 15 10"}, "", "",
+     "Точка 1 Разреза 1 не лежит на границе многоугольника", "Точка 1 Разреза 1 не лежит на границе многоугольника"},
+    {"an L whose cut leaves through the notch", kL, {"10 2 2 10"}, "", "", "Разрез 1 пересекает сторону 3",
+     "Разрез 1 пересекает сторону 3"},
+    {"a U with one cut in each arm", kU, {"0 5 3 5", "7 4 10 6"}, "Отрезки 1 и 2 пересекаются", "", "", ""},
+    {"a cut through the L's reflex corner", kL, {"8 0 0 8"}, "", "", "Разрез 1 проходит через вершину 4",
+     "Разрез 1 проходит через вершину 4"},
+    {"a cut across the U's gap, outside", kU2, {"3 8 7 8"}, "", "", "Разрез 1 проходит вне многоугольника",
+     "Разрез 1 проходит вне многоугольника"},
+    {"a cut along an edge", kSquare, {"0 0 10 0"}, "", "", "Разрез 1 проходит по стороне 1", "Разрез 1 проходит по стороне 1"},
+    {"a cut without length", kSquare, {"0 0 0 0"}, "", "", "Разрез 1 имеет нулевую длину", "Разрез 1 имеет нулевую длину"},
+    {"a T: the second cut runs along the edge the first ends on", "3 4 0 -1 4 -1 4 1 0 1", {"0 0 4 0", "4 -1 4 1"},
+     "Отрезки 1 и 2 пересекаются", "", "Разрез 2 проходит по стороне 2", "Разрез 1 проходит по стороне 2"},
+    {"collinear cuts overlapping along an edge", kSquare3, {"0 0 5 0", "3 0 10 0"}, "", "",
+     "Разрез 1 проходит по стороне 1", "Разрез 1 проходит по стороне 1"},
+    // On the segment: an end beyond a vertex along its edge by just less than the tolerance is
+    // the vertex itself; by just more it is off the boundary.
+    {"an end beyond a vertex by just less than the tolerance", kSquare, {"10.0000009 0 0 10"}, "", "", "", ""},
+    {"an end beyond a vertex by just more than the tolerance", kSquare, {"10.0000011 0 0 10"}, "", "",
+     "Точка 1 Разреза 1 не лежит на границе многоугольника", "Точка 1 Разреза 1 не лежит на границе многоугольника"},
+    {"an end below a vertex by just less than the tolerance", kSquare, {"0 -0.0000009 10 10"}, "", "", "", ""},
+    {"an end below a vertex by just more than the tolerance", kSquare, {"0 -0.0000011 10 10"}, "", "",
+     "Точка 1 Разреза 1 не лежит на границе многоугольника", "Точка 1 Разреза 1 не лежит на границе многоугольника"},
+};
+
+TEST(StrictRule, JudgesWhereTheRulesDifferInEitherOrder) {
+  for (const RuleCase& c : kRuleCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> reversed = c.cuts;
+    std::reverse(reversed.begin(), reversed.end());
+    const struct {
+      const char* binary;
+      const char* rule;
+      const std::vector<std::string>& cuts;
+      const char* comment;
+    } runs[] = {
+        {CHECKER_BINARY, "CUTS_RULE=classic", c.cuts, c.classic},
+        {CHECKER_BINARY, "CUTS_RULE=classic", reversed, c.classicReversed},
+        {CHECKER_BINARY, "CUTS_RULE=strict", c.cuts, c.strict},
+        {CHECKER_BINARY, "CUTS_RULE=strict", reversed, c.strictReversed},
+        {CHECKER_STRICT, "CUTS_RULE=classic", c.cuts, c.strict},  // fixed: the environment changes nothing
+        {CHECKER_BINARY, "CUTS_RULE=", reversed, c.classicReversed},
+    };
+    for (const auto& run : runs) {
+      SCOPED_TRACE(std::string(run.rule) + " " + Joined(run.cuts));
+      const ChildOutcome outcome = RunNative(run.binary, c.input, Joined(run.cuts), {run.rule});
+      EXPECT_EQ(outcome.exitCode, *run.comment == '\0' ? 0 : 1);
+      EXPECT_EQ(outcome.console, ConsoleLine(run.comment));
+    }
+  }
+}
+
+TEST(StrictRule, AnUnknownRuleInTheEnvironmentIsTheCheckersFailure) {
+  const struct {
+    std::string setting;
+    const char* console;
+  } cases[] = {
+      {"CUTS_RULE=Strict", "ОШИБКА Недопустимое значение CUTS_RULE=Strict (ожидалось strict, classic или пусто) \r\n"},
+      {"CUTS_RULE=strict ", "ОШИБКА Недопустимое значение CUTS_RULE=strict  (ожидалось strict, classic или пусто) \r\n"},
+      {"CUTS_RULE=" + std::string(100, 's'), "ОШИБКА Слишком длинное значение CUTS_RULE \r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    const ChildOutcome outcome = RunNative(CHECKER_BINARY, kSquare, "0 5 10 5", {c.setting});
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.console, Cp866(c.console));
+  }
+}
+
+// A Kattis-format run: the flags behind the feedback folder, the output on standard input.
+struct KattisOutcome {
+  int exitCode;
+  std::string message;
+};
+
+KattisOutcome RunKattis(const char* binary, const std::string& output, std::vector<std::string> flags,
+                        const std::string& environment) {
+  static int run = 0;
+  const std::string folder = Work().File("feedback-" + std::to_string(++run)) + "/";
+  std::filesystem::create_directory(folder);
+  ChildOptions options({"checker-kattis", Work().Write("input.txt", kSquare), Work().Write("answer.txt", ""), folder});
+  options.commandLine.insert(options.commandLine.end(), flags.begin(), flags.end());
+  options.standardInput = Work().Write("output.txt", output);
+  if (!environment.empty()) options.environment.push_back(environment);
+  const ChildOutcome outcome = testing_support::RunProgram(binary, options);
+  return {outcome.exitCode, testing_support::ReadFileBytes(folder + "judgemessage.txt")};
+}
+
+TEST(StrictRule, AKattisFlagChoosesTheRuleAndWinsOverTheEnvironment) {
+  // Beside the square: accepted by the classic rule, rejected by the strict one.
+  const std::string beside = "15 0 15 10\n";
+  const std::string strictComment = "WA Неверный ответ Точка 1 Разреза 1 не лежит на границе многоугольника";
+  const struct {
+    const char* what;
+    const char* binary;
+    std::vector<std::string> flags;
+    const char* environment;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"nothing chooses", CHECKER_KATTIS, {}, "", 42, "ok"},
+      {"the flag", CHECKER_KATTIS, {"rule=strict"}, "", 43, strictComment},
+      {"the flag among others", CHECKER_KATTIS, {"float_tolerance", "1e-6", "rule=strict", "case_sensitive"}, "", 43,
+       strictComment},
+      {"the flag over the environment", CHECKER_KATTIS, {"rule=strict"}, "CUTS_RULE=classic", 43, strictComment},
+      {"the classic flag over the environment", CHECKER_KATTIS, {"rule=classic"}, "CUTS_RULE=strict", 42, "ok"},
+      {"the environment without a flag", CHECKER_KATTIS, {"case_sensitive"}, "CUTS_RULE=strict", 43, strictComment},
+      {"a flag naming no rule", CHECKER_KATTIS, {"rule=exact"}, "CUTS_RULE=strict", 1,
+       "ОШИБКА Недопустимый флаг rule=exact (ожидалось rule=strict или rule=classic)"},
+      {"the fixed executable ignores the flag", CHECKER_KATTIS_STRICT, {"rule=classic"}, "", 43, strictComment},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const KattisOutcome outcome = RunKattis(c.binary, beside, c.flags, c.environment);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_EQ(outcome.message, c.message + "\n");
+  }
+}
+
+TEST(StrictRule, EveryFixedRuleExecutableJudgesByTheStrictRule) {
+  // The triangle the cut misses: accepted by the classic rule, rejected by the strict one.
+  const std::string input = Work().Write("input.txt", "2 3 0 0 1 0 0 1");
+  const std::string output = Work().Write("output.txt", "20 0 0 5");
+  const std::string answer = Work().Write("answer.txt", "");
+  const struct {
+    const char* binary;
+    std::vector<std::string> arguments;
+    int exitCode;
+  } cases[] = {
+      {CHECKER_CMS_STRICT, {input, answer, output}, 0},
+      {CHECKER_EJUDGE_STRICT, {input, output, answer}, 5},
+      {CHECKER_BOCA_STRICT, {output, answer, input}, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.binary);
+    ChildOptions options({"checker"});
+    options.commandLine.insert(options.commandLine.end(), c.arguments.begin(), c.arguments.end());
+    options.environment.push_back("CUTS_RULE=classic");
+    const ChildOutcome outcome = testing_support::RunProgram(c.binary, options);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_NE((outcome.console + outcome.standardOutput).find("Точка 1 Разреза 1 не лежит на границе многоугольника"),
+              std::string::npos)
+        << outcome.console << outcome.standardOutput;
+  }
+}
+
+}  // namespace
