@@ -138,7 +138,8 @@ TEST_F(ExtendedTokens, ExtremesOfTheRange) {
 TEST_F(ExtendedTokens, RejectedTokens) {
   for (const char* token : {"2e4932", "1e4999", "1e-4999", "0e5000", "1e$1387", "1e18446744073709551617",
                             "1e$10000000000000001", "e5", "1.5e", "1.5e+", "1,5", "$10",
-                            "1.2.3", "1e5.5", "inf", "nan", "0x1p3", "1e", "+-1", "--1", "", "1d5", "1E5E5"}) {
+                            "1.2.3", "1e5.5", "inf", "nan", "0x1p3", "1e", "+-1", "--1", "", "1d5", "1E5E5",
+                            "1e1A"}) {  // a letter is no digit of base 10 (read as 1e20 once)
     Extended value;
     EXPECT_FALSE(ParseExtended(token, value)) << token;
   }

@@ -5,7 +5,7 @@
 namespace testing_support {
 
 JudgeOutcome RunAsJudge(const JudgeRun& run) {
-  ChildOptions options({run.program}, run.workingDirectory);
+  ChildOptions options({run.argumentZero.empty() ? run.program : run.argumentZero}, run.workingDirectory);
   options.commandLine.insert(options.commandLine.end(), run.arguments.begin(), run.arguments.end());
   options.environment = run.environment;
   options.standardInput = run.standardInput;
