@@ -13,6 +13,7 @@
 #include "tests/support/child_run.h"
 #include "tests/support/extended_values.h"
 #include "tests/support/in_process_test.h"
+#include "tests/support/stream_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {
@@ -22,19 +23,12 @@ using testing_support::BitsText;
 using testing_support::ChildOutcome;
 using testing_support::Cp866;
 using testing_support::Decimal;
-using testing_support::RunInChild;
+using testing_support::RunOnStream;
 using testing_support::SameBits;
 using testing_support::TempDir;
 
 CheckStream stream;
 
-// Runs the body as a child with this stream. Where the child shares this process (Windows
-// has no fork), the stream the body opened is closed after it, as a real exit would.
-ChildOutcome RunOnStream(const std::function<void()>& body) {
-  const ChildOutcome outcome = RunInChild({{"checker"}}, body);
-  CloseStream(stream);
-  return outcome;
-}
 
 // The readers run in this process; an unexpected end fails the one test.
 using Int32Tokens = testing_support::InProcessTest;
@@ -87,7 +81,7 @@ TEST_F(Int16Tokens, RangeAndMessage) {
   CloseStream(stream);
   for (const char* token : {"32768", "-32769", "$FFFF"}) {
     const std::string path = dir.Write("big.txt", token);
-    const ChildOutcome outcome = RunOnStream([&] {
+    const ChildOutcome outcome = RunOnStream(stream, [&] {
       OpenStream(stream, path.c_str(), RoleOutput);
       ReadInt16(stream);
     });
@@ -215,7 +209,7 @@ TEST(NumberMessages, AreRoutedAndCut) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string path = dir.Write("numbers.txt", c.content);
-    const ChildOutcome outcome = RunOnStream([&] {
+    const ChildOutcome outcome = RunOnStream(stream, [&] {
       OpenStream(stream, path.c_str(), c.role);
       if (c.real)
         ReadExtended(stream);
@@ -237,7 +231,7 @@ TEST(NumberMessages, Token250KeepsOnly247OfItsCharacters) {
   ASSERT_EQ(expected.size(), 255u);
   TempDir dir;
   const std::string path = dir.Write("numbers.txt", std::string(250, 'q'));
-  const ChildOutcome outcome = RunOnStream([&] {
+  const ChildOutcome outcome = RunOnStream(stream, [&] {
     OpenStream(stream, path.c_str(), RoleOutput);
     ReadExtended(stream);
   });
