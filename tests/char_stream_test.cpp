@@ -6,7 +6,7 @@
 
 #include "checklib/char_stream.h"
 #include "platform/file_reader.h"
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 #include "tests/support/in_process_test.h"
 #include "tests/support/stream_run.h"
 #include "tests/support/temp_dir.h"

@@ -10,7 +10,7 @@
 #include "examples/compare-reals/number_text.h"
 #include "examples/compare-reals/verify_answer.h"
 #include "checklib/extended_text.h"
-#include "tests/support/cp866_reference.h"
+#include "harness/cp866_reference.h"
 #include "tests/support/extended_values.h"
 
 namespace {

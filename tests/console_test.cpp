@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/child_run.h"
-#include "tests/support/cp866_reference.h"
+#include "harness/child_run.h"
+#include "harness/cp866_reference.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "library/messages.h"
 #include "platform/console_encoding.h"
 #include "protocols/messages.h"
-#include "tests/support/cp866_reference.h"
+#include "harness/cp866_reference.h"
 
 namespace {
 

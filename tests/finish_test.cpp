@@ -10,7 +10,7 @@
 #include "checklib/finish.h"
 #include "checklib/verdict.h"
 #include "platform/process_exit.h"
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {

@@ -7,7 +7,7 @@
 
 #include "library/messages.h"
 #include "protocols/judge_text.h"
-#include "tests/support/cp866_reference.h"
+#include "harness/cp866_reference.h"
 #include "tests/support/judge_rules.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "checklib/numbers.h"
 #include "library/decimal_powers.h"
 #include "library/number_syntax.h"
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 #include "tests/support/extended_values.h"
 #include "tests/support/in_process_test.h"
 #include "tests/support/stream_run.h"

@@ -8,8 +8,8 @@
 #include "checker/verify_answer.h"
 #include "picture/capture_verdict.h"
 #include "picture/collect_model.h"
-#include "tests/support/cp866_reference.h"
-#include "tests/support/in_process_run.h"
+#include "harness/cp866_reference.h"
+#include "harness/in_process_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "picture/pieces.h"
 #include "picture/xml_text.h"
-#include "tests/support/cp866_reference.h"
+#include "harness/cp866_reference.h"
 #include "tests/support/extended_values.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/support/judge_run.h"
 
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 
 namespace testing_support {
 

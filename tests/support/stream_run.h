@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "checklib/check_stream.h"
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 
 namespace testing_support {
 
