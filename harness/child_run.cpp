@@ -15,11 +15,11 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/command_line.h"
-#include "platform/process_exit.h"
 #include "harness/cp866_reference.h"
 #include "harness/in_process_run.h"
 #include "harness/program_command.h"
+#include "platform/command_line.h"
+#include "platform/process_exit.h"
 
 namespace testing_support {
 namespace {

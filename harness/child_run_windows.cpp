@@ -15,12 +15,12 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/command_line.h"
-#include "platform/process_exit.h"
 #include "harness/capture_file_windows.h"
 #include "harness/child_run.h"
 #include "harness/cp866_reference.h"
 #include "harness/in_process_run.h"
+#include "platform/command_line.h"
+#include "platform/process_exit.h"
 
 namespace testing_support {
 namespace {
@@ -134,9 +134,11 @@ ChildOutcome RunProgram(const std::string& program, const ChildOptions& options)
     AppendQuoted(line, Wide(argument));
   }
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  const std::wstring inputName = options.standardInput.empty() ? L"NUL" : Wide(options.standardInput == "/dev/null" ? "NUL" : options.standardInput);
-  const HANDLE input = CreateFileW(inputName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
-                                   0, nullptr);
+  // The named file, else NUL: a child never reads the test's own standard input.
+  const bool named = !options.standardInput.empty() && options.standardInput != "/dev/null";
+  const std::wstring inputName = named ? Wide(options.standardInput) : L"NUL";
+  const HANDLE input = CreateFileW(inputName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                   OPEN_EXISTING, 0, nullptr);
   const HANDLE error = CreateCaptureFile(L"out", true);
   const HANDLE output = CreateCaptureFile(L"out", true);
 

@@ -9,10 +9,10 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
+#include "harness/cp866_reference.h"
 #include "platform/command_line.h"
 #include "platform/console.h"
 #include "platform/process_exit.h"
-#include "harness/cp866_reference.h"
 
 namespace testing_support {
 namespace {

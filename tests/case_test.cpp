@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/case_folders.h"
 #include "harness/child_run.h"
 #include "harness/cp866_reference.h"
+#include "tests/support/case_folders.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "checklib/char_stream.h"
-#include "platform/file_reader.h"
 #include "harness/child_run.h"
+#include "platform/file_reader.h"
 #include "tests/support/in_process_test.h"
 #include "tests/support/stream_run.h"
 #include "tests/support/temp_dir.h"

@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
+#include "checklib/extended_text.h"
 #include "examples/compare-reals/messages.h"
 #include "examples/compare-reals/number_text.h"
 #include "examples/compare-reals/verify_answer.h"
-#include "checklib/extended_text.h"
 #include "harness/cp866_reference.h"
 #include "tests/support/extended_values.h"
 

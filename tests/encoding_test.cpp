@@ -5,10 +5,10 @@
 #include <string>
 
 #include "checker/messages.h"
+#include "harness/cp866_reference.h"
 #include "library/messages.h"
 #include "platform/console_encoding.h"
 #include "protocols/messages.h"
-#include "harness/cp866_reference.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "checklib/char_stream.h"
 #include "checklib/numbers.h"
+#include "harness/child_run.h"
 #include "library/decimal_powers.h"
 #include "library/number_syntax.h"
-#include "harness/child_run.h"
 #include "tests/support/extended_values.h"
 #include "tests/support/in_process_test.h"
 #include "tests/support/stream_run.h"

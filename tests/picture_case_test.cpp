@@ -10,8 +10,8 @@
 #include <fstream>
 #include <regex>
 
-#include "tests/support/case_folders.h"
 #include "harness/child_run.h"
+#include "tests/support/case_folders.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "checker/decision_record.h"
 #include "checker/verify_answer.h"
-#include "picture/capture_verdict.h"
-#include "picture/collect_model.h"
 #include "harness/cp866_reference.h"
 #include "harness/in_process_run.h"
+#include "picture/capture_verdict.h"
+#include "picture/collect_model.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
