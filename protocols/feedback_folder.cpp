@@ -1,6 +1,6 @@
 #include "protocols/feedback_folder.h"
 
-#include "library/messages.h"
+#include "checklib/verdict.h"
 #include "platform/file_writer.h"
 
 namespace protocols {
@@ -32,11 +32,11 @@ void RecordFeedbackFolder(const char* folder) { feedbackFolder = folder; }
 
 bool WriteFeedbackFile(std::string_view fileName, std::string_view line, checklib::Text& failure) {
   if (feedbackFolder == nullptr) {
-    failure = checklib::Join(checklib::messages::kResultFileFailure, fileName);
+    failure = checklib::ResultFileFailure(fileName);
     return false;
   }
   if (!BuildPath(fileName)) {
-    failure = checklib::Join(checklib::messages::kResultFileFailure, feedbackFolder);
+    failure = checklib::ResultFileFailure(feedbackFolder);
     return false;
   }
   platform::CreateForWriting(feedbackFile, feedbackPath);
@@ -44,7 +44,7 @@ bool WriteFeedbackFile(std::string_view fileName, std::string_view line, checkli
   platform::WriteText(feedbackFile, "\n");
   platform::CloseWriter(feedbackFile);
   if (!platform::WriterFailed(feedbackFile)) return true;
-  failure = checklib::Join(checklib::messages::kResultFileFailure, feedbackPath);
+  failure = checklib::ResultFileFailure(feedbackPath);
   return false;
 }
 

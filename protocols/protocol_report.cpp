@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include "platform/write_all.h"
 #include "protocols/feedback_folder.h"
 #include "protocols/judge_text.h"
@@ -44,8 +42,8 @@ constexpr FileChannel kFileChannels[] = {
     {JudgeErrorFile, "judgeerror.txt"},
 };
 constexpr StreamChannel kStreamChannels[] = {
-    {StandardOutput, STDOUT_FILENO, messages::kStandardOutputFailure},
-    {StandardError, STDERR_FILENO, messages::kStandardErrorFailure},
+    {StandardOutput, platform::kStandardOutput, messages::kStandardOutputFailure},
+    {StandardError, platform::kStandardError, messages::kStandardErrorFailure},
 };
 
 // Writes the line on every channel of the set, all of them even after a failure; false when
@@ -80,7 +78,7 @@ void ReportWith(const ProtocolTable& table, const Verdict& verdict) {
   bool delivered = true;
   if (!table.score.accepted.empty()) {
     const std::string_view score = verdict.kind == VerdictKind::Accepted ? table.score.accepted : table.score.rejected;
-    delivered = WriteLine(STDOUT_FILENO, score);
+    delivered = WriteLine(platform::kStandardOutput, score);
     if (!delivered) failure = messages::kStandardOutputFailure;
   }
   if (delivered) delivered = Deliver(route.verdict, MessageLine(verdict, route.mostCharacters).View(), failure);
