@@ -3,13 +3,13 @@
 # cases. Fails on the first finding (a crash, a sanitizer report, a broken property, a
 # time-out or running out of memory); the input that found it is kept in the findings
 # folder (FUZZ_FINDINGS, default fuzz-findings/).
-#   fuzz/run.sh [seconds per target, default 30] [target names, default: numbers run picture]
+#   fuzz/run.sh [seconds per target, default 30] [target names, default: numbers run picture strict_order]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 targets=("$@")
-((${#targets[@]} > 0)) || targets=(numbers run picture)
+((${#targets[@]} > 0)) || targets=(numbers run picture strict_order)
 findings="${FUZZ_FINDINGS:-fuzz-findings}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
