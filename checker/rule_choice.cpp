@@ -5,7 +5,6 @@
 #include <checklib/checklib.h>
 
 #include "checker/messages.h"
-#include "platform/environment.h"
 
 namespace cuts {
 namespace {
@@ -38,11 +37,11 @@ CutRule RuleFromEnvironment() {
   // Longer than any rule's name, and short enough to quote whole in a comment.
   char value[64];
   std::size_t length = 0;
-  switch (platform::ReadEnvironment("CUTS_RULE", value, sizeof value, length)) {
-    case platform::EnvironmentRead::Unset: return CutRule::Classic;
-    case platform::EnvironmentRead::TooLong:
+  switch (checklib::ReadChoice("CUTS_RULE", value, sizeof value, length)) {
+    case checklib::ChoiceRead::Unset: return CutRule::Classic;
+    case checklib::ChoiceRead::TooLong:
       checklib::Finish(checklib::VerdictCheckerError, checklib::Text(messages::kRuleVariableTooLong));
-    case platform::EnvironmentRead::Value: break;
+    case checklib::ChoiceRead::Value: break;
   }
   const std::string_view name(value, length);
   CutRule rule = CutRule::Classic;

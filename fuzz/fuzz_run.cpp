@@ -16,7 +16,7 @@
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
 #include "fuzz/run_harness.h"
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 
 namespace {
 
@@ -77,8 +77,7 @@ void Report(const char* where, const Seen& seen) {
 // Whatever earlier inputs left in this process must not show in the check of this one.
 void ExpectSameAsFreshProcess(const std::string& output) {
   fuzzing::WriteFile(Files().output, reinterpret_cast<const std::uint8_t*>(output.data()), output.size());
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+  const std::vector<std::string> environment = testing_support::ThisEnvironment();
   for (const bool withResultFile : {false, true}) {
     std::remove(Files().result.c_str());
     const testing_support::InProcessOutcome here = fuzzing::RunCheckCapturingConsole(CommandLine(withResultFile), Check);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/in_process_run.h"
+#include "harness/in_process_run.h"
 
 namespace fuzzing {
 

@@ -1,5 +1,13 @@
 #include "checklib/extended_text.h"
 
+#include "library/number_syntax.h"
+
+namespace checklib {
+
+bool ExtendedFromToken(std::string_view token, Extended& value) { return ParseExtended(token, value); }
+
+}  // namespace checklib
+
 #if !CHECKLIB_X87_LONG_DOUBLE && LDBL_MANT_DIG == 113
 #include <bit>
 #include <cfenv>

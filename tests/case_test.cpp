@@ -21,13 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "harness/child_run.h"
+#include "harness/cp866_reference.h"
 #include "tests/support/case_folders.h"
-#include "tests/support/child_run.h"
-#include "tests/support/cp866_reference.h"
 #include "tests/support/temp_dir.h"
-#if defined(_WIN32)
-#include "tests/support/process_run_windows.h"
-#endif
 
 namespace {
 
@@ -53,27 +50,20 @@ struct LanguageRun {
 };
 constexpr LanguageRun kLanguageRuns[] = {{nullptr, ""}, {"en", ".en"}};
 
-#if defined(_WIN32)
-Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory, const LanguageRun& language) {
-  // The program named without its .exe, so the usage text reads as on Linux.
-  std::vector<std::string> commandLine{fs::path(checkerBinary).stem().string()};
-  commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
-  // The child inherits this process's environment.
-  _putenv_s("CHECKLIB_LANG", language.value != nullptr ? language.value : "");
-  const testing_support::ProgramOutcome run = testing_support::RunProgram(checkerBinary, commandLine, directory);
-  _putenv_s("CHECKLIB_LANG", "");
-  return {run.exitCode, run.standardError, run.standardOutput};
-}
-#else
 Outcome RunChecker(const std::vector<std::string>& arguments, const std::string& directory, const LanguageRun& language) {
   // Judging systems name the program as they like; the usage text shows what they chose.
-  testing_support::ChildOptions options({fs::path(checkerBinary).filename().string()}, directory);
+  // On Windows it is named without its .exe, so that the usage text reads as on Linux.
+  const fs::path program(checkerBinary);
+#if defined(_WIN32)
+  testing_support::ChildOptions options({program.stem().string()}, directory);
+#else
+  testing_support::ChildOptions options({program.filename().string()}, directory);
+#endif
   options.commandLine.insert(options.commandLine.end(), arguments.begin(), arguments.end());
   if (language.value != nullptr) options.environment.push_back(std::string("CHECKLIB_LANG=") + language.value);
   const testing_support::ChildOutcome run = testing_support::RunProgram(checkerBinary, options);
   return {run.exitCode, run.console, run.standardOutput};
 }
-#endif
 
 std::vector<std::string> CaseNames() { return testing_support::CaseFolderNames(casesFolder); }
 

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "checklib/char_stream.h"
+#include "harness/child_run.h"
 #include "platform/file_reader.h"
-#include "tests/support/child_run.h"
 #include "tests/support/in_process_test.h"
+#include "tests/support/stream_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {
@@ -15,19 +16,12 @@ namespace {
 
 using testing_support::ChildOutcome;
 using testing_support::Cp866;
-using testing_support::RunInChild;
+using testing_support::RunOnStream;
 using testing_support::TempDir;
 
 // The stream under test lives in static storage, as the library's own streams do.
 CheckStream stream;
 
-// Runs the body as a child with this stream. Where the child shares this process (Windows
-// has no fork), the stream the body opened is closed after it, as a real exit would.
-ChildOutcome RunOnStream(const std::function<void()>& body) {
-  const ChildOutcome outcome = RunInChild({{"checker"}}, body);
-  CloseStream(stream);
-  return outcome;
-}
 
 
 class CharStream : public testing_support::InProcessTest {
@@ -165,7 +159,7 @@ TEST_P(StreamErrors, LongTokenIsRoutedByRole) {
   const ErrorCase& c = GetParam();
   TempDir dir;
   const std::string path = dir.Write("data.txt", std::string(256, '7'));
-  const ChildOutcome outcome = RunOnStream([&] {
+  const ChildOutcome outcome = RunOnStream(stream, [&] {
     OpenStream(stream, path.c_str(), c.role);
     ReadToken(stream, BlankChars, BlankChars);
   });
@@ -184,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StreamErrorsAtEnd, ReadingPastTheEndIsACheckerFailureOnEveryRole) {
   TempDir dir;
   const std::string path = dir.Write("data.txt", "");
-  const ChildOutcome outcome = RunOnStream([&] {
+  const ChildOutcome outcome = RunOnStream(stream, [&] {
     OpenStream(stream, path.c_str(), RoleOutput);
     NextChar(stream);
   });
@@ -194,7 +188,7 @@ TEST(StreamErrorsAtEnd, ReadingPastTheEndIsACheckerFailureOnEveryRole) {
 
 TEST(StreamErrorsAtEnd, AFailingReadIsAReadError) {
   TempDir dir;  // a folder opens for reading, but reading it fails
-  const ChildOutcome outcome = RunOnStream([&] { OpenStream(stream, dir.path().c_str(), RoleInput); });
+  const ChildOutcome outcome = RunOnStream(stream, [&] { OpenStream(stream, dir.path().c_str(), RoleInput); });
   EXPECT_EQ(outcome.exitCode, 5);
   EXPECT_EQ(outcome.console, Cp866("ОШИБКА Ошибка чтения файла (" + dir.path() + ") \r\n"));
 }
@@ -202,7 +196,7 @@ TEST(StreamErrorsAtEnd, AFailingReadIsAReadError) {
 TEST(StreamErrorsAtEnd, BracketedNameIsCutAt255Bytes) {
   TempDir dir;
   const std::string path = dir.Write(std::string(240, 'n'), std::string(300, '1'));
-  const ChildOutcome outcome = RunOnStream([&] {
+  const ChildOutcome outcome = RunOnStream(stream, [&] {
     OpenStream(stream, path.c_str(), RoleInput);
     ReadToken(stream, BlankChars, BlankChars);
   });

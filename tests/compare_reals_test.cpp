@@ -6,10 +6,11 @@
 #include <random>
 #include <string>
 
+#include "checklib/extended_text.h"
 #include "examples/compare-reals/messages.h"
 #include "examples/compare-reals/number_text.h"
 #include "examples/compare-reals/verify_answer.h"
-#include "tests/support/cp866_reference.h"
+#include "harness/cp866_reference.h"
 #include "tests/support/extended_values.h"
 
 namespace {
@@ -69,6 +70,18 @@ struct TextCase {
   const char* text;
 };
 
+// A value as the library reads it from a file, where the shown text is pasted back.
+Extended Read(const char* token) {
+  Extended value;
+  EXPECT_TRUE(checklib::ExtendedFromToken(token, value)) << token;
+  return value;
+}
+
+bool ReaderReadsBack(const std::string& text, Extended value) {
+  Extended read;
+  return checklib::ExtendedFromToken(text, read) && testing_support::SameBits(read, value);
+}
+
 TEST(RealText, ShowsTheShortestDecimalThatReadsBack) {
   const TextCase cases[] = {
       {Int(0), "0"},
@@ -80,6 +93,11 @@ TEST(RealText, ShowsTheShortestDecimalThatReadsBack) {
       {Int(1000000), "1000000"},
       {Decimal("123456789012345678"), "123456789012345678"},
       {Decimal("1e20"), "100000000000000000000"},
+      // From 2^64 to 1e21 the integer part has more digits than the value needs: the digits
+      // behind the shortest ones are zeros, not the binary value's own digits.
+      {Read("123456789012345678901"), "123456789012345678900"},
+      {Read("123456789012345678904"), "123456789012345678900"},  // the reader's value, not the nearest one
+      {Read("18446744073709551616"), "18446744073709551616"},   // 2^64 needs every digit
       {Decimal("1e21"), "1e+21"},
       {Decimal("0.0001"), "0.0001"},
       {Decimal("1e-5"), "1e-05"},
@@ -108,14 +126,18 @@ TEST(RealText, EveryFiniteValueReadsBackAsItself) {
     const checklib::Text text = RealText(value);
     const std::string shown(text.View());
     SCOPED_TRACE(shown);
-    EXPECT_EQ(Decimal(shown.c_str()), value);
-    // No shorter text would do: one digit less no longer reads back.
+    // Through the library's reader where it reaches the value from so few digits, else
+    // correctly rounded; either way no shorter text would do for that reader.
+    const bool throughReader = ReaderReadsBack(shown, value);
+    if (!throughReader) {
+      EXPECT_EQ(Decimal(shown.c_str()), value);
+    }
     std::size_t digits = 0;
     for (const char c : shown.substr(0, shown.find('e'))) digits += c >= '0' && c <= '9';
     if (shown.find('e') != std::string::npos && digits > 1) {
-      char shorter[48];
-      std::snprintf(shorter, sizeof shorter, "%.*Le", static_cast<int>(digits) - 2, checklib::ToLongDouble(value));
-      EXPECT_NE(Decimal(shorter), value) << shorter;
+      char shorter[5000];
+      std::snprintf(shorter, sizeof shorter, "%.*Lg", static_cast<int>(digits) - 1, checklib::ToLongDouble(value));
+      EXPECT_FALSE(throughReader ? ReaderReadsBack(shorter, value) : Decimal(shorter) == value) << shorter;
     }
   }
 }

@@ -8,8 +8,8 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
-#include "tests/support/child_run.h"
-#include "tests/support/in_process_run.h"
+#include "harness/child_run.h"
+#include "harness/in_process_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

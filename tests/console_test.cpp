@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/child_run.h"
-#include "tests/support/cp866_reference.h"
+#include "harness/child_run.h"
+#include "harness/cp866_reference.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

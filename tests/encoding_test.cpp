@@ -6,11 +6,11 @@
 #include <string>
 
 #include "checker/messages.h"
+#include "harness/cp866_reference.h"
 #include "library/messages.h"
 #include "platform/console_encoding.h"
 #include "platform/glyph_policy.h"
 #include "protocols/messages.h"
-#include "tests/support/cp866_reference.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
 #include "checklib/verdict.h"
+#include "harness/child_run.h"
 #include "platform/process_exit.h"
-#include "tests/support/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {

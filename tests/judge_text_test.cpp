@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
+#include "harness/cp866_reference.h"
 #include "library/messages.h"
 #include "protocols/judge_text.h"
-#include "tests/support/cp866_reference.h"
 #include "tests/support/judge_rules.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -46,13 +46,9 @@ Outcome RunOnStream(const std::string& head, const std::string& fill, std::size_
   options.feed = [&](pid_t child, int pipe) {
     std::signal(SIGPIPE, SIG_IGN);  // the checker may stop reading early
     const auto writeAll = [&](const std::string& bytes) {
-      for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t written = write(pipe, bytes.data() + done, bytes.size() - done);
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
-        outcome.fedBytes += static_cast<std::uint64_t>(written);
-      }
-      return true;
+      const std::size_t taken = testing_support::WriteToChild(pipe, bytes);
+      outcome.fedBytes += taken;
+      return taken == bytes.size();
     };
     bool open = writeAll(head);
     for (std::size_t i = 0; open && i < repeats; ++i) {

@@ -8,11 +8,12 @@
 
 #include "checklib/char_stream.h"
 #include "checklib/numbers.h"
+#include "harness/child_run.h"
 #include "library/decimal_powers.h"
 #include "library/number_syntax.h"
-#include "tests/support/child_run.h"
 #include "tests/support/extended_values.h"
 #include "tests/support/in_process_test.h"
+#include "tests/support/stream_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {
@@ -22,19 +23,12 @@ using testing_support::BitsText;
 using testing_support::ChildOutcome;
 using testing_support::Cp866;
 using testing_support::Decimal;
-using testing_support::RunInChild;
+using testing_support::RunOnStream;
 using testing_support::SameBits;
 using testing_support::TempDir;
 
 CheckStream stream;
 
-// Runs the body as a child with this stream. Where the child shares this process (Windows
-// has no fork), the stream the body opened is closed after it, as a real exit would.
-ChildOutcome RunOnStream(const std::function<void()>& body) {
-  const ChildOutcome outcome = RunInChild({{"checker"}}, body);
-  CloseStream(stream);
-  return outcome;
-}
 
 // The readers run in this process; an unexpected end fails the one test.
 using Int32Tokens = testing_support::InProcessTest;
@@ -146,7 +140,7 @@ TEST_F(Int16Tokens, RangeAndMessage) {
   CloseStream(stream);
   for (const char* token : {"32768", "-32769", "$FFFF"}) {
     const std::string path = dir.Write("big.txt", token);
-    const ChildOutcome outcome = RunOnStream([&] {
+    const ChildOutcome outcome = RunOnStream(stream, [&] {
       OpenStream(stream, path.c_str(), RoleOutput);
       ReadInt16(stream);
     });
@@ -197,7 +191,8 @@ TEST_F(ExtendedTokens, ExtremesOfTheRange) {
 TEST_F(ExtendedTokens, RejectedTokens) {
   for (const char* token : {"2e4932", "1e4999", "1e-4999", "0e5000", "1e$1387", "1e18446744073709551617",
                             "1e$10000000000000001", "e5", "1.5e", "1.5e+", "1,5", "$10",
-                            "1.2.3", "1e5.5", "inf", "nan", "0x1p3", "1e", "+-1", "--1", "", "1d5", "1E5E5"}) {
+                            "1.2.3", "1e5.5", "inf", "nan", "0x1p3", "1e", "+-1", "--1", "", "1d5", "1E5E5",
+                            "1e1A"}) {  // a letter is no digit of base 10 (read as 1e20 once)
     Extended value;
     EXPECT_FALSE(ParseExtended(token, value)) << token;
   }
@@ -273,7 +268,7 @@ TEST(NumberMessages, AreRoutedAndCut) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string path = dir.Write("numbers.txt", c.content);
-    const ChildOutcome outcome = RunOnStream([&] {
+    const ChildOutcome outcome = RunOnStream(stream, [&] {
       OpenStream(stream, path.c_str(), c.role);
       if (c.real)
         ReadExtended(stream);
@@ -295,7 +290,7 @@ TEST(NumberMessages, Token250KeepsOnly247OfItsCharacters) {
   ASSERT_EQ(expected.size(), 255u);
   TempDir dir;
   const std::string path = dir.Write("numbers.txt", std::string(250, 'q'));
-  const ChildOutcome outcome = RunOnStream([&] {
+  const ChildOutcome outcome = RunOnStream(stream, [&] {
     OpenStream(stream, path.c_str(), RoleOutput);
     ReadExtended(stream);
   });

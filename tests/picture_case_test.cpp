@@ -10,8 +10,8 @@
 #include <fstream>
 #include <regex>
 
+#include "harness/child_run.h"
 #include "tests/support/case_folders.h"
-#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -81,7 +81,7 @@ bool HasFault(const std::string& markup) {
 }
 
 bool WellFormed(const std::string& path) {
-  return RunProgram(XMLLINT, {"--noout", "--nonet", path}, "").exitCode == 0;
+  return RunProgram(XMLLINT, {{"xmllint", "--noout", "--nonet", path}}).exitCode == 0;
 }
 
 std::vector<std::string> CaseNames() { return testing_support::CaseFolderNames(CASES_DIR); }
@@ -106,9 +106,9 @@ TEST_P(PictureOfCase, ShowsTheCheckersVerdict) {
 
   for (const char* name : {"picture.svg", "report.html"}) {
     SCOPED_TRACE(name);
-    const auto outcome = RunProgram(PICTURE_BINARY, {arguments[0], arguments[1], name}, work.path());
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
-    EXPECT_EQ(outcome.standardError, "");
+    const auto outcome = RunProgram(PICTURE_BINARY, {{"picture", arguments[0], arguments[1], name}, work.path()});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.console;
+    EXPECT_EQ(outcome.console, "");
     EXPECT_EQ(outcome.standardOutput, "");
     const std::string path = work.File(name);
     const std::string markup = ReadFileBytes(path);
@@ -121,9 +121,10 @@ TEST_P(PictureOfCase, ShowsTheCheckersVerdict) {
   // The Kattis visualizer: the same check with the output on standard input.
   if (arguments[1] != "output.txt" || !fs::is_regular_file(caseDir / "output.txt")) return;
   fs::create_directory(work.File("feedback"));
-  const auto kattis = RunProgram(PICTURE_KATTIS_BINARY, {arguments[0], "answer.txt", "feedback/"}, work.path(),
-                                 work.File("output.txt"));
-  EXPECT_EQ(kattis.exitCode, 0) << kattis.standardError;
+  testing_support::ChildOptions options({"picture-kattis", arguments[0], "answer.txt", "feedback/"}, work.path());
+  options.standardInput = work.File("output.txt");
+  const auto kattis = RunProgram(PICTURE_KATTIS_BINARY, options);
+  EXPECT_EQ(kattis.exitCode, 0) << kattis.console;
   const std::string judgeImage = work.File("feedback/judgeimage.svg");
   EXPECT_TRUE(WellFormed(judgeImage));
   EXPECT_EQ(Attribute(ReadFileBytes(judgeImage), "data-verdict"), expected.mark);
@@ -151,11 +152,13 @@ TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.back());
-    const auto outcome = RunProgram(PICTURE_BINARY, c.arguments, work.path());
+    std::vector<std::string> commandLine{"picture"};
+    commandLine.insert(commandLine.end(), c.arguments.begin(), c.arguments.end());
+    const auto outcome = RunProgram(PICTURE_BINARY, {commandLine, work.path()});
     EXPECT_EQ(outcome.exitCode, c.exitCode);
-    EXPECT_NE(outcome.standardError.find(c.message), std::string::npos) << outcome.standardError;
+    EXPECT_NE(outcome.console.find(c.message), std::string::npos) << outcome.console;
   }
-  const auto full = RunProgram(PICTURE_BINARY, {"input.txt", "output.txt", "/dev/full"}, work.path());
+  const auto full = RunProgram(PICTURE_BINARY, {{"picture", "input.txt", "output.txt", "/dev/full"}, work.path()});
   EXPECT_EQ(full.exitCode, 2) << "/dev/full has no picture ending";
 }
 
@@ -186,12 +189,12 @@ TEST(PictureOfHostileRun, AlwaysDrawnWithTheCheckersVerdict) {
     SCOPED_TRACE(c.what);
     work.Write("input.txt", c.input);
     work.Write("output.txt", c.output);
-    const auto checker = RunProgram(CHECKER_BINARY, {"input.txt", "output.txt", "answer.txt"}, work.path());
+    const auto checker = RunProgram(CHECKER_BINARY, {{"checker", "input.txt", "output.txt", "answer.txt"}, work.path()});
     const char* marks[] = {"ok", "wrong-answer", "presentation-error", "", "", "checker-failure"};
     ASSERT_TRUE(checker.exitCode >= 0 && checker.exitCode <= 5);
     for (const char* name : {"picture.svg", "report.html"}) {
-      const auto outcome = RunProgram(PICTURE_BINARY, {"input.txt", "output.txt", name}, work.path());
-      EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
+      const auto outcome = RunProgram(PICTURE_BINARY, {{"picture", "input.txt", "output.txt", name}, work.path()});
+      EXPECT_EQ(outcome.exitCode, 0) << outcome.console;
       EXPECT_TRUE(WellFormed(work.File(name)));
       const std::string markup = ReadFileBytes(work.File(name));
       EXPECT_EQ(Attribute(markup, "data-verdict"), marks[checker.exitCode]);

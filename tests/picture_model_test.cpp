@@ -8,12 +8,12 @@
 
 #include "checker/decision_record.h"
 #include "checker/verify_answer.h"
+#include "harness/cp866_reference.h"
+#include "harness/in_process_run.h"
 #include "picture/capture_verdict.h"
 #include "picture/collect_model.h"
 #include "picture/strict_findings.h"
 #include "picture/svg_writer.h"
-#include "tests/support/cp866_reference.h"
-#include "tests/support/in_process_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

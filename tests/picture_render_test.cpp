@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "tests/support/program_run.h"
+#include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -96,8 +96,11 @@ Image Screenshot(const std::string& file, const std::string& png, const std::str
   std::vector<std::string> arguments{"--headless", "--disable-gpu", "--hide-scrollbars", "--user-data-dir=" + profile,
                                      "--screenshot=" + png, "--window-size=800,800", "file://" + file};
   if (geteuid() == 0) arguments.insert(arguments.begin(), "--no-sandbox");  // the sandbox refuses root
-  const auto outcome = RunProgram(CHROMIUM, arguments, "");
-  if (outcome.exitCode != 0) throw std::runtime_error("chromium failed: " + outcome.standardError);
+  arguments.insert(arguments.begin(), CHROMIUM);
+  testing_support::ChildOptions options(arguments);
+  options.environment = testing_support::ThisEnvironment();  // a browser needs its home and more
+  const auto outcome = RunProgram(CHROMIUM, options);
+  if (outcome.exitCode != 0) throw std::runtime_error("chromium failed: " + outcome.console);
   return DecodePng(ReadFileBytes(png));
 }
 
@@ -121,8 +124,8 @@ TEST(PictureInBrowser, ShowsTheFaultOfAWrongAnswerAndThePiecesOfAnAcceptedOne) {
   for (const Look& look : looks) {
     SCOPED_TRACE(look.picture);
     const std::string picture = (shots / look.picture).string();
-    const auto made = RunProgram(PICTURE_BINARY, {"input.txt", look.answer, picture}, EXAMPLE_DIR);
-    ASSERT_EQ(made.exitCode, 0) << made.standardError;
+    const auto made = RunProgram(PICTURE_BINARY, {{PICTURE_BINARY, "input.txt", look.answer, picture}, EXAMPLE_DIR});
+    ASSERT_EQ(made.exitCode, 0) << made.console;
     const Image image = Screenshot(picture, picture + ".png", profile.path());
     ASSERT_EQ(image.width, 800u);
     ASSERT_EQ(image.height, 800u);

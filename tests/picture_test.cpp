@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "harness/cp866_reference.h"
 #include "picture/pieces.h"
 #include "picture/xml_text.h"
-#include "tests/support/cp866_reference.h"
 #include "tests/support/extended_values.h"
 
 namespace {

@@ -211,19 +211,23 @@ TEST(Protocols, WrongArgumentCountsAreJudgeErrorsWithTheUsageText) {
     std::vector<std::string> arguments;
     int exitCode;
     const char* usage;
+    const char* argumentZero;  // "": the program's path
   } cases[] = {
-      {"kattis", {"in", "ans"}, 1, "checker-kattis <input file> <answer file> <feedback folder>/ [<arguments>] < <output file>"},
-      {"cms", {"in", "ans"}, 1, "checker-cms <input file> <answer file> <output file>"},
-      {"cms", {"in", "ans", "out", "more"}, 1, "checker-cms <input file> <answer file> <output file>"},
-      {"ejudge", {"in"}, 6, "checker-ejudge <input file> <output file> [<answer file>]"},
-      {"ejudge", {"in", "out", "ans", "more"}, 6, "checker-ejudge <input file> <output file> [<answer file>]"},
-      {"boca", {"out", "ans"}, 43, "checker-boca <output file> <answer file> <input file>"},
+      {"kattis", {"in", "ans"}, 1, "checker-kattis <input file> <answer file> <feedback folder>/ [<arguments>] < <output file>", ""},
+      {"cms", {"in", "ans"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      {"cms", {"in", "ans", "out", "more"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      {"ejudge", {"in"}, 6, "checker-ejudge <input file> <output file> [<answer file>]", ""},
+      {"ejudge", {"in", "out", "ans", "more"}, 6, "checker-ejudge <input file> <output file> [<answer file>]", ""},
+      {"boca", {"out", "ans"}, 43, "checker-boca <output file> <answer file> <input file>", ""},
+      // A Windows-style path names the program behind its last backslash too.
+      {"cms", {"in"}, 1, "checker-cms <input file> <answer file> <output file>", "C:\\judge\\checker-cms"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.judge);
     const Judge& judge = JudgeNamed(c.judge);
     TempDir work;
     JudgeRun run(judge.program, c.arguments);
+    run.argumentZero = c.argumentZero;
     run.workingDirectory = work.path();
     const JudgeOutcome outcome = RunAsJudge(run);
     EXPECT_EQ(outcome.exitCode, c.exitCode);

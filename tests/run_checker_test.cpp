@@ -9,7 +9,7 @@
 #include "checklib/finish.h"
 #include "checklib/numbers.h"
 #include "checklib/run_checker.h"
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {

@@ -10,7 +10,7 @@
 #include "checklib/char_stream.h"
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {

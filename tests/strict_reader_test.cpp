@@ -7,7 +7,7 @@
 #include "checklib/extended_text.h"
 #include "checklib/strict_reader.h"
 #include "platform/process_exit.h"
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace checklib {

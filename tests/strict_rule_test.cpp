@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

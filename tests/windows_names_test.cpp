@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/child_run.h"
-#include "tests/support/process_run_windows.h"
+#include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -40,14 +39,14 @@ TEST(WindowsNames, NonAsciiNamesOpenAndAreRenderedInMessages) {
     TempDir dir;
     dir.Write("вход.txt", kSquare);
     // Missing, the output file's name reaches the message.
-    const auto missing = RunProgram(CHECKER_BINARY, {"checker", "вход.txt", c.name, "вход.txt"}, dir.path());
+    const auto missing = RunProgram(CHECKER_BINARY, {{"checker", "вход.txt", c.name, "вход.txt"}, dir.path()});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.standardError, Cp866("PE Неверный формат вывода Отсутствует файл ") + c.shown + " \r\n");
+    EXPECT_EQ(missing.console, Cp866("PE Неверный формат вывода Отсутствует файл ") + c.shown + " \r\n");
     // Present, it is read: the same name opens the very file.
     dir.Write(c.name, kCorrect);
-    const auto present = RunProgram(CHECKER_BINARY, {"checker", "вход.txt", c.name, "вход.txt"}, dir.path());
+    const auto present = RunProgram(CHECKER_BINARY, {{"checker", "вход.txt", c.name, "вход.txt"}, dir.path()});
     EXPECT_EQ(present.exitCode, 0);
-    EXPECT_EQ(present.standardError, "ok  \r\n");
+    EXPECT_EQ(present.console, "ok  \r\n");
   }
 }
 
@@ -56,9 +55,9 @@ TEST(WindowsNames, ResultFileIsCreatedUnderItsExactName) {
   dir.Write("in", kSquare);
   dir.Write("out", kCorrect);
   dir.Write("результат.txt", "an older, longer result that must not survive in part");
-  const auto run = RunProgram(CHECKER_BINARY, {"checker", "in", "out", "in", "результат.txt"}, dir.path());
+  const auto run = RunProgram(CHECKER_BINARY, {{"checker", "in", "out", "in", "результат.txt"}, dir.path()});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(run.console, "");
   EXPECT_EQ(ReadFileBytes(dir.File("результат.txt")), ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n");
   EXPECT_FALSE(FileExists(dir.File("?????????.txt")));
 }
@@ -67,9 +66,9 @@ TEST(WindowsNames, UnwritableResultNameIsShownRendered) {
   TempDir dir;
   dir.Write("in", kSquare);
   dir.Write("out", kCorrect);
-  const auto run = RunProgram(CHECKER_BINARY, {"checker", "in", "out", "in", "нет/café"}, dir.path());
+  const auto run = RunProgram(CHECKER_BINARY, {{"checker", "in", "out", "in", "нет/café"}, dir.path()});
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(run.standardError, Cp866("ОШИБКА Невозможно создать файл с результатом проверки нет/caf? \r\n"));
+  EXPECT_EQ(run.console, Cp866("ОШИБКА Невозможно создать файл с результатом проверки нет/caf? \r\n"));
 }
 
 }  // namespace

@@ -21,25 +21,55 @@ checklib::Text Written(const NumberBuffer& buffer, int length) {
   return checklib::Text(std::string_view(buffer, written < sizeof buffer ? written : sizeof buffer - 1));
 }
 
+bool ReaderReadsBack(const char* text, checklib::Extended value) {
+  checklib::Extended read;
+  return checklib::ExtendedFromToken(text, read) && read == value;
+}
+
+bool RoundingReadsBack(const char* text, checklib::Extended value) { return checklib::ExtendedFromDecimal(text) == value; }
+
+// The value rounded to `digits` significant digits, as shown: "%g" writes them without an
+// exponent from 1e-4 on and drops the zeros behind the point; an integer part longer than
+// the digits is filled with zeros ("%g" would write the binary value's own digits there,
+// 123456789012345678896 for 123456789012345678900). Returns the length.
+int Format(long double shown, int digits, NumberBuffer& buffer) {
+  NumberBuffer scientific;
+  const int length = std::snprintf(scientific, sizeof scientific, "%.*Le", digits - 1, shown);
+  const char* exponentMark = std::strchr(scientific, 'e');
+  const long exponent = exponentMark != nullptr ? std::strtol(exponentMark + 1, nullptr, 10) : 0;
+  if (exponentMark == nullptr || exponent < digits || exponent >= kMaxDigits)  // "inf" and "nan" too
+    return exponentMark == nullptr ? std::snprintf(buffer, sizeof buffer, "%s", scientific)
+                                   : std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, shown);
+  int at = 0;
+  for (const char* c = scientific; c != exponentMark; ++c)
+    if (*c != '.') buffer[at++] = *c;
+  for (long zero = digits; zero <= exponent; ++zero) buffer[at++] = '0';
+  buffer[at] = '\0';
+  return length > 0 ? at : length;
+}
+
+// The fewest significant digits whose text reads back as the value; the text is left in
+// the buffer. 0 when no count up to 21 does.
+int ShortestDigits(long double shown, checklib::Extended value, bool (*readsBack)(const char*, checklib::Extended),
+                   NumberBuffer& buffer, int& length) {
+  for (int digits = 1; digits <= kMaxDigits; ++digits) {
+    length = Format(shown, digits, buffer);
+    if (readsBack(buffer, value)) return digits;
+  }
+  return 0;
+}
+
 }  // namespace
 
 checklib::Text RealText(checklib::Extended value) {
   // Exact where long double is the x87 format or wider; printf then rounds the one value.
   const long double shown = checklib::ToLongDouble(value);
   NumberBuffer buffer;
-  int digits = 1;
-  for (; digits < kMaxDigits; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, shown);
-    if (checklib::ExtendedFromDecimal(buffer) == value) break;
-  }
-  // The digits are found in the scientific form; "%g" then shows them without an exponent
-  // wherever that takes at most 21 digits, and drops the zeros behind the point.
-  const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, shown);
-  const char* exponentMark = std::strchr(buffer, 'e');
-  if (exponentMark == nullptr) return Written(buffer, length);  // "inf" or "nan": never read, still shown
-  const long exponent = std::strtol(exponentMark + 1, nullptr, 10);
-  const int shownDigits = exponent >= digits && exponent < kMaxDigits ? static_cast<int>(exponent) + 1 : digits;
-  return Written(buffer, std::snprintf(buffer, sizeof buffer, "%.*Lg", shownDigits, shown));
+  int length = 0;
+  if (ShortestDigits(shown, value, ReaderReadsBack, buffer, length) == 0 &&
+      ShortestDigits(shown, value, RoundingReadsBack, buffer, length) == 0)
+    length = Format(shown, kMaxDigits, buffer);
+  return Written(buffer, length);
 }
 
 checklib::Text CountText(std::uint64_t count) {

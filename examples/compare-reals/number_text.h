@@ -7,9 +7,13 @@
 
 namespace compare_reals {
 
-// The shortest decimal that reads back (correctly rounded) as exactly this 80-bit value,
-// at most 21 significant digits: "0.1", "-0", "1000000", "1e-05", "1.189731495357231765e+4932".
-// Values from 1e-4 to below 1e21 are written without an exponent.
+// The shortest decimal that reads back as exactly this 80-bit value, at most 21 significant
+// digits: "0.1", "-0", "1000000", "1e-05", "123456789012345678900", "1.189731495357231765e+4932".
+// "Reads back" means through the library's own reader (ExtendedFromToken, the reader of the
+// files), which is where a jury pastes a shown value; it does not always round to nearest,
+// so for a value it reaches from no text of 21 digits or fewer, the shortest text that reads
+// back correctly rounded (ExtendedFromDecimal) is shown instead. Values from 1e-4 to below
+// 1e21 are written without an exponent, the digits behind the shortest ones as zeros.
 checklib::Text RealText(checklib::Extended value);
 
 // The decimal form of a count: "1", "18446744073709551615".

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "tests/support/in_process_run.h"
+#include "harness/in_process_run.h"
 
 namespace testing_support {
 

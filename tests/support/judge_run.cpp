@@ -1,11 +1,11 @@
 #include "tests/support/judge_run.h"
 
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 
 namespace testing_support {
 
 JudgeOutcome RunAsJudge(const JudgeRun& run) {
-  ChildOptions options({run.program}, run.workingDirectory);
+  ChildOptions options({run.argumentZero.empty() ? run.program : run.argumentZero}, run.workingDirectory);
   options.commandLine.insert(options.commandLine.end(), run.arguments.begin(), run.arguments.end());
   options.environment = run.environment;
   options.standardInput = run.standardInput;

@@ -14,6 +14,7 @@ struct JudgeRun {
 
   std::string program;
   std::vector<std::string> arguments;  // behind the program's path
+  std::string argumentZero;            // empty: the program's path
   std::string standardInput = "/dev/null";  // empty: standard input closed
   std::string workingDirectory;             // empty: unchanged
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin"};

@@ -2,6 +2,7 @@
 // The checking library: everything a checker needs, in one include.
 //
 //   RunChecker (run_checker.h)     the start: arithmetic, command line, streams, verification
+//   ReadChoice (run_choice.h)      a run's own choice from an environment variable
 //   inputFile, outputFile, answerFile (check_stream.h)  the three files, as streams
 //   NextChar, ReadToken, StreamError (char_stream.h)    characters, tokens, whose fault
 //   ReadInt16, ReadInt32, ReadInt64, ReadExtended (numbers.h)  numbers
@@ -30,6 +31,7 @@
 #include "checklib/language.h"
 #include "checklib/numbers.h"
 #include "checklib/run_checker.h"
+#include "checklib/run_choice.h"
 #include "checklib/text.h"
 #include "checklib/verdict.h"
 #include "checklib/verdict_codes.h"

@@ -1,11 +1,13 @@
 #pragma once
-// Decimal text to Extended the way the C library reads it, for constants in a checker's
-// own code and for reading back a value it printed: correctly rounded to the 80-bit value
-// nearest to the text (ties to even), with strtold's syntax (so inf, nan and hexadecimal
-// too). The files a checker judges are read by ReadExtended (numbers.h) instead, with the
-// library's own syntax and value. Allocates nothing; leaves the rounding mode as it was.
+// Decimal text to Extended, two ways. ExtendedFromDecimal reads it the way the C library
+// does, for constants in a checker's own code: correctly rounded to the 80-bit value nearest
+// to the text (ties to even), with strtold's syntax (so inf, nan and hexadecimal too).
+// ExtendedFromToken reads it as ReadExtended (numbers.h) reads a file's token, with the
+// library's own syntax and value: what a checker shows a jury should read back through it.
+// Allocates nothing; leaves the rounding mode as it was.
 #include <cfloat>
 #include <cstdlib>
+#include <string_view>
 
 #include "checklib/extended.h"
 
@@ -17,5 +19,9 @@ inline Extended ExtendedFromDecimal(const char* text) { return ExtendedNearest(s
 #else
 Extended ExtendedFromDecimal(const char* text);
 #endif
+
+// The value ReadExtended gives for this token (digits accumulated in 80 bits, then scaled
+// once by a power of ten, so not always the nearest value); false where it refuses the token.
+bool ExtendedFromToken(std::string_view token, Extended& value);
 
 }  // namespace checklib

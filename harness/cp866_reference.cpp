@@ -1,4 +1,4 @@
-#include "tests/support/cp866_reference.h"
+#include "harness/cp866_reference.h"
 
 #include <iconv.h>
 

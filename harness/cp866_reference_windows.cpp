@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/cp866_reference.h"
+#include "harness/cp866_reference.h"
 
 namespace testing_support {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/in_process_run.h"
+#include "harness/in_process_run.h"
 
 #if !defined(_WIN32)
 #include <sys/mman.h>
@@ -9,10 +9,10 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
+#include "harness/cp866_reference.h"
 #include "platform/command_line.h"
 #include "platform/console.h"
 #include "platform/process_exit.h"
-#include "tests/support/cp866_reference.h"
 
 namespace testing_support {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,14 +11,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "harness/cp866_reference.h"
+#include "harness/in_process_run.h"
+#include "harness/program_command.h"
 #include "platform/command_line.h"
 #include "platform/process_exit.h"
-#include "tests/support/cp866_reference.h"
-#include "tests/support/in_process_run.h"
-#include "tests/support/program_command.h"
-#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 namespace {
@@ -97,6 +98,11 @@ void PrepareChild(const ChildOptions& options, const Descriptors& d) {
     if (equals == std::string::npos) _exit(97);
     setenv(assignment.substr(0, equals).c_str(), assignment.substr(equals + 1).c_str(), 1);
   }
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 std::vector<char*> ArgumentVector(const std::vector<std::string>& commandLine) {
@@ -180,8 +186,8 @@ ChildOutcome Run(const ChildOptions& options, const std::function<void()>& child
     const std::string path = options.resultFile.front() == '/' || options.workingDirectory.empty()
                                  ? options.resultFile
                                  : options.workingDirectory + "/" + options.resultFile;
-    outcome.resultWritten = FileExists(path);
-    if (outcome.resultWritten) outcome.result = ReadFileBytes(path);
+    outcome.resultWritten = access(path.c_str(), F_OK) == 0;
+    if (outcome.resultWritten) outcome.result = ReadWholeFile(path);
   }
   return outcome;
 }
@@ -219,6 +225,23 @@ std::string DrainDescriptor(int descriptor) {
   }
   close(descriptor);
   return bytes;
+}
+
+std::size_t WriteToChild(int writeEnd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(writeEnd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    done += static_cast<std::size_t>(written);
+  }
+  return done;
+}
+
+std::vector<std::string> ThisEnvironment() {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+  return environment;
 }
 
 std::string Cp866(std::string_view utf8) { return Utf8ToCp866(utf8); }

@@ -1,4 +1,4 @@
-#include "tests/support/program_command.h"
+#include "harness/program_command.h"
 
 #include <fstream>
 #include <sstream>

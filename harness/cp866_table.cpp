@@ -1,5 +1,5 @@
 // The recorded code page 866 table and its two conversions.
-#include "tests/support/cp866_reference.h"
+#include "harness/cp866_reference.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "tests/support/capture_file_windows.h"
+#include "harness/capture_file_windows.h"
 
 #include <stdexcept>
 
