@@ -122,7 +122,7 @@ TEST_F(Int64Tokens, Messages) {
   TempDir dir;
   for (const auto& c : cases) {
     const std::string path = dir.Write("big.txt", c.token);
-    const ChildOutcome outcome = RunOnStream([&] {
+    const ChildOutcome outcome = RunOnStream(stream, [&] {
       OpenStream(stream, path.c_str(), RoleOutput);
       ReadInt64(stream);
     });
