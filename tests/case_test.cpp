@@ -61,7 +61,14 @@ Outcome RunChecker(const std::vector<std::string>& arguments, const std::string&
 #endif
   options.commandLine.insert(options.commandLine.end(), arguments.begin(), arguments.end());
   if (language.value != nullptr) options.environment.push_back(std::string("CHECKLIB_LANG=") + language.value);
+#if defined(_WIN32)
+  // There the child inherits this process's environment.
+  _putenv_s("CHECKLIB_LANG", language.value != nullptr ? language.value : "");
+#endif
   const testing_support::ChildOutcome run = testing_support::RunProgram(checkerBinary, options);
+#if defined(_WIN32)
+  _putenv_s("CHECKLIB_LANG", "");
+#endif
   return {run.exitCode, run.console, run.standardOutput};
 }
 
