@@ -1,6 +1,6 @@
 #pragma once
-// The library-owned start of a checker: prepares the 80-bit arithmetic, records the command
-// line, chooses the protocol's reporter, lets the protocol take the command line and open
+// The library-owned start of a checker: prepares the 80-bit arithmetic, makes a write to a
+// pipe nobody reads fail instead of ending the process, records the command line, chooses the protocol's reporter, lets the protocol take the command line and open
 // the three streams (InitCheckLibrary for the native one), then runs the checker's own
 // verification. Never returns: every path ends through Finish.
 //
