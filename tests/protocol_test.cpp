@@ -294,7 +294,7 @@ const HandedOver kHandedOver[] = {
     {"standard error a pipe nobody reads", [](JudgeRun& r, const TestFolder&) { r.standardErrorBroken = true; },
      {43, 0, 5, 6}, kWrong, C | E},
     {"both closed", [](JudgeRun& r, const TestFolder&) { r.standardOutputClosed = r.standardErrorClosed = true; },
-     {43, -1, 5, 6}, kWrong, E | B},
+     {43, 1, 5, 6}, kWrong, C | E | B},
     // CMS's score line carries the verdict.
     {"CMS: standard output closed", [](JudgeRun& r, const TestFolder&) { r.standardOutputClosed = true; },
      {-1, 1, -1, -1}, "ОШИБКА Ошибка записи в стандартный вывод", 0},
