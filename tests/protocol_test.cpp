@@ -402,6 +402,8 @@ TEST(Protocols, EveryExecutableKeepsItsExitCodeWhenItsMessagePipeIsGone) {
       {"compare-reals, wrong answer", COMPARE_REALS_BINARY, {folder.root.File("none"), output, answer}, 1},
       {"picture, unwritable picture", PICTURE_BINARY,
        {folder.files.input, folder.files.output, folder.root.File("none/p.svg")}, 1},
+      {"picture-kattis, missing feedback folder", PICTURE_KATTIS_BINARY,
+       {folder.files.input, folder.files.answer, folder.root.File("none") + "/"}, 1},
   };
   for (const auto& r : runs) {
     for (const bool broken : {true, false}) {
