@@ -148,9 +148,9 @@ TEST_F(Setup, ResultFileThatIsAJuryFileIsRefusedAndNothingIsWritten) {
       {"sub/../in", " совпадает с входным файлом ", "in"},
       {"out", " совпадает с выходным файлом ", "out"},
       {"ans", " совпадает с файлом ответа ", "ans"},
+      {"hard", " совпадает с входным файлом ", "in"},
 #if !defined(_WIN32)
       {"link", " совпадает с входным файлом ", "in"},
-      {"hard", " совпадает с входным файлом ", "in"},
 #endif
   };
 #if !defined(_WIN32)
@@ -162,10 +162,8 @@ TEST_F(Setup, ResultFileThatIsAJuryFileIsRefusedAndNothingIsWritten) {
     dir.Write("in", input);
     dir.Write("out", output);
     dir.Write("ans", answer);
-#if !defined(_WIN32)
     std::filesystem::remove(Path("hard"));
     std::filesystem::create_hard_link(Path("in"), Path("hard"));
-#endif
     const ChildOutcome outcome = RunInChild({{"chk", "in", "out", "ans", c.result}, dir.path()}, [] {
       InitCheckLibrary();
       Finish(VerdictOk, Text());
