@@ -16,15 +16,10 @@ Text programName;
 namespace {
 
 // Only the backslash separates directories here, as in the paths the usage text was
-// written for; the slash and the colon stay.
-Text BehindLastBackslash(std::string_view path) {
-  const std::size_t backslash = path.rfind('\\');
-  return Text(backslash == std::string_view::npos ? path : BytesFrom(path, backslash + 1));
-}
-
-[[noreturn]] void FinishWithUsage() {
-  programName = Join(BehindLastBackslash(Text(platform::Argument(0)).View()), messages::kUsageArguments);
-  Finish(VerdictCheckerError, Join(messages::kUsageHeading, "\r\n", programName));
+// written for; the slash and the colon stay. The path is taken as a text, its first 255 bytes.
+[[noreturn]] void FinishWithNativeUsage() {
+  programName = Join(FileNameInPath(Text(platform::Argument(0)).View(), "\\"), messages::kUsageArguments);
+  FinishWithUsage(programName.View());
 }
 
 // The jury's files a result file must never replace, by argument position.
@@ -50,6 +45,15 @@ void RefuseResultFileOverJuryFile() {
 
 }  // namespace
 
+std::string_view FileNameInPath(std::string_view path, std::string_view separators) {
+  const std::size_t separator = path.find_last_of(separators);
+  return separator == std::string_view::npos ? path : BytesFrom(path, separator + 1);
+}
+
+void FinishWithUsage(std::string_view usageLine) {
+  Finish(VerdictCheckerError, Join(messages::kUsageHeading, "\r\n", usageLine));
+}
+
 int ArgumentCount() { return platform::ArgumentCount(); }
 const char* Argument(int position) { return platform::Argument(position); }
 
@@ -64,7 +68,7 @@ void ResetCheckLibrary() {
 
 void InitCheckLibrary() {
   const int count = platform::ArgumentCount();
-  if (count != 3 && count != 4) FinishWithUsage();
+  if (count != 3 && count != 4) FinishWithNativeUsage();
   resultFilePath = count == 4 ? platform::Argument(4) : "";
   resultFileName = Text(resultFilePath);
   RefuseResultFileOverJuryFile();

@@ -10,35 +10,32 @@
 namespace checklib {
 namespace {
 
-enum ConsoleColour : int { LightGreen = 10, LightCyan = 11, LightRed = 12, Yellow = 14 };
-
 struct NamedVerdict {
   VerdictKind kind;
-  int colour;
   std::string_view description;
 };
 
 // The verdicts a caller can name directly; 3, 4 and 5 are checker failures, the rest partial.
 constexpr NamedVerdict kNamedVerdicts[] = {
-    {VerdictKind::Accepted, LightGreen, messages::kDescriptionOk},
-    {VerdictKind::WrongAnswer, LightRed, messages::kDescriptionWrongAnswer},
-    {VerdictKind::PresentationError, LightRed, messages::kDescriptionPresentation},
+    {VerdictKind::Accepted, messages::kDescriptionOk},
+    {VerdictKind::WrongAnswer, messages::kDescriptionWrongAnswer},
+    {VerdictKind::PresentationError, messages::kDescriptionPresentation},
 };
 
 void (*activeReport)(const Verdict&) = nullptr;
 
 Verdict DecideVerdict(VerdictCode code, const Text& comment) {
   if (code == VerdictOk && !OnlyBlanksLeft(outputFile))
-    return {VerdictKind::PresentationError, VerdictPresentationError, true, LightCyan,
-            messages::kDescriptionPresentation, messages::kTrailingOutput};
+    return {VerdictKind::PresentationError, VerdictPresentationError, true, messages::kDescriptionPresentation,
+            messages::kTrailingOutput};
   if (code >= VerdictOk && code <= VerdictPresentationError) {
     const NamedVerdict& named = kNamedVerdicts[code];
-    return {named.kind, code, false, named.colour, named.description, comment};
+    return {named.kind, code, false, named.description, comment};
   }
   if (code == 3 || code == 4) return CheckerFailureVerdict(messages::kInvalidVerdictCode);
   if (code == VerdictCheckerError) return CheckerFailureVerdict(comment);
   const Text score = code == VerdictPartial ? Text() : DecimalText(code - VerdictPartial);
-  return {VerdictKind::Partial, code, false, Yellow,
+  return {VerdictKind::Partial, code, false,
           Join(messages::kDescriptionPartialPrefix, score, messages::kDescriptionPartialSuffix), comment};
 }
 
@@ -49,7 +46,7 @@ void UseReporter(const Reporter& reporter) { activeReport = reporter.report; }
 void ResetReporting() { activeReport = nullptr; }
 
 Verdict CheckerFailureVerdict(const Text& comment) {
-  return {VerdictKind::CheckerFailure, VerdictCheckerError, false, LightRed, messages::kDescriptionFailure, comment};
+  return {VerdictKind::CheckerFailure, VerdictCheckerError, false, messages::kDescriptionFailure, comment};
 }
 
 void EndRun(const Verdict& verdict, std::uint8_t exitCode) {

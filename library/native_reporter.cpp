@@ -1,6 +1,7 @@
 // The native reporter: one console line in PC colours, or the result file of three keyed
 // lines when one is named, and the exit code.
 #include <cstring>
+#include <iterator>
 
 #include "checklib/command_line_setup.h"
 #include "checklib/verdict.h"
@@ -13,6 +14,13 @@
 namespace checklib {
 namespace {
 
+enum ConsoleColour : int { LightGreen = 10, LightCyan = 11, LightRed = 12, Yellow = 14 };
+
+// The description's colour by verdict kind, in VerdictKind's order; the trailing output that
+// Finish found itself is told apart from the caller's presentation error by light cyan.
+constexpr int kDescriptionColours[] = {LightGreen, LightRed, LightRed, LightRed, Yellow};
+constexpr int kTrailingOutputColour = LightCyan;
+static_assert(std::size(kDescriptionColours) == static_cast<std::size_t>(VerdictKind::Partial) + 1);
 constexpr int kCommentColour = 7;  // light gray, the PC default
 constexpr unsigned kFailureToneHz = 100;
 constexpr unsigned kFailureToneMs = 30;
@@ -40,7 +48,8 @@ bool WriteResultFile(const Verdict& verdict) {
 // The description in its colour (a checker failure sounds its tone right behind it), then
 // the comment between blanks and the line end, cut to 255 bytes as one text.
 void ShowConsoleLine(const Verdict& verdict) {
-  platform::SetConsoleColour(verdict.colour);
+  platform::SetConsoleColour(verdict.trailingOutput ? kTrailingOutputColour
+                                                   : kDescriptionColours[static_cast<int>(verdict.kind)]);
   platform::WriteConsole(verdict.description.View());
   if (verdict.kind == VerdictKind::CheckerFailure) platform::PlayTone(kFailureToneHz, kFailureToneMs);
   platform::SetConsoleColour(kCommentColour);
@@ -52,7 +61,7 @@ void ShowConsoleLine(const Verdict& verdict) {
   if (!failure && !resultFileName.Empty()) {
     if (WriteResultFile(verdict)) EndRun(verdict, 0);
     // Whatever was created stays; the console tells what went wrong instead of the verdict.
-    const Verdict lost = CheckerFailureVerdict(Join(messages::kResultFileFailure, resultFileName));
+    const Verdict lost = CheckerFailureVerdict(ResultFileFailure(resultFileName.View()));
     ShowConsoleLine(lost);
     EndRun(lost, VerdictCheckerError);
   }
@@ -63,6 +72,8 @@ void ShowConsoleLine(const Verdict& verdict) {
 }  // namespace
 
 constinit const Reporter NativeReporter{ReportNatively};
+
+Text ResultFileFailure(std::string_view fileName) { return Join(messages::kResultFileFailure, fileName); }
 
 void ResetResultTarget() {
   if (resultFile.open) platform::CloseWriter(resultFile);

@@ -9,14 +9,101 @@
 // the digits accumulated in 80-bit arithmetic and scaled by one product or quotient of
 // powers of ten; a result that overflows is refused, one that underflows is kept.
 // Neither conversion traps, allocates or reads past the token.
+//
+// ParseExtended reads in the build's Extended. ParseReal is the same reader over either
+// arithmetic of real_arithmetic.h (the x87's long double, SoftExtended), so that the
+// software type is tested on the reader itself; ParseExtended is ParseReal<Extended>.
 #include <cstdint>
 #include <string_view>
 
 #include "checklib/extended.h"
+#include "checklib/text.h"
+#include "library/decimal_powers.h"
+#include "library/real_arithmetic.h"
 
 namespace checklib {
 
 bool ParseInt32(std::string_view token, std::int32_t& value);
-bool ParseExtended(std::string_view token, Extended& value);
+
+template <typename Real>
+bool ParseReal(std::string_view token, Real& value);
+
+// The build's own reader is compiled once, in number_syntax.cpp.
+extern template bool ParseReal<Extended>(std::string_view token, Extended& value);
+inline bool ParseExtended(std::string_view token, Extended& value) { return ParseReal(token, value); }
+
+// ---- Implementation details follow. ----
+
+namespace number_syntax_detail {
+
+inline constexpr int kExponentLimit = 4998;
+
+// Takes one optional sign; true when it was a minus.
+inline bool TakeSign(std::string_view& token) {
+  if (token.empty() || (token.front() != '+' && token.front() != '-')) return false;
+  const bool negative = token.front() == '-';
+  token.remove_prefix(1);
+  return negative;
+}
+
+// value × 10^k as the reader defines it: at most one step by 10^4096, then one product or
+// quotient by P = 10^(|k| mod 8) × the table powers for the bits of |k| div 8.
+template <typename Real>
+bool ScaleByPowerOfTen(Real& value, int k) {
+  const Real(&tenPowers)[10] = kTenPowersIn<Real>;
+  if (k > kLargestTenPowerExponent) {
+    value = value * tenPowers[9];
+    k -= kLargestTenPowerExponent;
+  } else if (k < -kLargestTenPowerExponent) {
+    value = value / tenPowers[9];
+    k += kLargestTenPowerExponent;
+  }
+  if (RealArithmetic<Real>::IsInf(value)) return false;
+  if (k == 0) return true;
+  const int m = k < 0 ? -k : k;
+  Real factor = kSmallTenPowersIn<Real>[m % 8];
+  for (int bit = 0, rest = m / 8; rest != 0; ++bit, rest >>= 1)
+    if (rest & 1) factor = factor * tenPowers[bit];
+  value = k > 0 ? value * factor : value / factor;
+  return !RealArithmetic<Real>::IsInf(value);
+}
+
+}  // namespace number_syntax_detail
+
+template <typename Real>
+bool ParseReal(std::string_view token, Real& value) {
+  using Arithmetic = RealArithmetic<Real>;
+  constexpr Real ten = Arithmetic::FromInt32(10);
+  const bool negative = number_syntax_detail::TakeSign(token);
+  Real digits = Arithmetic::FromInt32(0);
+  int fractionDigits = 0;
+  bool sawMantissa = false;
+  bool sawPoint = false;
+  std::size_t at = 0;
+  for (; at < token.size(); ++at) {
+    const char c = token[at];
+    if (c >= '0' && c <= '9') {
+      digits = digits * ten + Arithmetic::FromInt32(c - '0');
+      if (sawPoint) ++fractionDigits;
+      sawMantissa = true;
+    } else if (c == '.' && !sawPoint) {
+      sawPoint = true;
+      sawMantissa = true;
+    } else {
+      break;
+    }
+  }
+  if (!sawMantissa) return false;
+  std::int32_t exponent = 0;
+  if (at < token.size()) {
+    if (token[at] != 'E' && token[at] != 'e') return false;
+    if (!ParseInt32(BytesFrom(token, at + 1), exponent)) return false;
+    if (exponent < -number_syntax_detail::kExponentLimit || exponent > number_syntax_detail::kExponentLimit)
+      return false;
+  }
+  if (!number_syntax_detail::ScaleByPowerOfTen(digits, exponent - fractionDigits)) return false;
+  value = negative ? -digits : digits;
+  return true;
+}
 
 }  // namespace checklib

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+// The process's standard output and standard error, as WriteAll's descriptors on every system.
+inline constexpr int kStandardOutput = 1;
+inline constexpr int kStandardError = 2;
+
 bool WriteAll(int descriptor, const void* bytes, std::size_t count);
 
 // From now on a write to a pipe that nobody reads fails (WriteAll gives false) instead of

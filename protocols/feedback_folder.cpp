@@ -1,6 +1,6 @@
 #include "protocols/feedback_folder.h"
 
-#include "library/messages.h"
+#include "checklib/verdict.h"
 #include "platform/file_writer.h"
 #include "protocols/messages.h"
 
@@ -29,7 +29,7 @@ bool WriteFeedbackFile(const char* fileName, std::string_view line, checklib::Te
   if (!platform::WriterFailed(feedbackFile)) return true;
   const std::string_view folder(feedbackFolder);
   const bool separated = folder.back() == '/' || folder.back() == '\\';
-  failure = checklib::Join(checklib::messages::kResultFileFailure, folder, separated ? "" : "/", fileName);
+  failure = checklib::ResultFileFailure(checklib::Join(folder, separated ? "" : "/", fileName).View());
   return false;
 }
 

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include "platform/write_all.h"
 #include "protocols/feedback_folder.h"
 #include "protocols/judge_text.h"
@@ -48,8 +46,8 @@ constexpr FileChannel kFileChannels[] = {
 };
 // Standard output and error carry only messages: the score line is written on its own.
 constexpr StreamChannel kStreamChannels[] = {
-    {StandardOutput, STDOUT_FILENO},
-    {StandardError, STDERR_FILENO},
+    {StandardOutput, platform::kStandardOutput},
+    {StandardError, platform::kStandardError},
 };
 
 // Writes the line on every channel of the set, all of them even after a failure; false when
@@ -82,7 +80,7 @@ void ReportWith(const ProtocolTable& table, const Verdict& verdict) {
   bool delivered = true;
   if (!table.score.accepted.empty()) {
     const std::string_view score = verdict.kind == VerdictKind::Accepted ? table.score.accepted : table.score.rejected;
-    delivered = WriteLine(STDOUT_FILENO, score);
+    delivered = WriteLine(platform::kStandardOutput, score);
     if (!delivered) failure = messages::kStandardOutputFailure;
   }
   if (delivered) delivered = Deliver(route.verdict, MessageLine(verdict, route.mostCharacters).View(), failure);

@@ -1,7 +1,6 @@
 #include "checklib/check_stream.h"
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
-#include "library/messages.h"
 #include "protocols/feedback_folder.h"
 #include "protocols/messages.h"
 #include "protocols/protocol_run.h"
@@ -10,14 +9,8 @@ namespace protocols {
 namespace {
 
 // Judging systems pass the program by a path of their own; the usage text shows its name.
-std::string_view ProgramName(std::string_view path) {
-  const std::size_t separator = path.find_last_of("/\\");
-  return separator == std::string_view::npos ? path : checklib::BytesFrom(path, separator + 1);
-}
-
 [[noreturn]] void FinishWithUsage(const ArgumentLayout& layout) {
-  checklib::Finish(checklib::VerdictCheckerError, checklib::Join(checklib::messages::kUsageHeading, "\r\n",
-                                                                 ProgramName(checklib::Argument(0)), layout.usage));
+  checklib::FinishWithUsage(checklib::Join(checklib::FileNameInPath(checklib::Argument(0), "/\\"), layout.usage).View());
 }
 
 }  // namespace

@@ -196,8 +196,7 @@ namespace {
 // A reporter that shows the Verdict's fields, one per line, and ends the child.
 [[noreturn]] void WriteVerdictFields(const Verdict& verdict) {
   const Text lines = Join(DecimalText(static_cast<int>(verdict.kind)), "|", DecimalText(verdict.code), "|",
-                          verdict.trailingOutput ? "trailing" : "-", "|", DecimalText(verdict.colour), "|",
-                          verdict.description, "|", verdict.comment);
+                          verdict.trailingOutput ? "trailing" : "-", "|", verdict.description, "|", verdict.comment);
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, lines.View().data(), lines.Size());
   platform::EndProcess(0);  // not _exit: a child run inside the test process (Windows) must see the end
 }
@@ -216,16 +215,16 @@ TEST(Reporter, ReceivesTheVerdictThePolicyDecided) {
   const struct {
     int code;
     std::string output;
-    std::string fields;  // kind|code|trailing|colour|description|comment, UTF-8
+    std::string fields;  // kind|code|trailing|description|comment, UTF-8
   } cases[] = {
-      {0, " \n", "0|0|-|10|ok|note"},
-      {0, " x", "2|2|trailing|11|PE Неверный формат вывода|Лишняя информация в выходном файле"},
-      {1, "", "1|1|-|12|WA Неверный ответ|note"},
-      {2, "x", "2|2|-|12|PE Неверный формат вывода|note"},
-      {3, "", "3|5|-|12|ОШИБКА|Неверный код результата проверки"},
-      {5, "", "3|5|-|12|ОШИБКА|note"},
-      {6, "", "4|6|-|14|PC Частично верный ответ|note"},
-      {-128, "", "4|-128|-|14|PC-134 Частично верный ответ|note"},
+      {0, " \n", "0|0|-|ok|note"},
+      {0, " x", "2|2|trailing|PE Неверный формат вывода|Лишняя информация в выходном файле"},
+      {1, "", "1|1|-|WA Неверный ответ|note"},
+      {2, "x", "2|2|-|PE Неверный формат вывода|note"},
+      {3, "", "3|5|-|ОШИБКА|Неверный код результата проверки"},
+      {5, "", "3|5|-|ОШИБКА|note"},
+      {6, "", "4|6|-|PC Частично верный ответ|note"},
+      {-128, "", "4|-128|-|PC-134 Частично верный ответ|note"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

@@ -1,7 +1,7 @@
 // The software extended type against the x87, bit for bit: random operand pairs shaped for
 // each operation, a table of results whose bits are written out (it also runs where there
 // is no x87), a digest of many results recorded from the x87, the reader's powers of ten,
-// and the reader's value computation replayed on every real token of the suite.
+// and the library's number reader run over both on every real token of the suite.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -372,75 +372,6 @@ TEST_F(AgainstTheX87, PowersOfTenBySquaring) {
     EXPECT_TRUE(SameBits(checklib::SoftExtendedFromInt32(p), AsSoft(checklib::kSmallTenPowers[i])));
 }
 
-// The reader's value computation, replayed on either type: the digits as value × 10 +
-// digit, one step by T9 for |k| > 4096, then one product or quotient by P; the sign last.
-template <typename Real>
-struct ReaderArithmetic;
-
-template <>
-struct ReaderArithmetic<long double> {
-  static long double FromInt32(std::int32_t i) { return static_cast<long double>(i); }
-  static long double TenPower(int i) { return ToHardware(AsSoft(checklib::kTenPowers[i])); }
-  static bool IsInf(long double x) { return std::isinf(x); }
-};
-
-template <>
-struct ReaderArithmetic<SoftExtended> {
-  static SoftExtended FromInt32(std::int32_t i) { return checklib::SoftExtendedFromInt32(i); }
-  static SoftExtended TenPower(int i) { return AsSoft(checklib::kTenPowers[i]); }
-  static bool IsInf(SoftExtended x) { return checklib::IsInf(x); }
-};
-
-template <typename Real>
-bool ReplayReader(std::string_view token, Real& value) {
-  using Arithmetic = ReaderArithmetic<Real>;
-  std::size_t at = 0;
-  const bool negative = at < token.size() && token[at] == '-';
-  if (at < token.size() && (token[at] == '-' || token[at] == '+')) ++at;
-  Real digits = Arithmetic::FromInt32(0);
-  int fractionDigits = 0;
-  bool sawMantissa = false;
-  bool sawPoint = false;
-  for (; at < token.size(); ++at) {
-    if (token[at] >= '0' && token[at] <= '9') {
-      digits = digits * Arithmetic::FromInt32(10) + Arithmetic::FromInt32(token[at] - '0');
-      fractionDigits += sawPoint;
-      sawMantissa = true;
-    } else if (token[at] == '.' && !sawPoint) {
-      sawPoint = sawMantissa = true;
-    } else {
-      break;
-    }
-  }
-  if (!sawMantissa) return false;
-  std::int32_t exponent = 0;
-  if (at < token.size()) {
-    if (token[at] != 'e' && token[at] != 'E') return false;
-    if (!checklib::ParseInt32(token.substr(at + 1), exponent) || exponent < -4998 || exponent > 4998) return false;
-  }
-  int k = exponent - fractionDigits;
-  if (k > 4096) {
-    digits = digits * Arithmetic::TenPower(9);
-    k -= 4096;
-  } else if (k < -4096) {
-    digits = digits / Arithmetic::TenPower(9);
-    k += 4096;
-  }
-  if (Arithmetic::IsInf(digits)) return false;
-  if (k != 0) {
-    const int m = k < 0 ? -k : k;
-    std::int32_t small = 1;
-    for (int i = 0; i < m % 8; ++i) small *= 10;
-    Real factor = Arithmetic::FromInt32(small);
-    for (int bit = 0; bit < 10; ++bit)
-      if (((m / 8) >> bit) & 1) factor = factor * Arithmetic::TenPower(bit);
-    digits = k > 0 ? digits * factor : digits / factor;
-  }
-  if (Arithmetic::IsInf(digits)) return false;
-  value = negative ? -digits : digits;
-  return true;
-}
-
 // Every blank-separated piece of every string literal of the test sources, every token of
 // every file of the case folders, and tokens shaped like the number tests' generated ones.
 std::vector<std::string> TokensOfTheSuite() {
@@ -475,17 +406,17 @@ std::vector<std::string> TokensOfTheSuite() {
   return tokens;
 }
 
-TEST_F(AgainstTheX87, ReaderReplayedOnEveryRealTokenOfTheSuite) {
+// The library's reader itself, run over the x87 and over the software type: both must
+// accept the same tokens and give the same bits, and the build's own reader with them.
+TEST_F(AgainstTheX87, ReaderOnEveryRealTokenOfTheSuite) {
   int reals = 0;
   for (const std::string& token : TokensOfTheSuite()) {
-    // The library's own reader: the x87's or the software type's, as this build chose.
     checklib::Extended expected;
     const bool accepted = checklib::ParseExtended(token, expected);
     long double hardware = 0;
     SoftExtended soft;
-    // The replay is the reader's computation: on the x87 it gives the x87 reader's result.
-    ASSERT_EQ(ReplayReader(token, hardware), accepted) << token;
-    ASSERT_EQ(ReplayReader(token, soft), accepted) << token;
+    ASSERT_EQ(checklib::ParseReal(token, hardware), accepted) << token;
+    ASSERT_EQ(checklib::ParseReal(token, soft), accepted) << token;
     if (!accepted) continue;
     ++reals;
     ASSERT_TRUE(SameBits(ToSoft(hardware), AsSoft(expected))) << token;

@@ -3,6 +3,8 @@
 // streams opened in order (input, output, answer). A wrong argument count ends the run as
 // a checker failure whose comment is the usage text; a missing output file ends it as a
 // presentation error.
+#include <string_view>
+
 #include "checklib/text.h"
 
 namespace checklib {
@@ -12,7 +14,8 @@ namespace checklib {
 extern Text resultFileName;
 extern const char* resultFilePath;
 
-// The program's file name behind its last backslash, for the usage text.
+// The usage line of the native start: the program's file name (behind the last backslash
+// of its path) and the arguments it takes.
 extern Text programName;
 
 // The native start: three or four arguments (input, output, answer, result file). A wrong
@@ -27,6 +30,17 @@ void InitCheckLibrary();
 // a missing one is the empty text). Never fails.
 [[nodiscard]] int ArgumentCount();
 [[nodiscard]] const char* Argument(int position);
+
+// The file name in a program's path: what follows the last byte of `path` that is one of
+// `separators`, or the whole path when none is. The native usage text counts the backslash
+// only, as the paths it was written for; a judge protocol counts the slash too.
+[[nodiscard]] std::string_view FileNameInPath(std::string_view path, std::string_view separators);
+
+// Ends the run as a checker failure whose comment is the usage text: its heading, CR LF,
+// then `usageLine` (the program's name and the arguments it takes). Never returns.
+[[noreturn]] void FinishWithUsage(std::string_view usageLine);
+
+// ---- End of the public API. A seam for test harnesses follows; a checker never calls it. ----
 
 // Puts every piece of the library's run state back to its start-up zero: the three
 // streams (closed), the names above, the reporter in use and the result file target. Only for a process that

@@ -5,6 +5,7 @@
 // nothing, and ends the process. The native reporter writes the console line, the result
 // file and the exit codes; judge protocols bring their own.
 #include <cstdint>
+#include <string_view>
 
 #include "checklib/text.h"
 #include "checklib/verdict_codes.h"
@@ -17,7 +18,6 @@ struct Verdict {
   VerdictKind kind;
   VerdictCode code;     // the final code: 0, 1, 2, 5, or the partial code as given
   bool trailingOutput;  // the presentation error found by the trailing-output test
-  int colour;           // PC text-mode colour of the description (10, 11, 12, 14)
   Text description;     // code page 866: "ok", "WA Неверный ответ", "ОШИБКА", "PC1 Частично…"
   Text comment;         // code page 866: the caller's comment, or the library's replacement
 };
@@ -36,8 +36,13 @@ void UseReporter(const Reporter& reporter);
 // becomes a checker failure on the console), and the exit codes 0, 1, 2, 5 and partial codes.
 extern const Reporter NativeReporter;
 
-// The checker failure with this comment: "ОШИБКА" in light red, code 5.
+// The checker failure with this comment: "ОШИБКА", code 5.
 [[nodiscard]] Verdict CheckerFailureVerdict(const Text& comment);
+
+// The comment of a checker failure whose result could not be written where the judging
+// system reads it (the native result file, a judge's feedback file): "Невозможно создать
+// файл с результатом проверки " and the file's name.
+[[nodiscard]] Text ResultFileFailure(std::string_view fileName);
 
 // The last step of a reporter: closes the three streams, except after a checker failure
 // (the end of the process releases them then), and ends the process with `exitCode`.
