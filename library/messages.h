@@ -10,6 +10,8 @@ inline constexpr auto kUsageHeading =
 inline constexpr auto kUsageArguments = Cp866(u8" <input file> <output file> <answer file> [<result file>]");
 inline constexpr auto kMissingFile = Cp866(u8"Отсутствует файл ");
 inline constexpr auto kOpenFailure = Cp866(u8"Ошибка открытия файла ");
+inline constexpr auto kStandardInputClosed = Cp866(u8"Стандартный ввод закрыт");
+inline constexpr auto kStandardInputClosedEn = "Standard input is closed";
 
 // Character stream.
 inline constexpr auto kReadPastEnd = Cp866(u8"Чтение после конца файла");
@@ -74,6 +76,15 @@ inline constexpr auto kTrailingOutput = Cp866(u8"Лишняя информаци
 inline constexpr auto kInvalidVerdictCode = Cp866(u8"Неверный код результата проверки");
 inline constexpr auto kNoVerdict = Cp866(u8"Проверка закончилась без вердикта");
 inline constexpr auto kResultFileFailure = Cp866(u8"Невозможно создать файл с результатом проверки ");
+// "Файл с результатом проверки <name> совпадает с входным файлом <name>", by the file's role.
+inline constexpr auto kResultFileIs = Cp866(u8"Файл с результатом проверки ");
+inline constexpr auto kResultFileIsEn = "The result file ";
+inline constexpr auto kSameAsInput = Cp866(u8" совпадает с входным файлом ");
+inline constexpr auto kSameAsInputEn = " is the input file ";
+inline constexpr auto kSameAsOutput = Cp866(u8" совпадает с выходным файлом ");
+inline constexpr auto kSameAsOutputEn = " is the output file ";
+inline constexpr auto kSameAsAnswer = Cp866(u8" совпадает с файлом ответа ");
+inline constexpr auto kSameAsAnswerEn = " is the answer file ";
 
 // Result file keys.
 inline constexpr auto kResultNumberKey = Cp866(u8".Result Number = ");
@@ -89,7 +100,9 @@ inline constexpr MessageEntry kAll[] = {
     Entry(kDescriptionPresentation), Entry(kDescriptionFailure), Entry(kDescriptionPartialPrefix),
     Entry(kDescriptionPartialSuffix), Entry(kTrailingOutput),   Entry(kInvalidVerdictCode),
     Entry(kNoVerdict),            Entry(kResultFileFailure),    Entry(kResultNumberKey),
-    Entry(kResultDescriptionKey), Entry(kCheckCommentsKey),
+    Entry(kResultDescriptionKey), Entry(kCheckCommentsKey),     Entry(kStandardInputClosed),
+    Entry(kResultFileIs),         Entry(kSameAsInput),          Entry(kSameAsOutput),
+    Entry(kSameAsAnswer),
 };
 
 }  // namespace checklib::messages

@@ -15,13 +15,14 @@ inline constexpr auto kBocaUsage = checklib::Cp866(u8" <output file> <answer fil
 inline constexpr auto kStandardInputName = checklib::Cp866(u8"stdin");
 
 inline constexpr auto kStandardOutputFailure = checklib::Cp866(u8"Ошибка записи в стандартный вывод");
-inline constexpr auto kStandardErrorFailure = checklib::Cp866(u8"Ошибка записи в стандартный поток ошибок");
+inline constexpr auto kNoFeedbackFolder = checklib::Cp866(u8"Не указана папка для файлов отзыва");
+inline constexpr auto kNoFeedbackFolderEn = "No feedback folder given";
 
 inline constexpr checklib::MessageEntry kAll[] = {
     Entry(kKattisUsage),           Entry(kCmsUsage),
     Entry(kEjudgeUsage),           Entry(kBocaUsage),
     Entry(kStandardInputName),     Entry(kStandardOutputFailure),
-    Entry(kStandardErrorFailure),
+    Entry(kNoFeedbackFolder),
 };
 
 }  // namespace protocols::messages
