@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "protocols/judge_text.h"
-#include "tests/support/child_run.h"
+#include "harness/child_run.h"
 #include "tests/support/judge_rules.h"
 #include "tests/support/judges.h"
 #include "tests/support/temp_dir.h"
