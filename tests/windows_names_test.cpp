@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing_support::ChildOptions;
 using testing_support::Cp866;
 using testing_support::FileExists;
 using testing_support::ReadFileBytes;
@@ -92,7 +93,7 @@ TEST(WindowsNames, FeedbackFolderOfAnyNameTakesTheKattisFiles) {
     const std::string folder = dir.File(c.folder);
     std::filesystem::create_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())));
     // Standard input is empty: the output is missing, a presentation error.
-    const auto run = RunProgram(CHECKER_KATTIS, {"checker-kattis", "in", "ans", c.argument}, dir.path());
+    const auto run = RunProgram(CHECKER_KATTIS, ChildOptions({"checker-kattis", "in", "ans", c.argument}, dir.path()));
     EXPECT_EQ(run.exitCode, 43);
     EXPECT_EQ(ReadFileBytes(folder + "/judgemessage.txt").substr(0, 3), "PE ");
   }
