@@ -31,6 +31,7 @@ struct Descriptors {
   int consoleRead = -1, consoleWrite = -1;  // one memory file, or a pseudo-terminal's master and its other side
   int out = -1;                             // a memory file
   int feedRead = -1, feedWrite = -1;
+  int brokenOut = -1, brokenError = -1;     // writing ends of pipes nobody reads
 };
 
 int MemoryFile(const char* name) {
@@ -69,6 +70,13 @@ Descriptors MakeDescriptors(const ChildOptions& options) {
     d.consoleRead = d.consoleWrite = MemoryFile("console");
   }
   d.out = MemoryFile("standard-output");
+  const auto brokenPipe = [&] {
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    close(fds[0]);
+    return fds[1];
+  };
+  if (options.standardOutputBroken) d.brokenOut = brokenPipe();
+  if (options.standardErrorBroken) d.brokenError = brokenPipe();
   if (options.feed) {
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     d.feedRead = fds[0], d.feedWrite = fds[1];
@@ -79,8 +87,10 @@ Descriptors MakeDescriptors(const ChildOptions& options) {
 // In a forked child: descriptors, folder, user and environment as asked. Exit codes 92 to
 // 97 tell a set-up failure apart from anything the checker gives.
 void PrepareChild(const ChildOptions& options, const Descriptors& d) {
-  if (options.standardErrorClosed ? close(STDERR_FILENO) != 0 : dup2(d.consoleWrite, STDERR_FILENO) < 0) _exit(92);
-  if (options.standardOutputClosed ? close(STDOUT_FILENO) != 0 : dup2(d.out, STDOUT_FILENO) < 0) _exit(93);
+  const int error = d.brokenError >= 0 ? d.brokenError : d.consoleWrite;
+  const int out = d.brokenOut >= 0 ? d.brokenOut : d.out;
+  if (options.standardErrorClosed ? close(STDERR_FILENO) != 0 : dup2(error, STDERR_FILENO) < 0) _exit(92);
+  if (options.standardOutputClosed ? close(STDOUT_FILENO) != 0 : dup2(out, STDOUT_FILENO) < 0) _exit(93);
   if (options.standardInputClosed) {
     close(STDIN_FILENO);
   } else if (!options.standardInput.empty()) {
@@ -120,11 +130,11 @@ pid_t Spawn(const std::string& program, const ChildOptions& options, const Descr
   if (options.standardErrorClosed)
     posix_spawn_file_actions_addclose(&actions, STDERR_FILENO);
   else
-    posix_spawn_file_actions_adddup2(&actions, d.consoleWrite, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, d.brokenError >= 0 ? d.brokenError : d.consoleWrite, STDERR_FILENO);
   if (options.standardOutputClosed)
     posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
   else
-    posix_spawn_file_actions_adddup2(&actions, d.out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, d.brokenOut >= 0 ? d.brokenOut : d.out, STDOUT_FILENO);
   if (options.standardInputClosed)
     posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
   else if (!options.standardInput.empty())
@@ -166,6 +176,8 @@ ChildOutcome Run(const ChildOptions& options, const std::function<void()>& child
   }
   if (options.terminal) close(d.consoleWrite);
   if (d.feedRead >= 0) close(d.feedRead);
+  for (const int broken : {d.brokenOut, d.brokenError})
+    if (broken >= 0) close(broken);
   if (options.feed) {
     options.feed(child, d.feedWrite);
     close(d.feedWrite);

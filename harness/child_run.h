@@ -45,6 +45,10 @@ struct ChildOptions {
   bool standardInputClosed = false;
   bool standardOutputClosed = false;
   bool standardErrorClosed = false;
+  // Standard output or error a pipe whose reading end is already closed, as when a judge
+  // has stopped reading: a write fails (or raises SIGPIPE, left at its default).
+  bool standardOutputBroken = false;
+  bool standardErrorBroken = false;
   std::string resultFile;                // read after the run when it exists; relative to the folder
   // When set, the child's descriptor `feedInto` (3, or 0 for standard input) is the read end
   // of a pipe, and this is called with the child's id and the write end while the child

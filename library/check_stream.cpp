@@ -53,7 +53,10 @@ void OpenStream(CheckStream& stream, const char* name, StreamRole role) {
 }
 
 void OpenStandardInputStream(CheckStream& stream, const char* name, StreamRole role) {
-  if (!TakeOpenResult(stream, platform::OpenStandardInputReader(TextFileOf(stream)), name, role)) return;
+  // The judging system hands the output over on standard input; without it open, nothing
+  // was handed over, and that is never the contestant's doing.
+  if (!platform::OpenStandardInputReader(TextFileOf(stream))) Finish(VerdictCheckerError, messages::kStandardInputClosed);
+  TakeOpenResult(stream, true, name, role);
   TakeFirstChar(stream);
 }
 

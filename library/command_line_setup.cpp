@@ -5,6 +5,7 @@
 #include "library/messages.h"
 #include "library/run_state.h"
 #include "platform/command_line.h"
+#include "platform/file_identity.h"
 
 namespace checklib {
 
@@ -19,6 +20,27 @@ namespace {
 [[noreturn]] void FinishWithNativeUsage() {
   programName = Join(FileNameInPath(Text(platform::Argument(0)).View(), "\\"), messages::kUsageArguments);
   FinishWithUsage(programName.View());
+}
+
+// The jury's files a result file must never replace, by argument position.
+constexpr struct {
+  int position;
+  Said sameAs;
+} kJuryFiles[] = {
+    {1, messages::kSameAsInput},
+    {2, messages::kSameAsOutput},
+    {3, messages::kSameAsAnswer},
+};
+
+// Before anything is opened or written: every path to a verdict, a missing output file
+// included, would write the result file over the jury's.
+void RefuseResultFileOverJuryFile() {
+  if (*resultFilePath == '\0') return;
+  for (const auto& jury : kJuryFiles) {
+    const char* name = platform::Argument(jury.position);
+    if (platform::SameRegularFile(resultFilePath, name))
+      Finish(VerdictCheckerError, Join(messages::kResultFileIs, resultFileName, jury.sameAs, name));
+  }
 }
 
 }  // namespace
@@ -49,6 +71,7 @@ void InitCheckLibrary() {
   if (count != 3 && count != 4) FinishWithNativeUsage();
   resultFilePath = count == 4 ? platform::Argument(4) : "";
   resultFileName = Text(resultFilePath);
+  RefuseResultFileOverJuryFile();
   OpenStream(inputFile, platform::Argument(1), RoleInput);
   OpenStream(outputFile, platform::Argument(2), RoleOutput);
   OpenStream(answerFile, platform::Argument(3), RoleAnswer);

@@ -19,6 +19,9 @@ inline constexpr auto kMissingFile = Say(
 inline constexpr auto kOpenFailure = Say(
     u8"Ошибка открытия файла ",
     "Cannot open file ");
+inline constexpr auto kStandardInputClosed = Say(
+    u8"Стандартный ввод закрыт",
+    "Standard input is closed");
 
 // Character stream.
 inline constexpr auto kReadPastEnd = Say(
@@ -129,6 +132,19 @@ inline constexpr auto kKnownLanguages = Say(
 inline constexpr auto kResultFileFailure = Say(
     u8"Невозможно создать файл с результатом проверки ",
     "Cannot create the result file ");
+// "Файл с результатом проверки <name> совпадает с входным файлом <name>", by the file's role.
+inline constexpr auto kResultFileIs = Say(
+    u8"Файл с результатом проверки ",
+    "The result file ");
+inline constexpr auto kSameAsInput = Say(
+    u8" совпадает с входным файлом ",
+    " is the input file ");
+inline constexpr auto kSameAsOutput = Say(
+    u8" совпадает с выходным файлом ",
+    " is the output file ");
+inline constexpr auto kSameAsAnswer = Say(
+    u8" совпадает с файлом ответа ",
+    " is the answer file ");
 
 // Result file keys.
 inline constexpr auto kResultNumberKey = Cp866(u8".Result Number = ");
@@ -146,6 +162,8 @@ inline constexpr MessageEntry kAll[] = {
     Entry(kDescriptionPartialSuffix), Entry(kTrailingOutput),   Entry(kInvalidVerdictCode),
     Entry(kNoVerdict),            Entry(kResultFileFailure),    Entry(kResultNumberKey),
     Entry(kResultDescriptionKey), Entry(kCheckCommentsKey),     Entry(kUnknownLanguage),      Entry(kKnownLanguages),
+    Entry(kStandardInputClosed),  Entry(kResultFileIs),         Entry(kSameAsInput),
+    Entry(kSameAsOutput),         Entry(kSameAsAnswer),
 };
 
 }  // namespace checklib::messages

@@ -419,8 +419,16 @@ std::vector<std::string> LegendLines(const PictureModel& model) {
       const std::string which = "End " + std::to_string(d.end) + " of cut " + std::to_string(d.cut);
       if (end.nearestEdge == 0)
         lines.push_back(which + " lies on no edge's line: the polygon has no edges");
-      else
+      else if (!model.strict)
         lines.push_back(which + " lies on no edge's line: nearest is e" + std::to_string(end.nearestEdge) +
+                        "'s line (orange), |cross| = " + Short(end.absCross) + ", not below 1e-6");
+      else if (end.absCross < 1e-6)
+        // The strict rule's end may lie on a line and still miss the edge: beyond its vertices.
+        lines.push_back(which + " lies on e" + std::to_string(end.nearestEdge) +
+                        "'s line (orange), |cross| = " + Short(end.absCross) +
+                        ", but beyond the edge's vertices: on no edge");
+      else
+        lines.push_back(which + " lies on no edge: nearest is e" + std::to_string(end.nearestEdge) +
                         "'s line (orange), |cross| = " + Short(end.absCross) + ", not below 1e-6");
       break;
     }

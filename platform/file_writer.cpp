@@ -21,6 +21,12 @@ void CreateForWriting(FileWriter& writer, const char* path) {
   writer.failed = !writer.open;
 }
 
+void CreateInFolderForWriting(FileWriter& writer, const char* folder, const char* fileName) {
+  writer.used = 0;
+  writer.open = OpenForWritingInFolder(folder, fileName, writer.descriptor);
+  writer.failed = !writer.open;
+}
+
 void WriteText(FileWriter& writer, std::string_view bytes) {
   while (!writer.failed && !bytes.empty()) {
     if (writer.used == sizeof writer.buffer) Flush(writer);

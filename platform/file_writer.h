@@ -21,6 +21,8 @@ struct FileWriter {
 
 // Creates the file, or empties an existing one; mode 0666 as filtered by the umask.
 void CreateForWriting(FileWriter& writer, const char* path);
+// The same for a file named `fileName` inside `folder` (OpenForWritingInFolder).
+void CreateInFolderForWriting(FileWriter& writer, const char* folder, const char* fileName);
 void WriteText(FileWriter& writer, std::string_view bytes);
 void WriteLineEnd(FileWriter& writer);  // CR LF
 void CloseWriter(FileWriter& writer);

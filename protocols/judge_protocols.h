@@ -6,9 +6,12 @@
 //     checklib::RunChecker(argc, argv, cuts::VerifyAnswer, protocols::KattisProtocol);
 //   }
 //
-// Messages are one line of UTF-8 (judge_text.h). A checker failure, and a failure to write
-// the protocol's own output, always ends as that system's judge error, never as an accepted
-// or rejected answer. Nothing is written outside the channels listed in protocol_table.h
+// Messages are one line of UTF-8 (judge_text.h). A checker failure, a failure to write a
+// channel the judge reads the verdict from (CMS's score line, the Kattis feedback folder),
+// and a judge's fault in what it hands over (a closed standard input, no feedback folder)
+// always end as that system's judge error, never as an accepted or rejected answer. A
+// message-only channel (standard output or error elsewhere) that cannot be written changes
+// nothing. Nothing is written outside the channels listed in protocol_table.h
 // (no file in the working directory); nothing is allocated; no tone sounds.
 #include "checklib/run_checker.h"
 

@@ -19,9 +19,9 @@ inline constexpr auto kStandardInputName = checklib::Cp866(u8"stdin");
 inline constexpr auto kStandardOutputFailure = checklib::Say(
     u8"Ошибка записи в стандартный вывод",
     "Cannot write to standard output");
-inline constexpr auto kStandardErrorFailure = checklib::Say(
-    u8"Ошибка записи в стандартный поток ошибок",
-    "Cannot write to standard error");
+inline constexpr auto kNoFeedbackFolder = checklib::Say(
+    u8"Не указана папка для файлов отзыва",
+    "No feedback folder given");
 
 // A judge's lang= flag with a value other than en or ru; the flag and the known values follow.
 inline constexpr auto kUnknownLanguageFlag = checklib::Say(
@@ -35,7 +35,7 @@ inline constexpr checklib::MessageEntry kAll[] = {
     Entry(kKattisUsage),           Entry(kCmsUsage),
     Entry(kEjudgeUsage),           Entry(kBocaUsage),
     Entry(kStandardInputName),     Entry(kStandardOutputFailure),
-    Entry(kStandardErrorFailure),  Entry(kUnknownLanguageFlag),
+    Entry(kNoFeedbackFolder),      Entry(kUnknownLanguageFlag),
     Entry(kKnownLanguages),
 };
 

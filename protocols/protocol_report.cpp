@@ -26,41 +26,43 @@ bool WriteLine(int descriptor, std::string_view line) {
   return platform::WriteAll(descriptor, line.data(), line.size()) && platform::WriteAll(descriptor, "\n", 1);
 }
 
+// A channel the judge reads the verdict from must be written, or the verdict is lost; a
+// channel that carries only the message for people may fail without changing anything,
+// since the judge decides by the exit code alone.
 struct StreamChannel {
   Channel channel;
   int descriptor;
-  checklib::Said failure;
 };
 
 struct FileChannel {
   Channel channel;
-  std::string_view fileName;
+  const char* fileName;
 };
 
+// The feedback folder's files carry the verdict: the judge reads judgemessage.txt.
 constexpr FileChannel kFileChannels[] = {
     {JudgeMessageFile, "judgemessage.txt"},
     {JudgeErrorFile, "judgeerror.txt"},
 };
+// Standard output and error carry only messages: the score line is written on its own.
 constexpr StreamChannel kStreamChannels[] = {
-    {StandardOutput, platform::kStandardOutput, messages::kStandardOutputFailure},
-    {StandardError, platform::kStandardError, messages::kStandardErrorFailure},
+    {StandardOutput, platform::kStandardOutput},
+    {StandardError, platform::kStandardError},
 };
 
 // Writes the line on every channel of the set, all of them even after a failure; false when
-// any failed, with `failure` telling the first.
+// a file channel failed, with `failure` telling the first. A failing stream is let go.
 bool Deliver(std::uint8_t channels, std::string_view line, Text& failure) {
   bool delivered = true;
-  const auto note = [&](bool written, const Text& what) {
-    if (!written && delivered) failure = what;
-    delivered = delivered && written;
-  };
   for (const FileChannel& file : kFileChannels) {
     if ((channels & file.channel) == 0) continue;
     Text fileFailure;
-    note(WriteFeedbackFile(file.fileName, line, fileFailure), fileFailure);
+    const bool written = WriteFeedbackFile(file.fileName, line, fileFailure);
+    if (!written && delivered) failure = fileFailure;
+    delivered = delivered && written;
   }
   for (const StreamChannel& stream : kStreamChannels)
-    if ((channels & stream.channel) != 0) note(WriteLine(stream.descriptor, line), stream.failure);
+    if ((channels & stream.channel) != 0) (void)WriteLine(stream.descriptor, line);
   return delivered;
 }
 

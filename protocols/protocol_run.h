@@ -13,9 +13,11 @@ namespace protocols {
 void StartWith(const ProtocolTable& table);
 
 // Writes the score line (if the protocol has one) and the message line on the verdict's
-// channels, then ends the process with the verdict's exit code. A checker failure, or any
-// write that fails, ends it with the judge-error code, the message on the judge-error
-// channels. Never returns.
+// channels, then ends the process with the verdict's exit code. A checker failure, or a
+// failing write of a channel the verdict travels on (the score line, a feedback file), ends
+// it with the judge-error code, the message on the judge-error channels. Standard output
+// and error as message channels may fail unnoticed: the exit code still tells the verdict.
+// Never returns.
 [[noreturn]] void ReportWith(const ProtocolTable& table, const checklib::Verdict& verdict);
 
 }  // namespace protocols

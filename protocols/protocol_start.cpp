@@ -2,8 +2,8 @@
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
 #include "checklib/language.h"
-#include "platform/write_all.h"
 #include "protocols/feedback_folder.h"
+#include "protocols/messages.h"
 #include "protocols/protocol_run.h"
 
 namespace protocols {
@@ -33,15 +33,15 @@ void ReadFlags(const ArgumentLayout& layout, int count) {
 
 void StartWith(const ProtocolTable& table) {
   using checklib::Argument;
-  // A reader that went away must make the write fail, so the run ends as a judge error of
-  // the protocol and not by a signal.
-  platform::IgnoreBrokenPipes();
   const ArgumentLayout& layout = table.arguments;
   const int count = checklib::ArgumentCount();
   if (layout.feedbackFolder != 0 && layout.feedbackFolder <= count)
     RecordFeedbackFolder(Argument(layout.feedbackFolder));
   if (count < layout.fewest || count > layout.most) FinishWithUsage(layout);
   ReadFlags(layout, count);
+  // Decided before the output is read: no verdict could reach the judge.
+  if (layout.feedbackFolder != 0 && !FeedbackFolderNamed())
+    checklib::Finish(checklib::VerdictCheckerError, messages::kNoFeedbackFolder);
 
   // Standard input is taken before any file is opened: were it closed, the first open would
   // get its descriptor, and the input file would be read as the contestant's output.

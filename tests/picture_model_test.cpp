@@ -199,6 +199,18 @@ TEST(PictureModel, TheStrictRulesFindings) {
   unsetenv("CUTS_RULE");
 }
 
+// An end on an edge's line beyond its vertices passes the classic test, so the classic
+// explanation ("not below 1e-6") would contradict the value shown beside it.
+TEST(PictureModel, TheStrictLegendSaysAnEndOnALineMissesTheEdge) {
+  setenv("CUTS_RULE", "strict", 1);
+  const picture::PictureModel beyond = Check(kSquare, "0 5 15 0");
+  unsetenv("CUTS_RULE");
+  ASSERT_EQ(beyond.decision.kind, Deciding::EndOffPolygon);
+  const std::string svg = picture::SvgElement(beyond);
+  EXPECT_NE(svg.find("beyond the edge&apos;s vertices: on no edge"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("not below 1e-6"), std::string::npos);
+}
+
 // The part of the cut outside the polygon, and where two cuts meet.
 TEST(PictureModel, TheStrictRulesPlacesAreWhereTheyAre) {
   setenv("CUTS_RULE", "strict", 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocols/judge_text.h"
+#include "harness/child_run.h"
 #include "tests/support/judge_rules.h"
 #include "tests/support/judges.h"
 #include "tests/support/temp_dir.h"
@@ -307,52 +308,175 @@ TEST(Protocols, FeedbackFolderWithoutItsTrailingSeparatorStillWorks) {
   EXPECT_EQ(folder.Feedback("judgemessage.txt"), "WA Неверный ответ Отрезки 1 и 2 пересекаются\n");
 }
 
-// A verdict the judging system would not receive must not stand: each protocol ends with its
-// judge error instead, saying why where it still can.
-TEST(Protocols, AFailureToWriteTheProtocolsOwnOutputIsAJudgeError) {
-  const TestFolder folder(kSquare, kSquareAnswer);
-  const std::string outputFailure = "ОШИБКА Ошибка записи в стандартный вывод\n";
+// What a judging system hands over, and what it takes away, row by row as in
+// docs/judge-errors.md: each row changes one thing about a wrong answer's run, and each
+// judge must give its verdict unchanged, or its judge error where the fault is the judge's,
+// never a rejection of the contestant for it. A message-only channel that cannot be written
+// (closed, or a pipe nobody reads) changes nothing; a verdict channel that cannot be written
+// is a judge error.
+enum JudgeBit : unsigned { K = 1, C = 2, E = 4, B = 8 };
+constexpr const char* kJudgeOrder[] = {"kattis", "cms", "ejudge", "boca"};
 
-  JudgeRun cms = JudgeNamed("cms").invocation(CHECKER_CMS, folder.files);
-  cms.standardOutputClosed = true;
-  JudgeOutcome outcome = RunAsJudge(cms);
-  EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.standardError, outputFailure);
+struct HandedOver {
+  const char* what;
+  void (*change)(JudgeRun& run, const TestFolder& folder);
+  int exits[4];          // kattis, cms, ejudge, boca; -1: the row is not about that judge
+  const char* message;   // the start of the line the judge shows
+  unsigned messageGone;  // judges whose message channel is the one taken away
+  const char* score = "0.0";  // CMS's score line when it exits with 0
+};
 
-  JudgeRun boca = JudgeNamed("boca").invocation(CHECKER_BOCA, folder.files);
-  boca.standardOutputClosed = true;
-  EXPECT_EQ(RunAsJudge(boca).exitCode, 43);
+const std::string kCrossing = "0 5 10 5\n5 0 5 10\n";
+constexpr const char* kWrong = "WA Неверный ответ Отрезки 1 и 2 пересекаются";
+constexpr const char* kMissingOutput = "PE Неверный формат вывода Отсутствует файл ";
 
-  JudgeRun ejudge = JudgeNamed("ejudge").invocation(CHECKER_EJUDGE, folder.files);
-  ejudge.standardErrorClosed = true;
-  EXPECT_EQ(RunAsJudge(ejudge).exitCode, 6);
+void MakeFolderOf(const std::string& file) {
+  fs::remove(file);
+  fs::create_directory(file);
+}
 
-  // Standard error is no verdict channel of the Kattis format: closing it changes nothing.
-  JudgeRun kattis = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
-  kattis.standardErrorClosed = true;
-  EXPECT_EQ(RunAsJudge(kattis).exitCode, 42);
+const HandedOver kHandedOver[] = {
+    // Message-only channels.
+    {"standard output closed", [](JudgeRun& r, const TestFolder&) { r.standardOutputClosed = true; },
+     {43, -1, 5, 6}, kWrong, B},
+    {"standard output a pipe nobody reads", [](JudgeRun& r, const TestFolder&) { r.standardOutputBroken = true; },
+     {43, -1, 5, 6}, kWrong, B},
+    {"standard error closed", [](JudgeRun& r, const TestFolder&) { r.standardErrorClosed = true; },
+     {43, 0, 5, 6}, kWrong, C | E},
+    {"standard error a pipe nobody reads", [](JudgeRun& r, const TestFolder&) { r.standardErrorBroken = true; },
+     {43, 0, 5, 6}, kWrong, C | E},
+    {"both closed", [](JudgeRun& r, const TestFolder&) { r.standardOutputClosed = r.standardErrorClosed = true; },
+     {43, 1, 5, 6}, kWrong, C | E | B},
+    // CMS's score line carries the verdict.
+    {"CMS: standard output closed", [](JudgeRun& r, const TestFolder&) { r.standardOutputClosed = true; },
+     {-1, 1, -1, -1}, "ОШИБКА Ошибка записи в стандартный вывод", 0},
+    {"CMS: standard output a pipe nobody reads", [](JudgeRun& r, const TestFolder&) { r.standardOutputBroken = true; },
+     {-1, 1, -1, -1}, "ОШИБКА Ошибка записи в стандартный вывод", 0},
+    // Standard input: the output for Kattis, unused by the others.
+    {"standard input closed", [](JudgeRun& r, const TestFolder&) { r.standardInput = ""; },
+     {1, 0, 5, 6}, nullptr, 0},
+    {"Kattis: standard input a folder", [](JudgeRun& r, const TestFolder& f) { r.standardInput = f.root.path(); },
+     {1, -1, -1, -1}, "ОШИБКА Ошибка чтения файла", 0},
+    // The feedback folder, where Kattis's verdict travels.
+    {"Kattis: feedback folder empty", [](JudgeRun& r, const TestFolder&) { r.arguments[2] = ""; },
+     {1, -1, -1, -1}, "ОШИБКА Не указана папка для файлов отзыва", 0},
+    {"Kattis: feedback folder missing",
+     [](JudgeRun& r, const TestFolder& f) { r.arguments[2] = f.root.File("none") + "/"; },
+     {1, -1, -1, -1}, "ОШИБКА Невозможно создать файл с результатом проверки ", 0},
+    {"Kattis: feedback folder a file", [](JudgeRun& r, const TestFolder& f) { r.arguments[2] = f.files.input + "/"; },
+     {1, -1, -1, -1}, "ОШИБКА Невозможно создать файл с результатом проверки ", 0},
+    {"Kattis: feedback folder not writable",
+     [](JudgeRun& r, const TestFolder& f) {
+       fs::permissions(f.files.feedbackFolder, fs::perms(0555));
+       r.dropPrivileges = true;
+     },
+     {1, -1, -1, -1}, "ОШИБКА Невозможно создать файл с результатом проверки ", 0},
+    // The files named on the command line.
+    {"input file missing", [](JudgeRun&, const TestFolder& f) { fs::remove(f.files.input); },
+     {1, 1, 6, 43}, "ОШИБКА Неожиданный конец файла, ожидалось целое число (", 0},
+    {"input file a folder", [](JudgeRun&, const TestFolder& f) { MakeFolderOf(f.files.input); },
+     {1, 1, 6, 43}, "ОШИБКА Ошибка чтения файла (", 0},
+    {"answer file missing", [](JudgeRun&, const TestFolder& f) { fs::remove(f.files.answer); },
+     {43, 0, 5, 6}, kWrong, 0},
+    {"output file missing", [](JudgeRun&, const TestFolder& f) { fs::remove(f.files.output); },
+     {-1, 0, 4, 5}, kMissingOutput, 0},
+    {"output file a folder", [](JudgeRun&, const TestFolder& f) { MakeFolderOf(f.files.output); },
+     {-1, 1, 6, 43}, "ОШИБКА Ошибка чтения файла", 0},
+    {"output file not readable",
+     [](JudgeRun& r, const TestFolder& f) {
+       fs::permissions(f.files.output, fs::perms::none);
+       r.dropPrivileges = true;
+     },
+     {-1, 0, 4, 5}, kMissingOutput, 0},
+};
 
-  const std::string missing = folder.root.File("no-such-folder");
-  const std::string notAFolder = folder.files.input;
-  for (const std::string& feedback : {missing + "/", notAFolder + "/"}) {
-    SCOPED_TRACE(feedback);
-    kattis = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
-    kattis.arguments[2] = feedback;
-    outcome = RunAsJudge(kattis);
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.standardError,
-              "ОШИБКА Невозможно создать файл с результатом проверки " + feedback + "judgemessage.txt\n");
+// Where the judge would read the line: Kattis's feedback file, or its standard error when
+// there is no file to read.
+std::string LineShown(const std::string& judge, const JudgeOutcome& outcome, const TestFolder& folder) {
+  if (judge == "kattis" && !fs::exists(folder.files.feedbackFolder + "/judgemessage.txt"))
+    return FirstLine(outcome.standardError);
+  return MessageOf(judge, outcome, folder);
+}
+
+TEST(Protocols, AJudgesFaultIsAJudgeErrorAndAMessageChannelNeverDecides) {
+  // Nothing may reach the root of the file system; a file there from before proves nothing.
+  const bool rootFilesBefore = fs::exists("/judgemessage.txt") || fs::exists("/judgeerror.txt");
+  for (const HandedOver& row : kHandedOver) {
+    for (std::size_t j = 0; j < 4; ++j) {
+      if (row.exits[j] < 0) continue;
+      const Judge& judge = JudgeNamed(kJudgeOrder[j]);
+      SCOPED_TRACE(std::string(row.what) + ", " + judge.name);
+      const TestFolder folder(kSquare, kCrossing);
+      JudgeRun run = judge.invocation(judge.program, folder.files);
+      row.change(run, folder);
+      const JudgeOutcome outcome = RunAsJudge(run);
+      EXPECT_EQ(outcome.signal, 0);
+      EXPECT_EQ(outcome.exitCode, row.exits[j]) << outcome.standardError << outcome.standardOutput;
+      const bool judgeError = row.exits[j] == ExpectedExit(kVerdictMappings[3], judge.name);
+      const std::string shown = LineShown(judge.name, outcome, folder);
+      if ((row.messageGone & (1u << j)) == 0) {
+        const std::string expected = row.message != nullptr ? row.message
+                                     : judgeError          ? "ОШИБКА Стандартный ввод закрыт"
+                                                           : kWrong;
+        EXPECT_TRUE(shown.starts_with(expected)) << shown;
+      }
+      if (judge.name == "cms" && outcome.exitCode == 0) {
+        EXPECT_EQ(FirstLine(outcome.standardOutput), row.score);
+      }
+      // A Kattis judge error is in judgeerror.txt too, wherever the folder takes files.
+      if (judge.name == "kattis" && judgeError && fs::exists(folder.files.feedbackFolder + "/judgemessage.txt")) {
+        EXPECT_EQ(folder.Feedback("judgeerror.txt"), folder.Feedback("judgemessage.txt"));
+      }
+      EXPECT_TRUE(fs::is_empty(folder.files.workingDirectory));
+      if (!rootFilesBefore) {
+        EXPECT_FALSE(fs::exists("/judgemessage.txt") || fs::exists("/judgeerror.txt"));
+      }
+      fs::permissions(folder.files.feedbackFolder, fs::perms(0755));
+    }
   }
 }
 
-TEST(Protocols, KattisReadsTheOutputFromStandardInputOnly) {
-  // The output file's name is nowhere on the command line; a closed standard input is a
-  // missing output.
-  const TestFolder folder(kSquare, kSquareAnswer);
-  JudgeRun run = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
-  run.standardInput = "";
-  EXPECT_EQ(RunAsJudge(run).exitCode, 43);
-  EXPECT_EQ(folder.Feedback("judgemessage.txt"), "PE Неверный формат вывода Отсутствует файл stdin\n");
+// The native checker, compare-reals and the picture tools keep their exit codes when the
+// standard error they write to is a pipe nobody reads, or closed; only the line is lost.
+TEST(Protocols, EveryExecutableKeepsItsExitCodeWhenItsMessagePipeIsGone) {
+  const TestFolder folder(kSquare, kCrossing);
+  const std::string answer = folder.root.Write("numbers.txt", "1 2 1.5 4\n");
+  const std::string output = folder.root.Write("other.txt", "1 2 1.6 4\n");
+  const struct {
+    const char* what;
+    std::string program;
+    std::vector<std::string> arguments;
+    int exitCode;
+  } runs[] = {
+      {"checker, wrong answer", CHECKER_BINARY, {folder.files.input, folder.files.output, folder.files.answer}, 1},
+      {"checker, broken test", CHECKER_BINARY, {folder.files.output, folder.files.output, folder.files.answer}, 5},
+      {"checker, usage", CHECKER_BINARY, {folder.files.input}, 5},
+      {"compare-reals, wrong answer", COMPARE_REALS_BINARY, {folder.root.File("none"), output, answer}, 1},
+      {"picture, unwritable picture", PICTURE_BINARY,
+       {folder.files.input, folder.files.output, folder.root.File("none/p.svg")}, 1},
+      {"picture-kattis, missing feedback folder", PICTURE_KATTIS_BINARY,
+       {folder.files.input, folder.files.answer, folder.root.File("none") + "/"}, 1},
+  };
+  for (const auto& r : runs) {
+    for (const bool broken : {true, false}) {
+      SCOPED_TRACE(std::string(r.what) + (broken ? ", pipe nobody reads" : ", closed"));
+      JudgeRun run(r.program, r.arguments);
+      run.workingDirectory = folder.files.workingDirectory;
+      run.standardErrorBroken = run.standardOutputBroken = broken;
+      run.standardErrorClosed = run.standardOutputClosed = !broken;
+      const JudgeOutcome outcome = RunAsJudge(run);
+      EXPECT_EQ(outcome.signal, 0);
+      EXPECT_EQ(outcome.exitCode, r.exitCode);
+    }
+  }
+  // The result file carries the native verdict: it is written whatever the console.
+  JudgeRun withResult(CHECKER_BINARY, {folder.files.input, folder.files.output, folder.files.answer,
+                                       folder.root.File("result.txt")});
+  withResult.standardErrorBroken = true;
+  EXPECT_EQ(RunAsJudge(withResult).exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(folder.root.File("result.txt")),
+            testing_support::Cp866(".Result Number = 1\r\n.Result Description = WA Неверный ответ\r\n"
+                                   ".Check Comments = Отрезки 1 и 2 пересекаются\r\n"));
 }
 
 }  // namespace

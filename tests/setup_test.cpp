@@ -133,6 +133,58 @@ TEST_F(Setup, LongNamesAreUsedWholeAndCutOnlyInMessages) {
   EXPECT_TRUE(FileExists(result));
 }
 
+// A result file written over the test, the contestant's output or the answer would destroy
+// what the jury keeps: whatever the spelling that reaches the file, the run is a checker
+// failure that names both, and every file stays as it was.
+TEST_F(Setup, ResultFileThatIsAJuryFileIsRefusedAndNothingIsWritten) {
+  std::filesystem::create_directory(Path("sub"));
+  const struct {
+    const char* result;  // in the folder; "link" and "hard" are made to reach the input file
+    const char* said;    // the comment behind the result file's name
+    const char* jury;    // the jury file's argument
+  } cases[] = {
+      {"in", " совпадает с входным файлом ", "in"},
+      {"./in", " совпадает с входным файлом ", "in"},
+      {"sub/../in", " совпадает с входным файлом ", "in"},
+      {"out", " совпадает с выходным файлом ", "out"},
+      {"ans", " совпадает с файлом ответа ", "ans"},
+      {"hard", " совпадает с входным файлом ", "in"},
+#if !defined(_WIN32)
+      {"link", " совпадает с входным файлом ", "in"},
+#endif
+  };
+#if !defined(_WIN32)
+  std::filesystem::create_symlink("in", Path("link"));
+#endif
+  const std::string input = "3 4 0 0 10 0 10 10 0 10\n", output = "0 3 10 3\n0 7 10 7\n", answer = "answer\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    dir.Write("in", input);
+    dir.Write("out", output);
+    dir.Write("ans", answer);
+    std::filesystem::remove(Path("hard"));
+    std::filesystem::create_hard_link(Path("in"), Path("hard"));
+    const ChildOutcome outcome = RunInChild({{"chk", "in", "out", "ans", c.result}, dir.path()}, [] {
+      InitCheckLibrary();
+      Finish(VerdictOk, Text());
+    });
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.console,
+              Cp866(std::string("ОШИБКА Файл с результатом проверки ") + c.result + c.said + c.jury + " \r\n"));
+    EXPECT_EQ(testing_support::ReadFileBytes(Path("in")), input);
+    EXPECT_EQ(testing_support::ReadFileBytes(Path("out")), output);
+    EXPECT_EQ(testing_support::ReadFileBytes(Path("ans")), answer);
+  }
+  // A device holds nothing to replace: naming /dev/null as answer and result still checks.
+#if !defined(_WIN32)
+  const ChildOutcome discarded = RunInChild({{"chk", "in", "out", "/dev/null", "/dev/null"}, dir.path()}, [] {
+    InitCheckLibrary();
+    Finish(VerdictOk, Text());
+  });
+  EXPECT_EQ(discarded.exitCode, 0);
+#endif
+}
+
 }  // namespace
 }  // namespace checklib
 

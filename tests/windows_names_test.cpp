@@ -3,6 +3,7 @@
 // screen's printable glyphs as its byte, any other non-ASCII character as '?').
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace {
 
+using testing_support::ChildOptions;
 using testing_support::Cp866;
 using testing_support::FileExists;
 using testing_support::ReadFileBytes;
@@ -69,6 +71,32 @@ TEST(WindowsNames, UnwritableResultNameIsShownRendered) {
   const auto run = RunProgram(CHECKER_BINARY, {{"checker", "in", "out", "in", "нет/café"}, dir.path()});
   EXPECT_EQ(run.exitCode, 5);
   EXPECT_EQ(run.console, Cp866("ОШИБКА Невозможно создать файл с результатом проверки нет/caf? \r\n"));
+}
+
+// The feedback folder is named on the command line like any file: its UTF-16 name is used
+// as given, and the format's file names are joined to it there, in any script.
+TEST(WindowsNames, FeedbackFolderOfAnyNameTakesTheKattisFiles) {
+  const struct {
+    const char* folder;    // UTF-8, created in the test's folder
+    const char* argument;  // the argument naming it
+  } cases[] = {
+      {"отзыв", "отзыв/"},
+      {"отзыв", "отзыв\\"},
+      {"отзыв", "отзыв"},
+      {"Ёлка café 日本", "Ёлка café 日本/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argument);
+    TempDir dir;
+    dir.Write("in", kSquare);
+    dir.Write("ans", kCorrect);
+    const std::string folder = dir.File(c.folder);
+    std::filesystem::create_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())));
+    // Standard input is empty: the output is missing, a presentation error.
+    const auto run = RunProgram(CHECKER_KATTIS, ChildOptions({"checker-kattis", "in", "ans", c.argument}, dir.path()));
+    EXPECT_EQ(run.exitCode, 43);
+    EXPECT_EQ(ReadFileBytes(folder + "/judgemessage.txt").substr(0, 3), "PE ");
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ char renderedText[kCommandLineUnits + kMostArguments];
 wchar_t convertedName[kCommandLineUnits];
 wchar_t fullName[kCommandLineUnits];
 wchar_t extendedName[kCommandLineUnits + 8];
+wchar_t joinedName[kCommandLineUnits];
 
 // Beyond this length (the limit for a folder's name) Windows takes a name whole only in
 // its extended form, \\?\ in front of the full path.
@@ -132,6 +133,28 @@ const wchar_t* WideName(const char* path) {
   }
   const int units = MultiByteToWideChar(CP_UTF8, 0, path, -1, convertedName, static_cast<int>(kCommandLineUnits));
   return units > 0 ? WholeName(convertedName) : nullptr;
+}
+
+// The folder's own UTF-16 name first, so that a name the command line gave in any script
+// stays exact; only the file name, ASCII, is added.
+const wchar_t* WideNameInFolder(const char* folder, const char* fileName) {
+  if (*folder == '\0') return nullptr;
+  const wchar_t* wideFolder = WideName(folder);
+  if (wideFolder == nullptr) return nullptr;
+  std::size_t used = 0;
+  while (wideFolder[used] != 0) {
+    if (used + 1 == kCommandLineUnits) return nullptr;
+    joinedName[used] = wideFolder[used];
+    ++used;
+  }
+  const wchar_t last = used == 0 ? 0 : joinedName[used - 1];
+  const bool separated = last == L'\\' || last == L'/';
+  const std::size_t nameLength = std::strlen(fileName);
+  if (used + (separated ? 0 : 1) + nameLength >= kCommandLineUnits) return nullptr;
+  if (!separated) joinedName[used++] = L'\\';
+  for (std::size_t k = 0; k < nameLength; ++k) joinedName[used++] = static_cast<unsigned char>(fileName[k]);
+  joinedName[used] = 0;
+  return WholeName(joinedName);
 }
 
 }  // namespace platform

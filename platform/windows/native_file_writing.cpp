@@ -7,8 +7,9 @@
 
 namespace platform {
 
-bool OpenForWriting(const char* path, NativeFile& file) {
-  const wchar_t* name = WideName(path);
+namespace {
+
+bool OpenWideForWriting(const wchar_t* name, NativeFile& file) {
   file = name == nullptr ? INVALID_HANDLE_VALUE
                          : CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -18,6 +19,14 @@ bool OpenForWriting(const char* path, NativeFile& file) {
   if (SetEndOfFile(file) != 0) return true;
   CloseHandle(file);
   return false;
+}
+
+}  // namespace
+
+bool OpenForWriting(const char* path, NativeFile& file) { return OpenWideForWriting(WideName(path), file); }
+
+bool OpenForWritingInFolder(const char* folder, const char* fileName, NativeFile& file) {
+  return OpenWideForWriting(WideNameInFolder(folder, fileName), file);
 }
 
 bool WriteAllToFile(NativeFile file, const void* bytes, std::size_t count) {

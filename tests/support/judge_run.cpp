@@ -12,6 +12,9 @@ JudgeOutcome RunAsJudge(const JudgeRun& run) {
   options.standardInputClosed = run.standardInput.empty();
   options.standardOutputClosed = run.standardOutputClosed;
   options.standardErrorClosed = run.standardErrorClosed;
+  options.standardOutputBroken = run.standardOutputBroken;
+  options.standardErrorBroken = run.standardErrorBroken;
+  options.dropPrivileges = run.dropPrivileges;
   const ChildOutcome outcome = RunProgram(run.program, options);
   return {outcome.exitCode, outcome.signal, outcome.standardOutput, outcome.console};
 }

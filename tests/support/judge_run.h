@@ -20,6 +20,9 @@ struct JudgeRun {
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin"};
   bool standardOutputClosed = false;
   bool standardErrorClosed = false;
+  bool standardOutputBroken = false;  // a pipe whose reader is gone
+  bool standardErrorBroken = false;
+  bool dropPrivileges = false;        // as root: run as an unprivileged user
 };
 
 struct JudgeOutcome {

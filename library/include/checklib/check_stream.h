@@ -41,7 +41,8 @@ extern CheckStream answerFile;
 void OpenStream(CheckStream& stream, const char* name, StreamRole role);
 
 // The same for the process's standard input, named `name` in messages. There is no name to
-// query a length of; standard input that is not open counts as a missing file.
+// query a length of. Standard input that is not open ends the run as a checker failure
+// ("Стандартный ввод закрыт"): only the judging system can have closed it.
 void OpenStandardInputStream(CheckStream& stream, const char* name, StreamRole role);
 
 // Closes the file if it is open; never fails, also on a stream never constructed.

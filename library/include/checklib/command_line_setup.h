@@ -19,7 +19,9 @@ extern const char* resultFilePath;
 extern Text programName;
 
 // The native start: three or four arguments (input, output, answer, result file). A wrong
-// count ends the run as a checker failure with the usage text; the streams are opened in
+// count ends the run as a checker failure with the usage text; so does a result file that
+// is the input, output or answer file under any name (a link, another path), before any
+// file is opened, so that nothing of the jury's is overwritten. The streams are opened in
 // order, and a missing output file ends the run as a presentation error.
 void InitCheckLibrary();
 

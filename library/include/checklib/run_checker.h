@@ -1,8 +1,10 @@
 #pragma once
-// The library-owned start of a checker: prepares the 80-bit arithmetic, records the command
-// line, chooses the protocol's reporter, lets the protocol take the command line and open
-// the three streams (InitCheckLibrary for the native one), then runs the checker's own
-// verification. Never returns: every path ends through Finish.
+// The library-owned start of a checker: prepares the 80-bit arithmetic, makes a write to a
+// pipe nobody reads fail instead of ending the process (so a judge that stopped reading a
+// message never takes the exit code with it), records the command line, chooses the
+// protocol's reporter, lets the protocol take the command line and open the three streams
+// (InitCheckLibrary for the native one), then runs the checker's own verification. Never
+// returns: every path ends through Finish.
 //
 // A checker's main is one line:
 //   int main(int argc, char** argv) { checklib::RunChecker(argc, argv, cuts::VerifyAnswer); }

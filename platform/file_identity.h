@@ -1,0 +1,14 @@
+#pragma once
+// Whether two names reach one and the same file, however they are spelt: a link, a path
+// through other folders, another case where the file system ignores it. Decided by the
+// file's identity (device and inode; on Windows the volume serial and the file index), never
+// by the names' text. Opens nothing for writing, creates nothing, allocates nothing.
+
+namespace platform {
+
+// True when both names lead to one existing regular file. A name that leads nowhere, or
+// whose identity cannot be had, matches nothing; so does a device or a pipe, which holds
+// nothing that writing could replace (/dev/null named twice is no clash).
+[[nodiscard]] bool SameRegularFile(const char* first, const char* second);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/file_identity.h"
+
+#include <windows.h>
+
+#include "platform/windows/wide_names.h"
+
+namespace platform {
+namespace {
+
+struct Identity {
+  DWORD volume;
+  DWORD indexHigh;
+  DWORD indexLow;
+};
+
+// No access is asked for, only the file's attributes: a file open elsewhere, or one the
+// checker may not read, still tells who it is. Folders open only with backup semantics.
+bool IdentityOf(const char* name, Identity& identity) {
+  const wchar_t* wide = WideName(name);
+  if (wide == nullptr) return false;
+  const HANDLE file = CreateFileW(wide, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) != 0 &&
+                     (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  CloseHandle(file);
+  identity = {information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+  return known;
+}
+
+}  // namespace
+
+bool SameRegularFile(const char* first, const char* second) {
+  Identity one{}, other{};
+  if (!IdentityOf(first, one) || !IdentityOf(second, other)) return false;
+  return one.volume == other.volume && one.indexHigh == other.indexHigh && one.indexLow == other.indexLow;
+}
+
+}  // namespace platform
