@@ -8,14 +8,22 @@
 #include <vector>
 
 #include "picture/picture_file.h"
+#include "platform/write_all.h"
 
 int main(int argc, char** argv) {
+  // A judge that stopped reading standard error must not turn the picture into a signal.
+  platform::IgnoreBrokenPipes();
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s <input> <answer> <feedback_dir> < output\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <input> <answer> <feedback_dir> [flags] < output\n", argv[0]);
     return 2;
   }
   std::string folder = argv[3];
-  if (!folder.empty() && folder.back() != '/') folder += '/';
+  // An empty name would put the picture into the working directory, which is the team's.
+  if (folder.empty()) {
+    std::fprintf(stderr, "%s: the feedback folder is named by an empty argument\n", argv[0]);
+    return 2;
+  }
+  if (folder.back() != '/') folder += '/';
   const std::vector<std::string> flags(argv + 4, argv + argc);
   const std::string failure =
       picture::DrawCheck(argv[1], "/dev/stdin", argv[2], folder + "judgeimage.svg", picture::PictureFormat::Svg, flags);

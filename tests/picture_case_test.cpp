@@ -165,14 +165,15 @@ TEST(PictureKattis, JudgesByTheRuleOfTheValidatorFlags) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.environment != nullptr) setenv("CUTS_RULE", c.environment, 1);
     fs::remove_all(work.File("feedback"));
     fs::create_directory(work.File("feedback"));
-    std::vector<std::string> arguments{"input.txt", "answer.txt", "feedback/"};
+    std::vector<std::string> arguments{"picture-kattis", "input.txt", "answer.txt", "feedback/"};
     arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
-    const auto outcome = RunProgram(PICTURE_KATTIS_BINARY, arguments, work.path(), output);
-    unsetenv("CUTS_RULE");
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    testing_support::ChildOptions options(arguments, work.path());
+    options.standardInput = output;
+    if (c.environment != nullptr) options.environment.push_back(std::string("CUTS_RULE=") + c.environment);
+    const auto outcome = RunProgram(PICTURE_KATTIS_BINARY, options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.console;
     const std::string judgeImage = work.File("feedback/judgeimage.svg");
     EXPECT_TRUE(WellFormed(judgeImage));
     const std::string svg = ReadFileBytes(judgeImage);
