@@ -22,25 +22,34 @@ CapturedVerdict* keptVerdict = nullptr;
   checklib::EndRun(verdict, static_cast<std::uint8_t>(verdict.code));
 }
 
-constinit const checklib::Protocol kKeepingProtocol{checklib::InitCheckLibrary, {KeepVerdict}};
+// The three files as the native start opens them; the flags behind them are the rule
+// choice's to read.
+void OpenCheckFiles() {
+  checklib::OpenStream(checklib::inputFile, checklib::Argument(1), checklib::RoleInput);
+  checklib::OpenStream(checklib::outputFile, checklib::Argument(2), checklib::RoleOutput);
+  checklib::OpenStream(checklib::answerFile, checklib::Argument(3), checklib::RoleAnswer);
+}
+
+constinit const checklib::Protocol kKeepingProtocol{OpenCheckFiles, {KeepVerdict}};
 
 }  // namespace
 
-CapturedVerdict RunCheck(const char* inputPath, const char* outputPath, const char* answerPath) {
+CapturedVerdict RunCheck(const char* inputPath, const char* outputPath, const char* answerPath,
+                         const std::vector<std::string>& validatorFlags) {
   // The library keeps the command line it was given beyond the run.
-  static std::string arguments[4];
-  static char* argv[5];
-  arguments[0] = "checker";
-  arguments[1] = inputPath;
-  arguments[2] = outputPath;
-  arguments[3] = answerPath;
-  for (int i = 0; i < 4; ++i) argv[i] = arguments[i].data();
+  static std::vector<std::string> arguments;
+  static std::vector<char*> argv;
+  arguments = {"checker", inputPath, outputPath, answerPath};
+  arguments.insert(arguments.end(), validatorFlags.begin(), validatorFlags.end());
+  argv.clear();
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
 
   CapturedVerdict verdict;
   keptVerdict = &verdict;
   platform::SetEndProcessHook(UnwindRunEnd);
   try {
-    checklib::RunChecker(4, argv, cuts::VerifyAnswer, kKeepingProtocol);
+    checklib::RunChecker(static_cast<int>(arguments.size()), argv.data(), cuts::VerifyAnswerByFlag, kKeepingProtocol);
   } catch (const RunEnded&) {
   }
   platform::SetEndProcessHook(nullptr);

@@ -8,6 +8,7 @@
 #include <checklib/checklib.h>
 
 #include <string>
+#include <vector>
 
 namespace picture {
 
@@ -18,7 +19,10 @@ struct CapturedVerdict {
   std::string comment;      // code page 866
 };
 
-// The checker's command line: input, output and answer file, no result file.
-CapturedVerdict RunCheck(const char* inputPath, const char* outputPath, const char* answerPath);
+// The checker's command line: input, output and answer file, no result file. The rule is
+// the last `rule=` among the validator flags, as a Kattis-format validator takes it (another
+// value: the checker's failure, naming it), else CUTS_RULE's; other flags are ignored.
+CapturedVerdict RunCheck(const char* inputPath, const char* outputPath, const char* answerPath,
+                         const std::vector<std::string>& validatorFlags = {});
 
 }  // namespace picture

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "picture/picture_file.h"
+#include "platform/write_all.h"
 
 int main(int argc, char** argv) {
+  // A closed pipe on standard error loses the message, never the exit code.
+  platform::IgnoreBrokenPipes();
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s <input file> <output file> <picture file (.svg or .html)>\n", argv[0]);
     return 2;

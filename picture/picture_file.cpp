@@ -40,8 +40,8 @@ PictureFormat FormatOfName(const std::string& name) {
 }
 
 std::string DrawCheck(const char* inputPath, const char* outputPath, const char* answerPath, const std::string& picturePath,
-                      PictureFormat format) {
-  const PictureModel model = CollectModel(RunCheck(inputPath, outputPath, answerPath));
+                      PictureFormat format, const std::vector<std::string>& validatorFlags) {
+  const PictureModel model = CollectModel(RunCheck(inputPath, outputPath, answerPath, validatorFlags));
   return WriteWhole(picturePath, format == PictureFormat::Html ? HtmlReport(model) : SvgDocument(model));
 }
 

@@ -5,6 +5,7 @@
 // result file) have no picture of their own and are left out.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,53 @@ TEST_P(PictureOfCase, ShowsTheCheckersVerdict) {
 INSTANTIATE_TEST_SUITE_P(Cases, PictureOfCase, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
   return testing_support::TestNameOfCase(info.param);
 });
+
+// The judge passes the visualizer the validator's flags: its picture judges by the rule the
+// validator applies, the last rule= flag over CUTS_RULE, whatever other flags stand beside it.
+TEST(PictureKattis, JudgesByTheRuleOfTheValidatorFlags) {
+  testing_support::TempDir work;
+  work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");
+  work.Write("answer.txt", "");
+  // Beside the square: the classic rule accepts it, the strict one does not.
+  const std::string output = work.Write("output.txt", "15 0 15 10\n");
+  const Verdict strict{"wrong-answer", "Точка 1 Разреза 1 не лежит на границе многоугольника"};
+  const Verdict classic{"ok", ""};
+  const struct {
+    const char* what;
+    std::vector<std::string> flags;
+    const char* environment;  // CUTS_RULE, nullptr: unset
+    Verdict expected;
+    bool strictLegend;
+  } cases[] = {
+      {"no flag", {}, nullptr, classic, false},
+      {"the strict flag", {"rule=strict"}, nullptr, strict, true},
+      {"the strict flag among others", {"float_tolerance", "1e-6", "rule=strict", "case_sensitive"}, nullptr, strict,
+       true},
+      {"the last flag wins", {"rule=strict", "rule=classic"}, nullptr, classic, false},
+      {"the flag over the environment", {"rule=classic"}, "strict", classic, false},
+      {"the environment without a rule flag", {"case_sensitive"}, "strict", strict, true},
+      {"a flag naming no rule", {"rule=exact"}, nullptr,
+       {"checker-failure", "Недопустимый флаг rule=exact (ожидалось rule=strict или rule=classic)"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(work.File("feedback"));
+    fs::create_directory(work.File("feedback"));
+    std::vector<std::string> arguments{"picture-kattis", "input.txt", "answer.txt", "feedback/"};
+    arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
+    testing_support::ChildOptions options(arguments, work.path());
+    options.standardInput = output;
+    if (c.environment != nullptr) options.environment.push_back(std::string("CUTS_RULE=") + c.environment);
+    const auto outcome = RunProgram(PICTURE_KATTIS_BINARY, options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.console;
+    const std::string judgeImage = work.File("feedback/judgeimage.svg");
+    EXPECT_TRUE(WellFormed(judgeImage));
+    const std::string svg = ReadFileBytes(judgeImage);
+    EXPECT_EQ(Attribute(svg, "data-verdict"), c.expected.mark);
+    EXPECT_EQ(Attribute(svg, "data-comment"), c.expected.comment);
+    EXPECT_EQ(svg.find("Judged by the strict rule") != std::string::npos, c.strictLegend);
+  }
+}
 
 TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
   testing_support::TempDir work;

@@ -456,6 +456,10 @@ TEST(Protocols, EveryExecutableKeepsItsExitCodeWhenItsMessagePipeIsGone) {
        {folder.files.input, folder.files.output, folder.root.File("none/p.svg")}, 1},
       {"picture-kattis, missing feedback folder", PICTURE_KATTIS_BINARY,
        {folder.files.input, folder.files.answer, folder.root.File("none") + "/"}, 1},
+      {"picture, usage", PICTURE_BINARY, {folder.files.input}, 2},
+      {"picture-kattis, usage", PICTURE_KATTIS_BINARY, {folder.files.input}, 2},
+      // An empty name is no folder: nothing may land in the working directory instead.
+      {"picture-kattis, empty feedback folder", PICTURE_KATTIS_BINARY, {folder.files.input, folder.files.answer, ""}, 2},
   };
   for (const auto& r : runs) {
     for (const bool broken : {true, false}) {
@@ -467,6 +471,7 @@ TEST(Protocols, EveryExecutableKeepsItsExitCodeWhenItsMessagePipeIsGone) {
       const JudgeOutcome outcome = RunAsJudge(run);
       EXPECT_EQ(outcome.signal, 0);
       EXPECT_EQ(outcome.exitCode, r.exitCode);
+      EXPECT_TRUE(fs::is_empty(folder.files.workingDirectory));
     }
   }
   // The result file carries the native verdict: it is written whatever the console.

@@ -5,12 +5,13 @@
 # The target gets this folder's polygoncuts/ skeleton, both validators' one-file sources, and
 # the secret tests that generator/ makes, each .ans written by the reference solution
 # (submissions/accepted/chords.cpp); the generator and the solution are compiled here by the
-# host's g++ as the judge compiles a submission. The validator data folder gets, per rule,
-# valid_output/ and invalid_output/ triples (.in, .ans, .out) taken from the end-to-end cases:
-# a case the checker accepts is a valid output, a wrong answer or presentation error an
-# invalid one. problemtools refuses such groups inside data/, so they stay beside the package.
-# The format feeds every .ans to the validator as team output, so each .ans is an accepted
-# output of a case with the same test; a case whose test has no accepted case is left out.
+# host's g++ as the judge compiles a submission. The validator data folder gets, per rule
+# (classic/, strict/), valid_output/ and invalid_output/ triples (.in, .ans, .out) taken from
+# the end-to-end cases: a case the checker accepts under that rule is a valid output, a wrong
+# answer or presentation error an invalid one; both rules' folders hold the same triples.
+# problemtools refuses such groups inside data/, so they stay beside the package. The format
+# feeds every .ans to the validator as team output, so each .ans is an output of a case with
+# the same test that both rules accept; a case whose test has none is left out.
 set -euo pipefail
 
 if (($# != 5)); then
@@ -44,30 +45,43 @@ done
 # Tests compared by their tokens, so that layout does not matter.
 tokens() { tr -s ' \t\r\n' '\n' <"$1" | sed '/^$/d'; }
 
+# A case's exit code under a rule: expected-strict/ holds the strict rule's where it differs.
+verdict() {
+  if [[ $2 == strict && -f $1/expected-strict/exit ]]; then cat "$1/expected-strict/exit"; else cat "$1/expected/exit"; fi
+}
+
+# The cases a rule's validator data can take: the checker's own command line, no result file.
+judged_case() { [[ -f $1/input.txt && -f $1/output.txt && ! -e $1/args && ! -e $1/expected/result ]]; }
+
+# Each test's .ans is an output that both rules accept, so that every triple is the same
+# files under either rule and only its verdict changes.
 declare -A accepted_output
 for dir in "$cases"/*/; do
   dir=${dir%/}
-  [[ -f $dir/input.txt && -f $dir/output.txt && ! -e $dir/args && ! -e $dir/expected/result ]] || continue
-  [[ $(<"$dir/expected/exit") == 0 ]] || continue
+  judged_case "$dir" || continue
+  [[ $(verdict "$dir" classic) == 0 && $(verdict "$dir" strict) == 0 ]] || continue
   key=$(tokens "$dir/input.txt")
   [[ -n ${accepted_output[$key]:-} ]] || accepted_output[$key]=$dir/output.txt
 done
 
-# The cases' verdicts are the rule the validator applies by default.
-rule_data=$validator_data/classic
-mkdir -p "$rule_data/valid_output" "$rule_data/invalid_output"
-for dir in "$cases"/*/; do
-  dir=${dir%/}
-  name=$(basename "$dir")
-  [[ -f $dir/input.txt && -f $dir/output.txt && ! -e $dir/args && ! -e $dir/expected/result ]] || continue
-  case $(<"$dir/expected/exit") in
-    0) kind=valid_output ;;
-    1 | 2) kind=invalid_output ;;
-    *) continue ;;  # the test's own fault: no verdict on the output
-  esac
-  answer=${accepted_output[$(tokens "$dir/input.txt")]:-}
-  [[ -n $answer ]] || continue
-  cp "$dir/input.txt" "$rule_data/$kind/$name.in"
-  cp "$answer" "$rule_data/$kind/$name.ans"
-  cp "$dir/output.txt" "$rule_data/$kind/$name.out"
+# Per rule, every triple: valid_output/ where that rule accepts it, invalid_output/ where it
+# gives a wrong answer or presentation error.
+for rule in classic strict; do
+  rule_data=$validator_data/$rule
+  mkdir -p "$rule_data/valid_output" "$rule_data/invalid_output"
+  for dir in "$cases"/*/; do
+    dir=${dir%/}
+    name=$(basename "$dir")
+    judged_case "$dir" || continue
+    case $(verdict "$dir" $rule) in
+      0) kind=valid_output ;;
+      1 | 2) kind=invalid_output ;;
+      *) continue ;;  # the test's own fault: no verdict on the output
+    esac
+    answer=${accepted_output[$(tokens "$dir/input.txt")]:-}
+    [[ -n $answer ]] || continue
+    cp "$dir/input.txt" "$rule_data/$kind/$name.in"
+    cp "$answer" "$rule_data/$kind/$name.ans"
+    cp "$dir/output.txt" "$rule_data/$kind/$name.out"
+  done
 done

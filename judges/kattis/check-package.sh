@@ -3,11 +3,15 @@
 #   check-package.sh <package folder> <validator data folder>
 # Each validator is built by its own build script in a copy of its folder. The input
 # validator must accept every test of data/ (exit 42, nothing written). Every output validator run is
-#   run <test>.in <test>.ans <feedback folder>/ < <team output>
-# from a working directory of its own, with an empty feedback folder for each run. Expected:
-#   - every .ans of data/ (sample, secret) and of the validator data accepted (exit 42);
-#   - per rule folder of the validator data (classic/: the validator's default), every .out
-#     of valid_output/ accepted and of invalid_output/ rejected (43);
+#   run <test>.in <test>.ans <feedback folder>/ [flags] < <team output>
+# from a working directory of its own, with an empty feedback folder for each run; the flags
+# are problem.yaml's validator_flags, as the judge passes them. Expected:
+#   - every .ans of data/ (sample, secret) accepted (exit 42) under the package's flags and
+#     without them (the validator's default, what the package judges by once the flags line
+#     is deleted);
+#   - per rule folder of the validator data (classic/, strict/), each holding the same
+#     triples, every .ans and every .out of valid_output/ accepted and every .out of
+#     invalid_output/ rejected (43), with the flags and rule=<that rule> behind them;
 #   - problemtools' junk and crash probes, and its changes of each sample and secret .ans,
 #     never a judge error (any exit but 42 and 43), and a changed .ans that only gains
 #     blanks or zeros still accepted;
@@ -45,6 +49,12 @@ build "$package/output_validators/cuts" validator
 build "$package/input_validators/polygon" input-validator
 validator=$scratch/validator/run
 
+# problem.yaml's validator_flags, split into words as the judge splits them.
+package_flags=()
+flags_line=$(sed -n 's/^validator_flags:[[:space:]]*//p' "$package/problem.yaml")
+[[ -z $flags_line ]] || read -r -a package_flags <<<"$flags_line"
+flags=("${package_flags[@]}")
+
 shopt -s nullglob
 for in in "$package"/data/*/*.in; do
   test=${in#"$package/data/"}
@@ -63,7 +73,7 @@ expect() {
   rm -rf "$work" "$feedback"
   mkdir -p "$work" "$feedback"
   local status
-  (cd "$work" && "$validator" "$in" "$ans" "$feedback/" <"$team" >/dev/null 2>"$scratch/stderr")
+  (cd "$work" && "$validator" "$in" "$ans" "$feedback/" "${flags[@]}" <"$team" >/dev/null 2>"$scratch/stderr")
   status=$?
   runs=$((runs + 1))
   local allowed
@@ -71,24 +81,44 @@ expect() {
     [[ $status == "$allowed" ]] && break
     allowed=
   done
-  [[ -n $allowed ]] || fail "$what: exit $status, expected $*: $(head -c 300 "$feedback/judgemessage.txt" 2>/dev/null) $(head -c 300 "$scratch/stderr")"
+  [[ -n $allowed ]] || fail "$what${flags[*]:+ (flags ${flags[*]})}: exit $status, expected $*: $(head -c 300 "$feedback/judgemessage.txt" 2>/dev/null) $(head -c 300 "$scratch/stderr")"
   [[ -s $feedback/judgemessage.txt ]] || fail "$what: no judgemessage.txt"
   [[ ! -e $feedback/score.txt ]] || fail "$what: score.txt written"
   [[ -z $(ls -A "$work") ]] || fail "$what: wrote into the working directory: $(ls -A "$work")"
 }
 
-# Every .ans is a valid answer, and the validator test data keep their verdicts.
-for in in "$package"/data/*/*.in "$validator_data"/*/*/*.in; do
+# Every .ans of data/ is a valid answer, under the package's flags and without them.
+for in in "$package"/data/*/*.in; do
   base=${in%.in}
   test=${base#"$package/data/"}
-  test=${test#"$validator_data/"}
   [[ -f $base.ans ]] || { fail "$test: no .ans"; continue; }
   expect "$test.ans" "$in" "$base.ans" "$base.ans" 42
-  case $test in
-    classic/valid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 42 ;;
-    classic/invalid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 43 ;;
-  esac
+  flags=()
+  expect "$test.ans" "$in" "$base.ans" "$base.ans" 42
+  flags=("${package_flags[@]}")
 done
+
+# The validator test data keep their verdicts, each rule's under its own flag; every rule
+# has every triple, so each one is judged under both rules.
+rules=()
+for rule_data in "$validator_data"/*/; do rules+=("$(basename "$rule_data")"); done
+((${#rules[@]} >= 2)) || fail "validator data for ${#rules[@]} rules, expected classic and strict"
+triples() { (cd "$validator_data/$1" && ls */*.in | sed 's|^[a-z_]*/||' | sort); }
+for rule in "${rules[@]}"; do
+  [[ $(triples "$rule") == "$(triples "${rules[0]}")" ]] || fail "validator data: $rule and ${rules[0]} hold other triples"
+  flags=("${package_flags[@]}" "rule=$rule")
+  for in in "$validator_data/$rule"/*/*.in; do
+    base=${in%.in}
+    test=${base#"$validator_data/"}
+    [[ -f $base.ans ]] || { fail "$test: no .ans"; continue; }
+    expect "$test.ans" "$in" "$base.ans" "$base.ans" 42
+    case $test in
+      */valid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 42 ;;
+      */invalid_output/*) expect "$test.out" "$in" "$base.ans" "$base.out" 43 ;;
+    esac
+  done
+done
+flags=("${package_flags[@]}")
 
 # problemtools' junk team outputs and crash probes, on every sample and secret test.
 probes=$scratch/probes

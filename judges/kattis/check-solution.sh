@@ -3,8 +3,10 @@
 #   check-solution.sh <package folder> [count]
 # Each test comes from `generate random SEED` (seeds 1..count, 300 by default); the input
 # validator must accept it, the generator must give the same bytes for the same seed, and the
-# package's output validator must accept the solution's answer (exit 42). Both validators
-# are the package's, built by their own build scripts in copies of their folders.
+# package's output validator must accept the solution's answer (exit 42), both under
+# problem.yaml's validator_flags, as the judge passes them, and without them (the rule the
+# package judges by once that line is deleted). Both validators are the package's, built by
+# their own build scripts in copies of their folders.
 set -uo pipefail
 package=$(cd "$1" && pwd)
 count=${2:-300}
@@ -20,6 +22,18 @@ input_validator=$scratch/input_validators/polygon/run
 checker=$scratch/output_validators/cuts/run
 g++ -std=gnu++17 -O2 -o "$scratch/generate" "$here/generator/generate.cpp" || exit 1
 g++ -std=gnu++17 -O2 -o "$scratch/solve" "$package/submissions/accepted/chords.cpp" || exit 1
+flags_line=$(sed -n 's/^validator_flags:[[:space:]]*//p' "$package/problem.yaml")
+package_flags=()
+[[ -z $flags_line ]] || read -r -a package_flags <<<"$flags_line"
+# Runs the output validator on the solution's answer; $* are the flags.
+accepted() {
+  rm -rf "$scratch/feedback" && mkdir "$scratch/feedback"
+  "$checker" "$scratch/test.in" "$scratch/test.in" "$scratch/feedback/" "$@" <"$scratch/test.out" >/dev/null 2>&1
+  status=$?
+  ((status == 42)) && return
+  echo "FAIL: seed $seed${*:+ (flags $*)}: checker exit $status: $(cat "$scratch/feedback/judgemessage.txt" 2>/dev/null)" >&2
+  failures=$((failures + 1))
+}
 failures=0
 for ((seed = 1; seed <= count; seed++)); do
   "$scratch/generate" random "$seed" >"$scratch/test.in"
@@ -32,13 +46,8 @@ for ((seed = 1; seed <= count; seed++)); do
     continue
   fi
   "$scratch/solve" <"$scratch/test.in" >"$scratch/test.out"
-  rm -rf "$scratch/feedback" && mkdir "$scratch/feedback"
-  "$checker" "$scratch/test.in" "$scratch/test.in" "$scratch/feedback/" <"$scratch/test.out" >/dev/null 2>&1
-  status=$?
-  if ((status != 42)); then
-    echo "FAIL: seed $seed: checker exit $status: $(cat "$scratch/feedback/judgemessage.txt" 2>/dev/null)" >&2
-    failures=$((failures + 1))
-  fi
+  accepted "${package_flags[@]}"
+  accepted
 done
 echo "$count random tests, $failures failures"
 ((failures == 0))

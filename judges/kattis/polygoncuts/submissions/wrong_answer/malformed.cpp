@@ -10,7 +10,7 @@ struct Cut {
 int k, n;
 std::vector<long long> x, y;
 
-// The reference solution's chord at height level `cut` of K - 1 (see accepted/chords.cpp).
+// A horizontal chord at height level `cut` of K - 1, between the leftmost two crossings.
 Cut Chord(int cut) {
   const long long low = *std::min_element(y.begin(), y.end());
   const long long range = *std::max_element(y.begin(), y.end()) - low;
