@@ -7,8 +7,8 @@
 
 #include "checklib/extended.h"
 #include "checklib/soft_extended.h"
-#include "library/blank_scan.h"
-#include "library/number_syntax.h"
+#include "library/internal/blank_scan.h"
+#include "library/internal/number_syntax.h"
 #include "platform/file_reader.h"
 
 namespace {

@@ -25,11 +25,12 @@ foreach(source ${base_sources} ${protocol_sources})
   cmake_path(GET source PARENT_PATH folder)
   install(FILES ${PROJECT_SOURCE_DIR}/${source} DESTINATION share/checklib/source/${folder})
 endforeach()
-# Every internal header of the three folders; the public ones are installed under include/.
+# Every internal header of the three folders (the library's in library/internal/); the public
+# ones are installed under include/.
 file(GLOB_RECURSE internal_headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-  ${PROJECT_SOURCE_DIR}/library/*.h ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/protocols/*.h)
+  ${PROJECT_SOURCE_DIR}/library/internal/*.h ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/protocols/*.h)
 foreach(header ${internal_headers})
-  if(NOT header MATCHES "^(library|protocols)/include/")
+  if(NOT header MATCHES "^protocols/include/")
     cmake_path(GET header PARENT_PATH folder)
     install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION share/checklib/source/${folder})
   endif()

@@ -15,7 +15,7 @@
 #include "checklib/finish.h"
 #include "checklib/numbers.h"
 #include "fuzz/run_harness.h"
-#include "library/number_syntax.h"
+#include "library/internal/number_syntax.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "library/blank_scan.h"
+#include "library/internal/blank_scan.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

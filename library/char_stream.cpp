@@ -1,9 +1,9 @@
 #include "checklib/char_stream.h"
 
 #include "checklib/finish.h"
-#include "library/blank_scan.h"
-#include "library/messages.h"
-#include "library/text_file.h"
+#include "library/internal/blank_scan.h"
+#include "library/internal/messages.h"
+#include "library/internal/text_file.h"
 
 namespace checklib {
 

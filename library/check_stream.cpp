@@ -5,9 +5,9 @@
 
 #include "checklib/char_stream.h"
 #include "checklib/finish.h"
-#include "library/messages.h"
-#include "library/run_state.h"
-#include "library/text_file.h"
+#include "library/internal/messages.h"
+#include "library/internal/run_state.h"
+#include "library/internal/text_file.h"
 
 namespace checklib {
 

@@ -2,8 +2,8 @@
 
 #include "checklib/check_stream.h"
 #include "checklib/finish.h"
-#include "library/messages.h"
-#include "library/run_state.h"
+#include "library/internal/messages.h"
+#include "library/internal/run_state.h"
 #include "platform/command_line.h"
 #include "platform/file_identity.h"
 

@@ -1,6 +1,6 @@
 #include "checklib/extended_text.h"
 
-#include "library/number_syntax.h"
+#include "library/internal/number_syntax.h"
 
 namespace checklib {
 

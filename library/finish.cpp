@@ -3,8 +3,8 @@
 #include "checklib/char_stream.h"
 #include "checklib/check_stream.h"
 #include "checklib/verdict.h"
-#include "library/messages.h"
-#include "library/run_state.h"
+#include "library/internal/messages.h"
+#include "library/internal/run_state.h"
 #include "platform/process_exit.h"
 
 namespace checklib {

@@ -5,8 +5,8 @@
 
 #include "checklib/command_line_setup.h"
 #include "checklib/verdict.h"
-#include "library/messages.h"
-#include "library/run_state.h"
+#include "library/internal/messages.h"
+#include "library/internal/run_state.h"
 #include "platform/console.h"
 #include "platform/file_writer.h"
 #include "platform/tone.h"

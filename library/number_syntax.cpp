@@ -1,4 +1,4 @@
-#include "library/number_syntax.h"
+#include "library/internal/number_syntax.h"
 
 #include "checklib/text.h"
 

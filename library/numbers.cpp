@@ -1,8 +1,8 @@
 #include "checklib/numbers.h"
 
 #include "checklib/char_stream.h"
-#include "library/messages.h"
-#include "library/number_syntax.h"
+#include "library/internal/messages.h"
+#include "library/internal/number_syntax.h"
 
 namespace checklib {
 namespace {

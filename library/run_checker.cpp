@@ -3,7 +3,7 @@
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
 #include "checklib/language.h"
-#include "library/messages.h"
+#include "library/internal/messages.h"
 #include "platform/command_line.h"
 #include "platform/environment.h"
 #include "platform/extended_arithmetic.h"

@@ -2,7 +2,7 @@
 
 #include "checklib/extended_text.h"
 #include "checklib/text.h"
-#include "library/messages.h"
+#include "library/internal/messages.h"
 #include "platform/file_reader.h"
 #include "platform/process_exit.h"
 #include "platform/write_all.h"

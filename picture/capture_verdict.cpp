@@ -2,6 +2,7 @@
 
 #include "checker/verify_answer.h"
 #include "platform/process_exit.h"
+#include "protocols/validator_flags.h"
 
 namespace picture {
 namespace {
@@ -22,9 +23,13 @@ CapturedVerdict* keptVerdict = nullptr;
   checklib::EndRun(verdict, static_cast<std::uint8_t>(verdict.code));
 }
 
-// The three files as the native start opens them; the flags behind them are the rule
-// choice's to read.
+// The validator's flags stand behind the three files.
+constexpr int kFirstFlag = 4;
+
+// The language flags as the Kattis-format checker reads them, then the three files as the
+// native start opens them; the rule flags are the rule choice's to read.
 void OpenCheckFiles() {
+  protocols::ReadLanguageFlags(kFirstFlag);
   checklib::OpenStream(checklib::inputFile, checklib::Argument(1), checklib::RoleInput);
   checklib::OpenStream(checklib::outputFile, checklib::Argument(2), checklib::RoleOutput);
   checklib::OpenStream(checklib::answerFile, checklib::Argument(3), checklib::RoleAnswer);

@@ -19,9 +19,10 @@ struct CapturedVerdict {
   std::string comment;      // code page 866
 };
 
-// The checker's command line: input, output and answer file, no result file. The rule is
-// the last `rule=` among the validator flags, as a Kattis-format validator takes it (another
-// value: the checker's failure, naming it), else CUTS_RULE's; other flags are ignored.
+// The checker's command line: input, output and answer file, no result file. The validator
+// flags are read as a Kattis-format validator reads them: the rule is the last `rule=`, else
+// CUTS_RULE's, the language the last `lang=`, else CHECKLIB_LANG's (a value naming neither:
+// the checker's failure, naming it); other flags are ignored.
 CapturedVerdict RunCheck(const char* inputPath, const char* outputPath, const char* answerPath,
                          const std::vector<std::string>& validatorFlags = {});
 

@@ -2,6 +2,7 @@
 
 #include "checklib/verdict.h"
 #include "platform/file_writer.h"
+#include "platform/folder_separators.h"
 #include "protocols/messages.h"
 
 namespace protocols {
@@ -14,7 +15,12 @@ platform::FileWriter feedbackFile;
 
 void RecordFeedbackFolder(const char* folder) { feedbackFolder = folder; }
 
-bool FeedbackFolderNamed() { return feedbackFolder != nullptr && *feedbackFolder != '\0'; }
+bool FeedbackFolderNamed() { return feedbackFolder != nullptr && NamesFolder(feedbackFolder); }
+
+std::string_view SeparatorAfterFolder(std::string_view folder) {
+  const bool separated = !folder.empty() && platform::kFolderSeparators.find(folder.back()) != std::string_view::npos;
+  return separated ? "" : "/";
+}
 
 bool WriteFeedbackFile(const char* fileName, std::string_view line, checklib::Text& failure) {
   // No folder is no place to write: an empty name must not become the root of the file system.
@@ -27,9 +33,9 @@ bool WriteFeedbackFile(const char* fileName, std::string_view line, checklib::Te
   platform::WriteText(feedbackFile, "\n");
   platform::CloseWriter(feedbackFile);
   if (!platform::WriterFailed(feedbackFile)) return true;
+  // The file that was tried, named as the folder rule joins it.
   const std::string_view folder(feedbackFolder);
-  const bool separated = folder.back() == '/' || folder.back() == '\\';
-  failure = checklib::ResultFileFailure(checklib::Join(folder, separated ? "" : "/", fileName).View());
+  failure = checklib::ResultFileFailure(checklib::Join(folder, SeparatorAfterFolder(folder), fileName).View());
   return false;
 }
 

@@ -19,4 +19,13 @@ void RecordFeedbackFolder(const char* folder);
 // sets `failure` to the message naming the file or the missing folder.
 [[nodiscard]] bool WriteFeedbackFile(const char* fileName, std::string_view line, checklib::Text& failure);
 
+// The path rule every writer into the folder follows, the checker's feedback files and the
+// visualizer's picture alike. An empty name names no folder: it must become neither the
+// working directory (the team's) nor the root of the file system.
+[[nodiscard]] constexpr bool NamesFolder(std::string_view folder) { return !folder.empty(); }
+
+// What stands between the folder's name and a file's: nothing where the name ends in a
+// separator of this system, else '/'.
+[[nodiscard]] std::string_view SeparatorAfterFolder(std::string_view folder);
+
 }  // namespace protocols

@@ -208,7 +208,7 @@ TEST(StreamErrorsAtEnd, BracketedNameIsCutAt255Bytes) {
 }  // namespace
 }  // namespace checklib
 
-#include "library/blank_scan.h"
+#include "library/internal/blank_scan.h"
 
 namespace checklib {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "checker/messages.h"
 #include "harness/cp866_reference.h"
-#include "library/messages.h"
+#include "library/internal/messages.h"
 #include "platform/console_encoding.h"
 #include "platform/glyph_policy.h"
 #include "protocols/messages.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "harness/cp866_reference.h"
-#include "library/messages.h"
+#include "library/internal/messages.h"
 #include "protocols/judge_text.h"
 #include "tests/support/judge_rules.h"
 

@@ -183,6 +183,51 @@ TEST(PictureKattis, JudgesByTheRuleOfTheValidatorFlags) {
   }
 }
 
+// The visualizer takes the language flags as the validator does: the picture's verdict and
+// comment are the validator's, the last lang= over CHECKLIB_LANG, a flag naming no language
+// the checker's failure that quotes it.
+TEST(PictureKattis, SpeaksTheLanguageOfTheValidatorFlags) {
+  testing_support::TempDir work;
+  work.Write("input.txt", "3 4 0 0 10 0 10 10 0 10");
+  work.Write("answer.txt", "");
+  const std::string output = work.Write("output.txt", "0 5 10 5 5 0 5 10\n");
+  const Verdict russian{"wrong-answer", "Отрезки 1 и 2 пересекаются"};
+  const Verdict english{"wrong-answer", "Cuts 1 and 2 cross"};
+  const struct {
+    const char* what;
+    std::vector<std::string> flags;
+    const char* environment;  // CHECKLIB_LANG, nullptr: unset
+    Verdict expected;
+  } cases[] = {
+      {"no flag", {}, nullptr, russian},
+      {"the English flag", {"lang=en"}, nullptr, english},
+      {"the flag among the rule's and the judge's", {"float_tolerance", "1e-6", "lang=en", "rule=classic"}, nullptr,
+       english},
+      {"the last flag wins", {"lang=en", "lang=ru"}, nullptr, russian},
+      {"the flag over the environment", {"lang=ru"}, "en", russian},
+      {"the environment without a language flag", {"case_sensitive"}, "en", english},
+      {"a flag naming no language", {"lang=de"}, nullptr,
+       {"checker-failure", "Неизвестный язык в аргументе \"lang=de\" (ожидалось lang=en или lang=ru)"}},
+      {"a flag naming no language, in English", {"lang=de"}, "en",
+       {"checker-failure", "Unknown language in the argument \"lang=de\" (expected lang=en or lang=ru)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(work.File("feedback"));
+    fs::create_directory(work.File("feedback"));
+    std::vector<std::string> arguments{"picture-kattis", "input.txt", "answer.txt", "feedback"};
+    arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
+    testing_support::ChildOptions options(arguments, work.path());
+    options.standardInput = output;
+    if (c.environment != nullptr) options.environment.push_back(std::string("CHECKLIB_LANG=") + c.environment);
+    const auto outcome = RunProgram(PICTURE_KATTIS_BINARY, options);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.console;
+    const std::string svg = ReadFileBytes(work.File("feedback/judgeimage.svg"));
+    EXPECT_EQ(Attribute(svg, "data-verdict"), c.expected.mark);
+    EXPECT_EQ(Attribute(svg, "data-comment"), c.expected.comment);
+  }
+}
+
 TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
   testing_support::TempDir work;
   work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");

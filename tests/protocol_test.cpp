@@ -308,6 +308,35 @@ TEST(Protocols, FeedbackFolderWithoutItsTrailingSeparatorStillWorks) {
   EXPECT_EQ(folder.Feedback("judgemessage.txt"), "WA Неверный ответ Отрезки 1 и 2 пересекаются\n");
 }
 
+#ifndef _WIN32
+// The validator and the visualizer join a file to the feedback folder by one rule: on a
+// POSIX system a backslash is part of the folder's name, so a '/' still goes between, and a
+// failure names the file that was tried.
+TEST(Protocols, TheValidatorAndTheVisualizerShareTheFeedbackFoldersPathRule) {
+  const TestFolder folder(kSquare, "0 5 10 5\n5 0 5 10\n");
+  const std::string backslashed = folder.root.File("feedback\\");
+  JudgeRun validator = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
+  validator.arguments[2] = backslashed;
+  JudgeRun visualizer(PICTURE_KATTIS_BINARY, {folder.files.input, folder.files.answer, backslashed});
+  visualizer.standardInput = folder.files.output;
+
+  const JudgeOutcome refused = RunAsJudge(validator);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(FirstLine(refused.standardError),
+            "ОШИБКА Невозможно создать файл с результатом проверки " + backslashed + "/judgemessage.txt");
+  const JudgeOutcome undrawn = RunAsJudge(visualizer);
+  EXPECT_EQ(undrawn.exitCode, 1);
+  EXPECT_NE(undrawn.standardError.find("cannot create " + backslashed + "/judgeimage.svg"), std::string::npos)
+      << undrawn.standardError;
+
+  fs::create_directory(backslashed);
+  EXPECT_EQ(RunAsJudge(validator).exitCode, 43);
+  EXPECT_EQ(ReadFileBytes(backslashed + "/judgemessage.txt"), "WA Неверный ответ Отрезки 1 и 2 пересекаются\n");
+  EXPECT_EQ(RunAsJudge(visualizer).exitCode, 0);
+  EXPECT_TRUE(fs::is_regular_file(backslashed + "/judgeimage.svg"));
+}
+#endif
+
 // What a judging system hands over, and what it takes away, row by row as in
 // docs/judge-errors.md: each row changes one thing about a wrong answer's run, and each
 // judge must give its verdict unchanged, or its judge error where the fault is the judge's,

@@ -20,8 +20,8 @@
 
 #include "checklib/extended.h"
 #include "checklib/soft_extended.h"
-#include "library/decimal_powers.h"
-#include "library/number_syntax.h"
+#include "library/internal/decimal_powers.h"
+#include "library/internal/number_syntax.h"
 #include "platform/extended_arithmetic.h"
 #include "tests/support/extended_operands.h"
 

@@ -1,4 +1,4 @@
-#include "library/messages.h"
+#include "library/internal/messages.h"
 #include "platform/console.h"
 
 int main() {}

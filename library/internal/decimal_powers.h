@@ -7,7 +7,7 @@
 // SmallTenPowersIn<Real> holds the exact 10^0 .. 10^7.
 // kTenPowers and kSmallTenPowers are the same tables in the build's Extended.
 #include "checklib/extended.h"
-#include "library/real_arithmetic.h"
+#include "library/internal/real_arithmetic.h"
 
 namespace checklib {
 

@@ -20,8 +20,8 @@
 
 #include "checklib/extended.h"
 #include "checklib/text.h"
-#include "library/decimal_powers.h"
-#include "library/real_arithmetic.h"
+#include "library/internal/decimal_powers.h"
+#include "library/internal/real_arithmetic.h"
 
 namespace checklib {
 
