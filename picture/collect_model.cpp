@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <checklib/language.h>
+
 #include "checker/decision_record.h"
 #include "geometry/plane.h"
 #include "picture/pieces.h"
@@ -81,6 +83,8 @@ PictureModel CollectModel(const CapturedVerdict& verdict) {
   model.verdict = verdict.kind;
   model.description = verdict.description;
   model.comment = verdict.comment;
+  model.language = ChosenWordsLanguage();
+  model.englishTitle = checklib::CurrentLanguage() == checklib::Language::English;
   model.strict = record.rule == cuts::CutRule::Strict;
   model.testRead = record.testRead;
   if (!model.testRead) return model;
