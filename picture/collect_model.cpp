@@ -69,7 +69,7 @@ void AddPieces(PictureModel& model) {
   for (const plane::Point& vertex : model.vertices) polygon.push_back(ToDraw(vertex));
   PiecesOutcome outcome = SplitIntoPieces(polygon, segments);
   model.piecesShown = outcome.defined;
-  model.piecesNote = outcome.note;
+  model.piecesNote = outcome.Note(model.language);
   model.pieces = std::move(outcome.pieces);
   model.polygonArea = outcome.polygonArea;
   if (model.pieceCount > 0) model.share = outcome.polygonArea / model.pieceCount;

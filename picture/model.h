@@ -88,7 +88,7 @@ struct PictureModel {
 
   // Shown only for an accepted answer whose pieces are well defined.
   bool piecesShown = false;
-  std::string piecesNote;   // why they are not shown (plain ASCII)
+  std::string piecesNote;   // why they are not shown, in the legends' language
   std::vector<Piece> pieces;
   long double polygonArea = 0;
   long double share = 0;    // polygon area / K

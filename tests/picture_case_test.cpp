@@ -220,6 +220,23 @@ TEST(PictureLanguage, LegendsFollowTheCheckersChoiceAndStayEnglishWhenNothingCho
     for (const std::string& text : c.shown) EXPECT_NE(picture.find(text), std::string::npos) << text;
     for (const std::string& text : c.absent) EXPECT_EQ(picture.find(text), std::string::npos) << text;
   }
+  // An accepted answer on a one-vertex polygon: why its pieces are not drawn, in either language.
+  work.Write("input.txt", "3 1\n5 5\n");
+  work.Write("output.txt", "1 2 3 4\n-1 -2 -3 -4\n");
+  const struct {
+    const char* language;
+    const char* reason;
+  } hidden[] = {
+      {nullptr, "Pieces not shown: the polygon has fewer than three distinct vertices."},
+      {"ru", "Части не показаны: у многоугольника меньше трёх различных вершин."},
+  };
+  for (const auto& c : hidden) {
+    SCOPED_TRACE(c.language != nullptr ? c.language : "unset");
+    testing_support::ChildOptions options({"picture", "input.txt", "output.txt", "p.svg"}, work.path());
+    if (c.language != nullptr) options.environment.push_back(std::string("CHECKLIB_LANG=") + c.language);
+    ASSERT_EQ(RunProgram(PICTURE_BINARY, options).exitCode, 0);
+    EXPECT_NE(ReadFileBytes(work.File("p.svg")).find(c.reason), std::string::npos);
+  }
 }
 
 TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
