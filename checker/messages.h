@@ -50,47 +50,55 @@ inline constexpr auto kVertexCountRange = Say(
 
 // The strict rule's failures, one text each (which cut, which end, which edge or pair).
 // "Точка j Разреза i не лежит на границе многоугольника"
-inline constexpr auto kNotOnBoundary = Cp866(u8" не лежит на границе многоугольника");
-inline constexpr auto kNotOnBoundaryEn = " is not on the polygon's boundary";
-inline constexpr auto kPointEn = "Point ";
-inline constexpr auto kOfCutEn = " of cut ";
+inline constexpr auto kNotOnBoundary = Say(
+    u8" не лежит на границе многоугольника",
+    " is not on the polygon's boundary");
 // "Разрез i имеет нулевую длину", "... пересекает сторону k", "... проходит через вершину m",
 // "... проходит вне многоугольника", "... проходит по стороне k"
-inline constexpr auto kCut = Cp866(u8"Разрез ");
-inline constexpr auto kCutEn = "Cut ";
-inline constexpr auto kHasNoLength = Cp866(u8" имеет нулевую длину");
-inline constexpr auto kHasNoLengthEn = " has zero length";
-inline constexpr auto kCrossesEdge = Cp866(u8" пересекает сторону ");
-inline constexpr auto kCrossesEdgeEn = " crosses edge ";
-inline constexpr auto kTouchesVertex = Cp866(u8" проходит через вершину ");
-inline constexpr auto kTouchesVertexEn = " passes through vertex ";
-inline constexpr auto kRunsOutside = Cp866(u8" проходит вне многоугольника");
-inline constexpr auto kRunsOutsideEn = " runs outside the polygon";
-inline constexpr auto kRunsAlongEdge = Cp866(u8" проходит по стороне ");
-inline constexpr auto kRunsAlongEdgeEn = " runs along edge ";
+inline constexpr auto kCut = Say(
+    u8"Разрез ",
+    "Cut ");
+inline constexpr auto kHasNoLength = Say(
+    u8" имеет нулевую длину",
+    " has zero length");
+inline constexpr auto kCrossesEdge = Say(
+    u8" пересекает сторону ",
+    " crosses edge ");
+inline constexpr auto kTouchesVertex = Say(
+    u8" проходит через вершину ",
+    " passes through vertex ");
+inline constexpr auto kRunsOutside = Say(
+    u8" проходит вне многоугольника",
+    " runs outside the polygon");
+inline constexpr auto kRunsAlongEdge = Say(
+    u8" проходит по стороне ",
+    " runs along edge ");
 // "Точка e Разреза j лежит на Разрезе i", "Отрезки i и j перекрываются"
-inline constexpr auto kLiesOnCut = Cp866(u8" лежит на Разрезе ");
-inline constexpr auto kLiesOnCutEn = " lies on cut ";
-inline constexpr auto kOverlap = Cp866(u8" перекрываются");
-inline constexpr auto kOverlapEn = " overlap";
-inline constexpr auto kCutsEn = "Cuts ";
-inline constexpr auto kAndEn = " and ";
-inline constexpr auto kCoincideEn = " coincide";
-inline constexpr auto kCrossEn = " cross";
+inline constexpr auto kLiesOnCut = Say(
+    u8" лежит на Разрезе ",
+    " lies on cut ");
+inline constexpr auto kOverlap = Say(
+    u8" перекрываются",
+    " overlap");
 
 // The rule's choice, when what chooses it names no rule.
 // "Недопустимое значение CUTS_RULE=x (ожидалось strict, classic или пусто)"
-inline constexpr auto kBadRuleVariable = Cp866(u8"Недопустимое значение CUTS_RULE=");
-inline constexpr auto kBadRuleVariableEn = "Invalid value CUTS_RULE=";
-inline constexpr auto kRuleVariableRange = Cp866(u8" (ожидалось strict, classic или пусто)");
-inline constexpr auto kRuleVariableRangeEn = " (expected strict, classic or empty)";
-inline constexpr auto kRuleVariableTooLong = Cp866(u8"Слишком длинное значение CUTS_RULE");
-inline constexpr auto kRuleVariableTooLongEn = "Too long a value of CUTS_RULE";
+inline constexpr auto kBadRuleVariable = Say(
+    u8"Недопустимое значение CUTS_RULE=",
+    "Invalid value CUTS_RULE=");
+inline constexpr auto kRuleVariableRange = Say(
+    u8" (ожидалось strict, classic или пусто)",
+    " (expected strict, classic or empty)");
+inline constexpr auto kRuleVariableTooLong = Say(
+    u8"Слишком длинное значение CUTS_RULE",
+    "Too long a value of CUTS_RULE");
 // "Недопустимый флаг rule=x (ожидалось rule=strict или rule=classic)"
-inline constexpr auto kBadRuleFlag = Cp866(u8"Недопустимый флаг ");
-inline constexpr auto kBadRuleFlagEn = "Invalid flag ";
-inline constexpr auto kRuleFlagRange = Cp866(u8" (ожидалось rule=strict или rule=classic)");
-inline constexpr auto kRuleFlagRangeEn = " (expected rule=strict or rule=classic)";
+inline constexpr auto kBadRuleFlag = Say(
+    u8"Недопустимый флаг ",
+    "Invalid flag ");
+inline constexpr auto kRuleFlagRange = Say(
+    u8" (ожидалось rule=strict или rule=classic)",
+    " (expected rule=strict or rule=classic)");
 
 inline constexpr checklib::MessageEntry kAll[] = {
     Entry(kPoint), Entry(kOfCut),          Entry(kNotOnPolygon),   Entry(kCuts),

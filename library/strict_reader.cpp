@@ -59,32 +59,32 @@ Text Decimal(std::int64_t value) {
 Text Found(int next) {
   struct Named {
     int byte;
-    const char* name;
+    std::string_view name;
   };
-  static constexpr Named kNamed[] = {{' ', m::kStrictSpaceFoundEn},
-                                     {'\n', m::kStrictLineFeedFoundEn},
-                                     {'\r', m::kStrictCarriageReturnFoundEn},
-                                     {'\t', m::kStrictTabFoundEn},
-                                     {kAtEnd, m::kStrictEndOfFileEn},
-                                     {kReadFailed, m::kStrictReadFailureEn}};
+  static constexpr Named kNamed[] = {{' ', m::kStrictSpaceFound.English()},
+                                     {'\n', m::kStrictLineFeedFound.English()},
+                                     {'\r', m::kStrictCarriageReturnFound.English()},
+                                     {'\t', m::kStrictTabFound.English()},
+                                     {kAtEnd, m::kStrictEndOfFile.English()},
+                                     {kReadFailed, m::kStrictReadFailure.English()}};
   for (const Named& named : kNamed) {
     if (named.byte == next) return Text(named.name);
   }
   if (next > ' ' && next < 127) return Join("'", static_cast<char>(next), "'");
-  return Join(m::kStrictByteEn, Decimal(next));
+  return Join(m::kStrictByte.English(), Decimal(next));
 }
 
 [[noreturn]] void EndWith(std::int32_t at, const Text& body) {
-  const Text message = Join(m::kStrictLineEn, Decimal(at), body, "\n");
+  const Text message = Join(m::kStrictLine.English(), Decimal(at), body, "\n");
   platform::WriteAll(1, message.View().data(), message.Size());
   platform::EndProcess(faultExit);
 }
 
 [[noreturn]] void Fault(std::int32_t at, const Text& expected, const Text& found) {
-  EndWith(at, Join(m::kStrictExpectedEn, expected, m::kStrictFoundEn, found));
+  EndWith(at, Join(m::kStrictExpected.English(), expected, m::kStrictFound.English(), found));
 }
 
-void Expect(int byte, const char* expected) {
+void Expect(int byte, std::string_view expected) {
   const int next = Peek();
   if (next != byte) Fault(line, Text(expected), Found(next));
   Take();
@@ -120,23 +120,23 @@ void StrictOpenStandardInput(std::uint8_t faultExitCode) {
   faultExit = faultExitCode;
   line = 1;
   if (!platform::OpenStandardInputReader(reader)) {
-    Fault(1, Text(m::kStrictUnreadableEn), Text(m::kStrictReadFailureEn));
+    Fault(1, Text(m::kStrictUnreadable.English()), Text(m::kStrictReadFailure.English()));
   }
 }
 
 std::int32_t StrictLine() { return line; }
 
-void StrictSpace() { Expect(' ', m::kStrictSpaceEn); }
-void StrictEndOfLine() { Expect('\n', m::kStrictEndOfLineEn); }
+void StrictSpace() { Expect(' ', m::kStrictSpace.English()); }
+void StrictEndOfLine() { Expect('\n', m::kStrictEndOfLine.English()); }
 
 void StrictEndOfFile() {
   const int next = Peek();
-  if (next != kAtEnd) Fault(line, Text(m::kStrictEndOfFileEn), Found(next));
+  if (next != kAtEnd) Fault(line, Text(m::kStrictEndOfFile.English()), Found(next));
 }
 
 std::int64_t StrictInteger(std::int64_t low, std::int64_t high, const char* name) {
   const Text expected =
-      Join(m::kStrictIntegerEn, name, m::kStrictFromEn, Decimal(low), m::kStrictToEn, Decimal(high));
+      Join(m::kStrictInteger.English(), name, m::kStrictFrom.English(), Decimal(low), m::kStrictTo.English(), Decimal(high));
   const std::int32_t at = line;
   const int next = Peek();
   const Text token = TakeToken();
@@ -154,8 +154,8 @@ std::int64_t StrictInteger(std::int64_t low, std::int64_t high, const char* name
 }
 
 Extended StrictReal(const char* low, const char* high, int maxDecimals, const char* name) {
-  const Text expected = Join(m::kStrictRealEn, name, m::kStrictFromEn, low, m::kStrictToEn, high,
-                             m::kStrictDecimalsEn, Decimal(maxDecimals));
+  const Text expected = Join(m::kStrictReal.English(), name, m::kStrictFrom.English(), low, m::kStrictTo.English(), high,
+                             m::kStrictDecimals.English(), Decimal(maxDecimals));
   const std::int32_t at = line;
   const int next = Peek();
   const Text token = TakeToken();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <checklib/language.h>
+
 #include "checker/decision_record.h"
 #include "geometry/plane.h"
 #include "picture/pieces.h"
@@ -67,7 +69,7 @@ void AddPieces(PictureModel& model) {
   for (const plane::Point& vertex : model.vertices) polygon.push_back(ToDraw(vertex));
   PiecesOutcome outcome = SplitIntoPieces(polygon, segments);
   model.piecesShown = outcome.defined;
-  model.piecesNote = outcome.note;
+  model.piecesNote = outcome.Note(model.language);
   model.pieces = std::move(outcome.pieces);
   model.polygonArea = outcome.polygonArea;
   if (model.pieceCount > 0) model.share = outcome.polygonArea / model.pieceCount;
@@ -81,6 +83,8 @@ PictureModel CollectModel(const CapturedVerdict& verdict) {
   model.verdict = verdict.kind;
   model.description = verdict.description;
   model.comment = verdict.comment;
+  model.language = ChosenWordsLanguage();
+  model.englishTitle = checklib::CurrentLanguage() == checklib::Language::English;
   model.strict = record.rule == cuts::CutRule::Strict;
   model.testRead = record.testRead;
   if (!model.testRead) return model;

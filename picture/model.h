@@ -10,6 +10,7 @@
 #include "geometry/point.h"
 #include "picture/draw_point.h"
 #include "picture/verdict_kind.h"
+#include "picture/words.h"
 
 namespace picture {
 
@@ -74,6 +75,8 @@ struct PictureModel {
   std::string description;  // code page 866, as the console shows it
   std::string comment;      // code page 866
 
+  WordsLanguage language = WordsLanguage::English;  // of the legends and report lines
+  bool englishTitle = false;  // the checker's own texts, the title, are English
   bool strict = false;      // judged by the strict rule
   bool testRead = false;    // K, N and all vertices were read
   int pieceCount = 0;       // K
@@ -85,7 +88,7 @@ struct PictureModel {
 
   // Shown only for an accepted answer whose pieces are well defined.
   bool piecesShown = false;
-  std::string piecesNote;   // why they are not shown (plain ASCII)
+  std::string piecesNote;   // why they are not shown, in the legends' language
   std::vector<Piece> pieces;
   long double polygonArea = 0;
   long double share = 0;    // polygon area / K

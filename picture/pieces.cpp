@@ -6,6 +6,18 @@
 namespace picture {
 namespace {
 
+// Why the pieces are not shown, in both languages.
+namespace notes {
+constexpr Words kFewVertices{u8"у многоугольника меньше трёх различных вершин", "the polygon has fewer than three distinct vertices"};
+constexpr Words kEdgesOverlap{u8"две стороны многоугольника перекрываются", "two edges of the polygon overlap"};
+constexpr Words kNotSimple{u8"многоугольник самопересекающийся", "the polygon is not simple"};
+constexpr Words kNoArea{u8"у многоугольника нулевая площадь", "the polygon has no area"};
+constexpr Words kVertexTooFar{u8"вершина слишком далеко, чтобы разбить многоугольник", "a vertex is too far out to split the polygon"};
+constexpr Words kCutEndTooFar{u8"конец разреза слишком далеко, чтобы разбить многоугольник", "a cut end is too far out to split the polygon"};
+constexpr Words kEndsInside{u8"разрез {} кончается внутри части", "cut {} ends inside a piece"};
+}  // namespace notes
+
+
 using Point = DrawPoint;
 using Ring = std::vector<Point>;
 
@@ -69,12 +81,12 @@ bool SegmentsTouch(Point a, Point b, Point c, Point d, long double tolerance) {
 
 // Consecutive repeats dropped, and no edge may meet another but its neighbours at their
 // shared vertex.
-bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring& ring, std::string& note) {
+bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring& ring, Words& note) {
   for (const Point& p : polygon)
     if (ring.empty() || Length(Minus(p, ring.back())) > scene.tolerance) ring.push_back(p);
   while (ring.size() > 1 && Length(Minus(ring.front(), ring.back())) <= scene.tolerance) ring.pop_back();
   if (ring.size() < 3) {
-    note = "the polygon has fewer than three distinct vertices";
+    note = notes::kFewVertices;
     return false;
   }
   const std::size_t n = ring.size();
@@ -88,17 +100,17 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
         const Point p = j == i + 1 ? a : b, q = j == i + 1 ? d : c;
         const Point u = Minus(p, shared), v = Minus(q, shared);
         if (std::fabs(Cross(u, v)) <= scene.tolerance * std::max(Length(u), Length(v)) && Dot(u, v) > 0) {
-          note = "two edges of the polygon overlap";
+          note = notes::kEdgesOverlap;
           return false;
         }
       } else if (SegmentsTouch(a, b, c, d, scene.tolerance)) {
-        note = "the polygon is not simple";
+        note = notes::kNotSimple;
         return false;
       }
     }
   }
   if (std::fabs(SignedArea(ring)) <= scene.tolerance * scene.tolerance) {
-    note = "the polygon has no area";
+    note = notes::kNoArea;
     return false;
   }
   if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());
@@ -203,14 +215,14 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
   long double extent = 0;
   for (const Point& p : polygon) {
     if (!Finite(p)) {
-      outcome.note = "a vertex is too far out to split the polygon";
+      outcome.note = notes::kVertexTooFar;
       return outcome;
     }
     extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
   }
   for (const CutSegment& cut : cuts) {
     if (!Finite(cut.first) || !Finite(cut.second)) {
-      outcome.note = "a cut end is too far out to split the polygon";
+      outcome.note = notes::kCutEndTooFar;
       return outcome;
     }
   }
@@ -232,7 +244,8 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
     std::vector<Ring> next;
     for (const Ring& piece : pieces) {
       if (!SplitRing(piece, a, b, scene, next, 0)) {
-        outcome.note = "cut " + std::to_string(c + 1) + " ends inside a piece";
+        outcome.note = notes::kEndsInside;
+        outcome.noteCut = std::to_string(c + 1);
         return outcome;
       }
     }

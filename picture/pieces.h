@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "picture/model.h"
+#include "picture/words.h"
 
 namespace picture {
 
 struct PiecesOutcome {
   bool defined = false;
-  std::string note;            // why not, in plain words, when not defined
+  Words note{};                // why not, in plain words, when not defined
+  std::string noteCut;         // the cut the note names, if it names one
+
+  [[nodiscard]] std::string Note(WordsLanguage language) const { return Fill(language, note, {noteCut}); }
   std::vector<Piece> pieces;
   long double polygonArea = 0;
 };

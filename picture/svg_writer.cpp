@@ -172,6 +172,51 @@ class LabelPlacer {
   std::vector<Box> boxes_;
 };
 
+// Every word of the drawing and its legend.
+namespace words {
+constexpr Words kEndOfCut{u8"конец {} c{}", "end {} of c{}"};
+constexpr Words kArea{u8"площадь {}", "area {}"};
+constexpr Words kAreaAndShare{u8"площадь {} / доля {}", "area {} / share {}"};
+constexpr Words kUnread{u8"Тест не прочитан целиком: рисовать нечего.", "The test could not be read whole: nothing to draw."};
+constexpr Words kCounts{u8"K = {}, N = {}, прочитано разрезов: {}", "K = {}, N = {}, cuts read: {}"};
+constexpr Words kStrictRule{u8"Строгое правило: концы на границе, разрезы внутри, разрезы встречаются только в общих концах",
+                            "Judged by the strict rule: ends on the boundary, cuts inside, cuts meeting only at common ends"};
+constexpr Words kKey{u8"1, 2, …: вершины;  e1, e2, …: стороны, пунктир: их прямые;  c1, c2, …: разрезы, конец 1 (кольцо) → конец 2",
+                     "1, 2, …: vertices;  e1, e2, …: edges, dashed: their lines;  c1, c2, …: cuts, end 1 (ring) → end 2"};
+constexpr Words kWhichEnd{u8"Конец {} разреза {}", "End {} of cut {}"};
+constexpr Words kNoEdges{u8"{} не лежит ни на одной прямой стороны: у многоугольника нет сторон",
+                         "{} lies on no edge's line: the polygon has no edges"};
+constexpr Words kOffEveryLine{u8"{} не лежит ни на одной прямой стороны: ближе всех прямая e{} (оранжевая), |cross| = {}, не меньше 1e-6",
+                              "{} lies on no edge's line: nearest is e{}'s line (orange), |cross| = {}, not below 1e-6"};
+constexpr Words kBeyondEdge{u8"{} лежит на прямой e{} (оранжевая), |cross| = {}, но за вершинами стороны: ни на одной стороне",
+                            "{} lies on e{}'s line (orange), |cross| = {}, but beyond the edge's vertices: on no edge"};
+constexpr Words kOffEveryEdge{u8"{} не лежит ни на одной стороне: ближе всех прямая e{} (оранжевая), |cross| = {}, не меньше 1e-6",
+                              "{} lies on no edge: nearest is e{}'s line (orange), |cross| = {}, not below 1e-6"};
+constexpr Words kCoinciding{u8"У разрезов {} и {} одни и те же концы, каждая координата в пределах 1e-6 (c{} пунктиром)",
+                            "Cuts {} and {} have the same ends, each coordinate within 1e-6 (c{} dashed)"};
+constexpr Words kStrictCrossing{u8"Разрезы {} и {} пересекаются (красное кольцо): концы каждого лежат по обе стороны прямой другого",
+                                "Cuts {} and {} cross each other (red ring): each one's ends lie on both sides of the other's line"};
+constexpr Words kClassicCrossing{u8"Концы разреза {} лежат по обе стороны прямой разреза {}: d1 = {}, d2 = {}, d1·d2 = {} < −1e-6",
+                                 "The ends of cut {} lie on both sides of the line of cut {}: d1 = {}, d2 = {}, d1·d2 = {} < −1e-6"};
+constexpr Words kNoLength{u8"Разрез {} имеет нулевую длину: его концы — одна точка, каждая координата в пределах 1e-6",
+                          "Cut {} has no length: its ends are the same point, each coordinate within 1e-6"};
+constexpr Words kCrossesEdge{u8"Разрез {} пересекает сторону e{}: оранжевым там, где он вне многоугольника",
+                             "Cut {} crosses edge e{}: drawn orange where it runs outside the polygon"};
+constexpr Words kTouchesVertex{u8"Разрез {} проходит через вершину {} (красное кольцо), |cross| ≤ 1e-6 между его концами",
+                               "Cut {} passes through vertex {} (red ring), |cross| ≤ 1e-6 between its ends"};
+constexpr Words kOutside{u8"Разрез {} проходит вне многоугольника: его середина (красное кольцо) не внутри",
+                         "Cut {} runs outside the polygon: its middle (red ring) is not inside"};
+constexpr Words kAlongEdge{u8"Разрез {} проходит по стороне e{}: его середина (красное кольцо) лежит на границе",
+                           "Cut {} runs along edge e{}: its middle (red ring) lies on the boundary"};
+constexpr Words kEndOnCut{u8"Конец {} разреза {} лежит на разрезе {} между его концами (красное кольцо)",
+                          "End {} of cut {} lies on cut {} between its ends (red ring)"};
+constexpr Words kOverlapping{u8"Разрезы {} и {} лежат на одной прямой и имеют общего больше, чем конец (красное кольцо)",
+                             "Cuts {} and {} lie on one line and share more than an end (red ring)"};
+constexpr Words kPieces{u8"Частей: {}, площадь многоугольника {}, доля (площадь / K) {}; на каждой части её площадь",
+                        "{} pieces, polygon area {}, share (area / K) {}; each piece shows its area"};
+constexpr Words kPiecesHidden{u8"Части не показаны: {}.", "Pieces not shown: {}."};
+}  // namespace words
+
 class Drawing {
  public:
   Drawing(const PictureModel& model, double top) : model_(model), view_(ScenePoints(model), {0, top, kWidth, kDrawingHeight}, 46) {
@@ -336,7 +381,7 @@ class Drawing {
     const Decision& d = model_.decision;
     if (d.kind == Deciding::EndOffPolygon) {
       const ScreenPoint p = view_.ToScreen(FailingEnd().point);
-      labels.Place({Offset(p, 0, -15), Offset(p, 0, 26)}, "fault", Label("end ", d.end) + Label(" of c", d.cut), 13, "middle", true);
+      labels.Place({Offset(p, 0, -15), Offset(p, 0, 26)}, "fault", Fill(model_.language, words::kEndOfCut, {std::to_string(d.end), std::to_string(d.cut)}), 13, "middle", true);
     }
     if (ClassicCrossing()) {
       const CutSeen& later = model_.cuts[static_cast<std::size_t>(d.second - 1)];
@@ -389,9 +434,9 @@ class Drawing {
     if (!model_.piecesShown) return;
     for (const Piece& piece : model_.pieces) {
       const ScreenPoint p = view_.ToScreen(piece.labelAt);
-      std::string text = std::string("area ").append(Short(piece.area));
       // The strict rule promises K pieces; each one's area stands against the share.
-      if (model_.strict) text.append(" / share ").append(Short(model_.share));
+      const std::string text = model_.strict ? Fill(model_.language, words::kAreaAndShare, {Short(piece.area), Short(model_.share)})
+                                             : Fill(model_.language, words::kArea, {Short(piece.area)});
       labels.Place({Offset(p, 0, 4)}, "piece-label", EscapeXml(text), 12);
     }
   }
@@ -403,84 +448,74 @@ class Drawing {
 };
 
 std::vector<std::string> LegendLines(const PictureModel& model) {
+  const WordsLanguage language = model.language;
+  const auto say = [language](const Words& text, std::initializer_list<std::string_view> values = {}) {
+    return Fill(language, text, values);
+  };
+  const auto n = [](long long value) { return std::to_string(value); };
   std::vector<std::string> lines;
   if (!model.testRead) {
-    lines.push_back("The test could not be read whole: nothing to draw.");
+    lines.push_back(say(words::kUnread));
     return lines;
   }
-  lines.push_back("K = " + std::to_string(model.pieceCount) + ", N = " + std::to_string(model.vertexCount) +
-                  ", cuts read: " + std::to_string(model.cuts.size()));
-  if (model.strict) lines.push_back("Judged by the strict rule: ends on the boundary, cuts inside, cuts meeting only at common ends");
-  lines.push_back("1, 2, …: vertices;  e1, e2, …: edges, dashed: their lines;  c1, c2, …: cuts, end 1 (ring) → end 2");
+  lines.push_back(say(words::kCounts, {n(model.pieceCount), n(model.vertexCount), n(static_cast<long long>(model.cuts.size()))}));
+  if (model.strict) lines.push_back(say(words::kStrictRule));
+  lines.push_back(say(words::kKey));
   const Decision& d = model.decision;
   switch (d.kind) {
     case Deciding::EndOffPolygon: {
       const CutEndSeen& end = model.cuts[static_cast<std::size_t>(d.cut - 1)].ends[d.end - 1];
-      const std::string which = "End " + std::to_string(d.end) + " of cut " + std::to_string(d.cut);
+      const std::string which = say(words::kWhichEnd, {n(d.end), n(d.cut)});
       if (end.nearestEdge == 0)
-        lines.push_back(which + " lies on no edge's line: the polygon has no edges");
+        lines.push_back(say(words::kNoEdges, {which}));
       else if (!model.strict)
-        lines.push_back(which + " lies on no edge's line: nearest is e" + std::to_string(end.nearestEdge) +
-                        "'s line (orange), |cross| = " + Short(end.absCross) + ", not below 1e-6");
+        lines.push_back(say(words::kOffEveryLine, {which, n(end.nearestEdge), Short(end.absCross)}));
       else if (end.absCross < 1e-6)
         // The strict rule's end may lie on a line and still miss the edge: beyond its vertices.
-        lines.push_back(which + " lies on e" + std::to_string(end.nearestEdge) +
-                        "'s line (orange), |cross| = " + Short(end.absCross) +
-                        ", but beyond the edge's vertices: on no edge");
+        lines.push_back(say(words::kBeyondEdge, {which, n(end.nearestEdge), Short(end.absCross)}));
       else
-        lines.push_back(which + " lies on no edge: nearest is e" + std::to_string(end.nearestEdge) +
-                        "'s line (orange), |cross| = " + Short(end.absCross) + ", not below 1e-6");
+        lines.push_back(say(words::kOffEveryEdge, {which, n(end.nearestEdge), Short(end.absCross)}));
       break;
     }
     case Deciding::Coinciding:
-      lines.push_back("Cuts " + std::to_string(d.first) + " and " + std::to_string(d.second) +
-                      " have the same ends, each coordinate within 1e-6 (c" + std::to_string(d.second) + " dashed)");
+      lines.push_back(say(words::kCoinciding, {n(d.first), n(d.second), n(d.second)}));
       break;
     case Deciding::Crossing:
       if (model.strict) {
-        lines.push_back("Cuts " + std::to_string(d.first) + " and " + std::to_string(d.second) +
-                        " cross each other (red ring): each one's ends lie on both sides of the other's line");
+        lines.push_back(say(words::kStrictCrossing, {n(d.first), n(d.second)}));
         break;
       }
-      lines.push_back("The ends of cut " + std::to_string(d.second) + " lie on both sides of the line of cut " +
-                      std::to_string(d.first) + ": d1 = " + Short(d.d1) + ", d2 = " + Short(d.d2) +
-                      ", d1·d2 = " + Short(d.d1 * d.d2) + " < −1e-6");
+      lines.push_back(say(words::kClassicCrossing, {n(d.second), n(d.first), Short(d.d1), Short(d.d2), Short(d.d1 * d.d2)}));
       break;
     case Deciding::NoLength:
-      lines.push_back("Cut " + std::to_string(d.cut) + " has no length: its ends are the same point, each coordinate within 1e-6");
+      lines.push_back(say(words::kNoLength, {n(d.cut)}));
       break;
     case Deciding::CrossesEdge:
-      lines.push_back("Cut " + std::to_string(d.cut) + " crosses edge e" + std::to_string(d.edge) +
-                      ": drawn orange where it runs outside the polygon");
+      lines.push_back(say(words::kCrossesEdge, {n(d.cut), n(d.edge)}));
       break;
     case Deciding::TouchesVertex:
-      lines.push_back("Cut " + std::to_string(d.cut) + " passes through vertex " + std::to_string(d.vertex) +
-                      " (red ring), |cross| ≤ 1e-6 between its ends");
+      lines.push_back(say(words::kTouchesVertex, {n(d.cut), n(d.vertex)}));
       break;
     case Deciding::Outside:
-      lines.push_back("Cut " + std::to_string(d.cut) + " runs outside the polygon: its middle (red ring) is not inside");
+      lines.push_back(say(words::kOutside, {n(d.cut)}));
       break;
     case Deciding::AlongBoundary:
-      lines.push_back("Cut " + std::to_string(d.cut) + " runs along edge e" + std::to_string(d.edge) +
-                      ": its middle (red ring) lies on the boundary");
+      lines.push_back(say(words::kAlongEdge, {n(d.cut), n(d.edge)}));
       break;
     case Deciding::EndOnCut:
-      lines.push_back("End " + std::to_string(d.end) + " of cut " + std::to_string(d.cut) + " lies on cut " +
-                      std::to_string(d.cut == d.first ? d.second : d.first) + " between its ends (red ring)");
+      lines.push_back(say(words::kEndOnCut, {n(d.end), n(d.cut), n(d.cut == d.first ? d.second : d.first)}));
       break;
     case Deciding::Overlapping:
-      lines.push_back("Cuts " + std::to_string(d.first) + " and " + std::to_string(d.second) +
-                      " lie on one line and share more than an end (red ring)");
+      lines.push_back(say(words::kOverlapping, {n(d.first), n(d.second)}));
       break;
     case Deciding::Nothing:
       break;
   }
   if (model.verdict == VerdictKind::Accepted) {
     if (model.piecesShown)
-      lines.push_back(std::to_string(model.pieces.size()) + " pieces, polygon area " + Short(model.polygonArea) +
-                      ", share (area / K) " + Short(model.share) + "; each piece shows its area");
+      lines.push_back(say(words::kPieces, {n(static_cast<long long>(model.pieces.size())), Short(model.polygonArea), Short(model.share)}));
     else if (!model.piecesNote.empty())
-      lines.push_back("Pieces not shown: " + model.piecesNote + ".");
+      lines.push_back(say(words::kPiecesHidden, {model.piecesNote}));
   }
   return lines;
 }

@@ -228,6 +228,62 @@ TEST(PictureKattis, SpeaksTheLanguageOfTheValidatorFlags) {
   }
 }
 
+TEST(PictureLanguage, LegendsFollowTheCheckersChoiceAndStayEnglishWhenNothingChooses) {
+  testing_support::TempDir work;
+  work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");
+  // Beside the square, judged by the strict rule: an end off the boundary.
+  work.Write("output.txt", "15 0 15 10\n");
+  const std::string english = "End 1 of cut 1 lies on e1&apos;s line (orange), |cross| = 0, but beyond the edge&apos;s vertices";
+  const std::string russian = "Конец 1 разреза 1 лежит на прямой e1 (оранжевая), |cross| = 0, но за вершинами стороны";
+  const struct {
+    const char* language;  // CHECKLIB_LANG, nullptr: unset
+    const char* picture;
+    std::vector<std::string> shown;
+    std::vector<std::string> absent;
+  } cases[] = {
+      // Unset: the legends as every picture had them, beside the checker's Russian title.
+      {nullptr, "p.svg", {english, "Judged by the strict rule", ">end 1 of c1<", "<title>WA Неверный ответ Точка 1"},
+       {russian, "Строгое правило"}},
+      {"ru", "p.svg", {russian, "Строгое правило", ">конец 1 c1<", "<title>WA Неверный ответ Точка 1"},
+       {english, "Judged by the strict rule"}},
+      {"en", "p.svg", {english, "Judged by the strict rule", "<title>WA Wrong answer Point 1 of cut 1 is not on"},
+       {russian, "Неверный"}},
+      {nullptr, "p.html", {english, "<h2>The ends read</h2>", "<th>nearest edge</th>", "lang=\"ru\""},
+       {"Прочитанные концы"}},
+      {"ru", "p.html", {russian, "<h2>Прочитанные концы</h2>", "<th>ближайшая сторона</th>", "lang=\"ru\""},
+       {"The ends read", "nearest edge"}},
+      {"en", "p.html", {english, "<h2>The ends read</h2>", "lang=\"en\""}, {"Прочитанные концы", "lang=\"ru\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language != nullptr ? c.language : "unset") + " " + c.picture);
+    testing_support::ChildOptions options({"picture", "input.txt", "output.txt", c.picture}, work.path());
+    options.environment.push_back("CUTS_RULE=strict");
+    if (c.language != nullptr) options.environment.push_back(std::string("CHECKLIB_LANG=") + c.language);
+    const auto outcome = RunProgram(PICTURE_BINARY, options);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.console;
+    const std::string picture = ReadFileBytes(work.File(c.picture));
+    for (const std::string& text : c.shown) EXPECT_NE(picture.find(text), std::string::npos) << text;
+    for (const std::string& text : c.absent) EXPECT_EQ(picture.find(text), std::string::npos) << text;
+  }
+  // An accepted answer on a one-vertex polygon: why its pieces are not drawn, in either language.
+  work.Write("input.txt", "3 1\n5 5\n");
+  work.Write("output.txt", "1 2 3 4\n-1 -2 -3 -4\n");
+  const struct {
+    const char* language;
+    const char* reason;
+  } hidden[] = {
+      {nullptr, "Pieces not shown: the polygon has fewer than three distinct vertices."},
+      {"ru", "Части не показаны: у многоугольника меньше трёх различных вершин."},
+  };
+  for (const auto& c : hidden) {
+    SCOPED_TRACE(c.language != nullptr ? c.language : "unset");
+    testing_support::ChildOptions options({"picture", "input.txt", "output.txt", "p.svg"}, work.path());
+    if (c.language != nullptr) options.environment.push_back(std::string("CHECKLIB_LANG=") + c.language);
+    ASSERT_EQ(RunProgram(PICTURE_BINARY, options).exitCode, 0);
+    EXPECT_NE(ReadFileBytes(work.File("p.svg")).find(c.reason), std::string::npos);
+  }
+}
+
 TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
   testing_support::TempDir work;
   work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");

@@ -117,15 +117,20 @@ TEST(StrictRule, JudgesWhereTheRulesDifferInEitherOrder) {
 TEST(StrictRule, AnUnknownRuleInTheEnvironmentIsTheCheckersFailure) {
   const struct {
     std::string setting;
+    const char* language;
     const char* console;
   } cases[] = {
-      {"CUTS_RULE=Strict", "ОШИБКА Недопустимое значение CUTS_RULE=Strict (ожидалось strict, classic или пусто) \r\n"},
-      {"CUTS_RULE=strict ", "ОШИБКА Недопустимое значение CUTS_RULE=strict  (ожидалось strict, classic или пусто) \r\n"},
-      {"CUTS_RULE=" + std::string(100, 's'), "ОШИБКА Слишком длинное значение CUTS_RULE \r\n"},
+      {"CUTS_RULE=Strict", "", "ОШИБКА Недопустимое значение CUTS_RULE=Strict (ожидалось strict, classic или пусто) \r\n"},
+      {"CUTS_RULE=strict ", "", "ОШИБКА Недопустимое значение CUTS_RULE=strict  (ожидалось strict, classic или пусто) \r\n"},
+      {"CUTS_RULE=" + std::string(100, 's'), "", "ОШИБКА Слишком длинное значение CUTS_RULE \r\n"},
+      {"CUTS_RULE=Strict", "CHECKLIB_LANG=en", "ERROR Invalid value CUTS_RULE=Strict (expected strict, classic or empty) \r\n"},
+      {"CUTS_RULE=" + std::string(100, 's'), "CHECKLIB_LANG=en", "ERROR Too long a value of CUTS_RULE \r\n"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.setting);
-    const ChildOutcome outcome = RunNative(CHECKER_BINARY, kSquare, "0 5 10 5", {c.setting});
+    SCOPED_TRACE(c.setting + " " + c.language);
+    std::vector<std::string> environment = {c.setting};
+    if (*c.language != '\0') environment.push_back(c.language);
+    const ChildOutcome outcome = RunNative(CHECKER_BINARY, kSquare, "0 5 10 5", environment);
     EXPECT_EQ(outcome.exitCode, 5);
     EXPECT_EQ(outcome.console, Cp866(c.console));
   }
@@ -154,6 +159,7 @@ TEST(StrictRule, AKattisFlagChoosesTheRuleAndWinsOverTheEnvironment) {
   // Beside the square: accepted by the classic rule, rejected by the strict one.
   const std::string beside = "15 0 15 10\n";
   const std::string strictComment = "WA Неверный ответ Точка 1 Разреза 1 не лежит на границе многоугольника";
+  const std::string strictCommentEn = "WA Wrong answer Point 1 of cut 1 is not on the polygon's boundary";
   const struct {
     const char* what;
     const char* binary;
@@ -172,6 +178,10 @@ TEST(StrictRule, AKattisFlagChoosesTheRuleAndWinsOverTheEnvironment) {
       {"a flag naming no rule", CHECKER_KATTIS, {"rule=exact"}, "CUTS_RULE=strict", 1,
        "ОШИБКА Недопустимый флаг rule=exact (ожидалось rule=strict или rule=classic)"},
       {"the fixed executable ignores the flag", CHECKER_KATTIS_STRICT, {"rule=classic"}, "", 43, strictComment},
+      {"the flag, in English by the flag", CHECKER_KATTIS, {"rule=strict", "lang=en"}, "", 43, strictCommentEn},
+      {"the environment, in English by the environment", CHECKER_KATTIS, {}, "CHECKLIB_LANG=en", 42, "ok"},
+      {"a flag naming no rule, in English", CHECKER_KATTIS, {"lang=en", "rule=exact"}, "", 1,
+       "ERROR Invalid flag rule=exact (expected rule=strict or rule=classic)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

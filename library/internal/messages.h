@@ -62,42 +62,60 @@ inline constexpr auto kInteger16Range = Say(
 
 // Strict reading of jury files. Input validators write the English texts: the judges that
 // run them show the bytes as UTF-8.
-inline constexpr auto kStrictLine = Cp866(u8"строка ");
-inline constexpr auto kStrictLineEn = "line ";
-inline constexpr auto kStrictExpected = Cp866(u8": ожидалось ");
-inline constexpr auto kStrictExpectedEn = ": expected ";
-inline constexpr auto kStrictFound = Cp866(u8", найдено ");
-inline constexpr auto kStrictFoundEn = ", found ";
-inline constexpr auto kStrictSpace = Cp866(u8"один пробел");
-inline constexpr auto kStrictSpaceEn = "one space";
-inline constexpr auto kStrictEndOfLine = Cp866(u8"конец строки (перевод строки)");
-inline constexpr auto kStrictEndOfLineEn = "the end of the line (a line feed)";
-inline constexpr auto kStrictEndOfFile = Cp866(u8"конец файла");
-inline constexpr auto kStrictEndOfFileEn = "the end of the file";
-inline constexpr auto kStrictUnreadable = Cp866(u8"читаемый стандартный ввод");
-inline constexpr auto kStrictUnreadableEn = "a readable standard input";
-inline constexpr auto kStrictReadFailure = Cp866(u8"ошибка чтения");
-inline constexpr auto kStrictReadFailureEn = "a read error";
-inline constexpr auto kStrictInteger = Cp866(u8"целое число ");
-inline constexpr auto kStrictIntegerEn = "an integer ";
-inline constexpr auto kStrictReal = Cp866(u8"вещественное число ");
-inline constexpr auto kStrictRealEn = "a real ";
-inline constexpr auto kStrictFrom = Cp866(u8" от ");
-inline constexpr auto kStrictFromEn = " from ";
-inline constexpr auto kStrictTo = Cp866(u8" до ");
-inline constexpr auto kStrictToEn = " to ";
-inline constexpr auto kStrictDecimals = Cp866(u8", цифр после точки не больше ");
-inline constexpr auto kStrictDecimalsEn = ", with at most this many digits after the point: ";
-inline constexpr auto kStrictByte = Cp866(u8"байт ");
-inline constexpr auto kStrictByteEn = "byte ";
-inline constexpr auto kStrictSpaceFound = Cp866(u8"пробел");
-inline constexpr auto kStrictSpaceFoundEn = "a space";
-inline constexpr auto kStrictLineFeedFound = Cp866(u8"перевод строки");
-inline constexpr auto kStrictLineFeedFoundEn = "a line feed";
-inline constexpr auto kStrictCarriageReturnFound = Cp866(u8"возврат каретки (байт 13)");
-inline constexpr auto kStrictCarriageReturnFoundEn = "a carriage return (byte 13)";
-inline constexpr auto kStrictTabFound = Cp866(u8"табуляция (байт 9)");
-inline constexpr auto kStrictTabFoundEn = "a tab (byte 9)";
+inline constexpr auto kStrictLine = Say(
+    u8"строка ",
+    "line ");
+inline constexpr auto kStrictExpected = Say(
+    u8": ожидалось ",
+    ": expected ");
+inline constexpr auto kStrictFound = Say(
+    u8", найдено ",
+    ", found ");
+inline constexpr auto kStrictSpace = Say(
+    u8"один пробел",
+    "one space");
+inline constexpr auto kStrictEndOfLine = Say(
+    u8"конец строки (перевод строки)",
+    "the end of the line (a line feed)");
+inline constexpr auto kStrictEndOfFile = Say(
+    u8"конец файла",
+    "the end of the file");
+inline constexpr auto kStrictUnreadable = Say(
+    u8"читаемый стандартный ввод",
+    "a readable standard input");
+inline constexpr auto kStrictReadFailure = Say(
+    u8"ошибка чтения",
+    "a read error");
+inline constexpr auto kStrictInteger = Say(
+    u8"целое число ",
+    "an integer ");
+inline constexpr auto kStrictReal = Say(
+    u8"вещественное число ",
+    "a real ");
+inline constexpr auto kStrictFrom = Say(
+    u8" от ",
+    " from ");
+inline constexpr auto kStrictTo = Say(
+    u8" до ",
+    " to ");
+inline constexpr auto kStrictDecimals = Say(
+    u8", цифр после точки не больше ",
+    ", with at most this many digits after the point: ");
+inline constexpr auto kStrictByte = Say(
+    u8"байт ",
+    "byte ");
+inline constexpr auto kStrictSpaceFound = Say(
+    u8"пробел",
+    "a space");
+inline constexpr auto kStrictLineFeedFound = Say(
+    u8"перевод строки",
+    "a line feed");
+inline constexpr auto kStrictCarriageReturnFound = Say(
+    u8"возврат каретки (байт 13)",
+    "a carriage return (byte 13)");
+inline constexpr auto kStrictTabFound = Say(
+    u8"табуляция (байт 9)",
+    "a tab (byte 9)");
 
 // Verdicts.
 inline constexpr auto kDescriptionOk = Cp866(u8"ok");  // the same in both
