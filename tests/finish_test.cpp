@@ -50,13 +50,14 @@ FinishRun FinishWith(VerdictCode code, const std::string& comment, bool withResu
 }
 
 // The line on a terminal: the description in its colour, the rest in the default colour.
-// The Windows console takes colours as attributes, not bytes: there the line is plain.
+// The Windows console takes colours as attributes, not bytes: there the line is plain. A
+// POSIX terminal under the C locale gets UTF-8.
 std::string Coloured(const char* colour, const std::string& description, const std::string& rest) {
 #if defined(_WIN32)
   (void)colour;
   return Cp866(description) + Cp866(rest);
 #else
-  return colour + Cp866(description) + "\x1b[0m" + Cp866(rest);
+  return colour + description + "\x1b[0m" + rest;
 #endif
 }
 

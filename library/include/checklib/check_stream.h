@@ -23,7 +23,7 @@ struct alignas(16) TextFileRoom {
 }  // namespace detail
 
 struct CheckStream {
-  Text fileName;  // for messages: the first 255 bytes of the name
+  Text fileName;  // for messages: the name as its user typed it, in code page 866, 255 bytes at most
   StreamRole role;
   unsigned char current;
   detail::TextFileRoom textFile;

@@ -9,8 +9,9 @@
 
 namespace checklib {
 
-// Argument 4, or empty: empty means no result file. `resultFileName` is the first 255
-// bytes, for messages; `resultFilePath` is the whole argument, to create the file.
+// Argument 4, or empty: empty means no result file. `resultFileName` is its shown form (the
+// name as typed, in code page 866, 255 bytes at most), for messages; `resultFilePath` is the
+// whole argument, to create the file.
 extern Text resultFileName;
 extern const char* resultFilePath;
 
