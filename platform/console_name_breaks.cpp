@@ -19,7 +19,7 @@ Remembered names[kNames];
 std::size_t nameCount = 0;
 
 bool HoldsBreak(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i)
+  for (std::size_t i = text.find('\r'); i != std::string_view::npos; i = text.find('\r', i + 1))
     if (LineBreakAt(text, i)) return true;
   return false;
 }
@@ -45,7 +45,7 @@ void RememberNameBreaks(std::string_view shown) {
   if (nameCount == kNames || !HoldsBreak(shown)) return;
   const std::size_t length = shown.size() < kLongest ? shown.size() : kLongest;
   for (std::size_t i = 0; i < nameCount; ++i)
-    if (std::string_view(names[i].bytes, names[i].length) == shown.substr(0, length)) return;
+    if (std::string_view(names[i].bytes, names[i].length) == std::string_view(shown.data(), length)) return;
   std::memcpy(names[nameCount].bytes, shown.data(), length);
   names[nameCount].length = length;
   ++nameCount;

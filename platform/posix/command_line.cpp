@@ -16,9 +16,9 @@ int recordedCount = 0;
 const char* const* recordedArguments = nullptr;
 
 bool AsciiOnly(std::string_view name) {
-  for (const char c : name)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+  unsigned char seen = 0;
+  for (const char c : name) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
 }
 
 std::size_t CopyName(std::string_view name, char* out, std::size_t room) {

@@ -184,10 +184,10 @@ void WriteConsole(std::string_view cp866) {
   if (console.terminal)
     for (std::size_t i = 0; i + 1 < cp866.size(); ++i)
       if (LineBreakAt(cp866, i) && NameBreakAt(cp866, i)) {
-        WritePart(cp866.substr(from, i + 1 - from));
+        WritePart(std::string_view(cp866.data() + from, i + 1 - from));
         from = i + 1;
       }
-  WritePart(cp866.substr(from));
+  WritePart(std::string_view(cp866.data() + from, cp866.size() - from));
 }
 
 }  // namespace platform
