@@ -71,7 +71,7 @@ TEST(WindowsNames, UnwritableResultNameIsShownRendered) {
   dir.Write("out", kCorrect);
   const auto run = RunProgram(CHECKER_BINARY, {{"checker", "in", "out", "in", "нет/café"}, dir.path()});
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(run.console, Cp866("ОШИБКА Невозможно создать файл с результатом проверки нет/caf? \r\n"));
+  EXPECT_EQ(run.console, Cp866("ОШИБКА Невозможно создать файл с результатом проверки нет/caf") + "\xFE \r\n");
 }
 
 // The feedback folder is named on the command line like any file: its UTF-16 name is used
