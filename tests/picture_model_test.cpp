@@ -18,14 +18,14 @@
 
 namespace {
 
-using picture::Deciding;
+using Deciding = cuts::Failure;
 using picture::VerdictKind;
 
 picture::PictureModel Check(const std::string& input, const std::string& output) {
   static testing_support::TempDir work;
   testing_support::ResetRunState();
   const std::string in = work.Write("input.txt", input), out = work.Write("output.txt", output);
-  return picture::CollectModel(picture::RunCheck(in.c_str(), out.c_str(), "/dev/null"));
+  return picture::CollectModel(picture::RunCheck(in.c_str(), out.c_str(), nullptr));
 }
 
 const char* kSquare = "3 4 0 0 10 0 10 10 0 10";
@@ -180,7 +180,7 @@ TEST(PictureModel, TheStrictRulesFindings) {
     const picture::PictureModel model = Check(c.input, c.output);
     EXPECT_TRUE(model.strict);
     EXPECT_EQ(model.decision.kind, c.deciding);
-    if (picture::IsCutFailure(c.deciding)) {
+    if (cuts::IsCutFailure(c.deciding)) {
       EXPECT_EQ(model.decision.cut, c.cut);
       EXPECT_EQ(model.decision.edge, c.edge);
       EXPECT_EQ(model.decision.vertex, c.vertex);
@@ -193,7 +193,9 @@ TEST(PictureModel, TheStrictRulesFindings) {
     EXPECT_EQ(svg.find("fault across"), std::string::npos);
     if (c.deciding == Deciding::Nothing) {
       EXPECT_TRUE(model.piecesShown);
-      EXPECT_NE(svg.find("/ share 33.33"), std::string::npos);
+      // Each piece shows its area and its part of the polygon; the fair share is the legend's.
+      EXPECT_NE(svg.find(">30 (30 %)<"), std::string::npos);
+      EXPECT_NE(svg.find(">40 (40 %)<"), std::string::npos);
     }
   }
   unsetenv("CUTS_RULE");
@@ -207,8 +209,9 @@ TEST(PictureModel, TheStrictLegendSaysAnEndOnALineMissesTheEdge) {
   unsetenv("CUTS_RULE");
   ASSERT_EQ(beyond.decision.kind, Deciding::EndOffPolygon);
   const std::string svg = picture::SvgElement(beyond);
-  EXPECT_NE(svg.find("beyond the edge&apos;s vertices: on no edge"), std::string::npos) << svg;
-  EXPECT_EQ(svg.find("not below 1e-6"), std::string::npos);
+  EXPECT_NE(svg.find("но за вершинами стороны: ни на одной стороне"),
+            std::string::npos) << svg;
+  EXPECT_EQ(svg.find("не меньше 1e-6"), std::string::npos);
 }
 
 // The part of the cut outside the polygon, and where two cuts meet.
@@ -220,7 +223,7 @@ TEST(PictureModel, TheStrictRulesPlacesAreWhereTheyAre) {
   EXPECT_NEAR(static_cast<double>(outside[0].from.x), 8, 1e-12);  // leaves through edge 3, y = 4
   EXPECT_NEAR(static_cast<double>(outside[0].to.x), 4, 1e-12);    // comes back through edge 4, x = 4
   const picture::PictureModel crossing = Check(kSquare, "0 5 10 5 2 0 2 10");
-  const picture::DrawPoint meeting = picture::MeetingPoint(crossing);
+  const picture::DrawPoint meeting = crossing.decision.meeting;
   EXPECT_NEAR(static_cast<double>(meeting.x), 2, 1e-12);
   EXPECT_NEAR(static_cast<double>(meeting.y), 5, 1e-12);
   unsetenv("CUTS_RULE");
