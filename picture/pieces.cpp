@@ -177,29 +177,31 @@ bool SplitRing(const Ring& ring, Point a, Point b, const Scene& scene, std::vect
   return true;
 }
 
-// Distance from p to the segment a, b.
-long double SegmentDistance(Point p, Point a, Point b) {
-  const Point ab = Minus(b, a), ap = Minus(p, a);
-  const long double length = Dot(ab, ab);
-  long double t = length > 0 ? Dot(ap, ab) / length : 0;
-  t = std::clamp<long double>(t, 0, 1);
-  return Length(Minus(ap, {ab.x * t, ab.y * t}));
+// The label search works in double, on points relative to the piece's box: it places text
+// on a screen, and its cost is most of a drawing's.
+struct Flat {
+  double x, y;
+};
+
+// Squared distance from p to the segment a, b.
+double SegmentDistance2(Flat p, Flat a, Flat b) {
+  const double abx = b.x - a.x, aby = b.y - a.y, apx = p.x - a.x, apy = p.y - a.y;
+  const double length = abx * abx + aby * aby;
+  const double t = length > 0 ? std::clamp((apx * abx + apy * aby) / length, 0.0, 1.0) : 0.0;
+  const double dx = apx - abx * t, dy = apy - aby * t;
+  return dx * dx + dy * dy;
 }
 
-// Even-odd inside test: p is strictly inside the ring where it is far from its boundary.
-bool InsideRing(const Ring& ring, Point p) {
+// Even-odd inside test; the squared distance to the boundary where inside, -1 elsewhere.
+double InsideDistance2(const std::vector<Flat>& ring, Flat p) {
   bool inside = false;
+  double nearest = INFINITY;
   for (std::size_t k = 0; k < ring.size(); ++k) {
-    const Point u = ring[k], v = ring[(k + 1) % ring.size()];
+    const Flat u = ring[k], v = ring[(k + 1) % ring.size()];
     if ((u.y > p.y) != (v.y > p.y) && p.x < u.x + (p.y - u.y) * (v.x - u.x) / (v.y - u.y)) inside = !inside;
+    nearest = std::min(nearest, SegmentDistance2(p, u, v));
   }
-  return inside;
-}
-
-long double BoundaryDistance(const Ring& ring, Point p) {
-  long double nearest = INFINITY;
-  for (std::size_t k = 0; k < ring.size(); ++k) nearest = std::min(nearest, SegmentDistance(p, ring[k], ring[(k + 1) % ring.size()]));
-  return nearest;
+  return inside ? nearest : -1;
 }
 
 // The label's place: an inside point as far from the piece's boundary as a search finds,
@@ -211,24 +213,29 @@ Point LabelPoint(const Ring& ring) {
     left = std::min(left, p.x), right = std::max(right, p.x);
     low = std::min(low, p.y), high = std::max(high, p.y);
   }
-  constexpr int kSteps = 12;
-  Point best{(left + right) / 2, (low + high) / 2};
-  long double bestDistance = InsideRing(ring, best) ? BoundaryDistance(ring, best) : -1;
-  Point centre = best;
-  long double stepX = (right - left) / kSteps, stepY = (high - low) / kSteps;
-  for (int round = 0; round < 4; ++round) {
+  const long double scale = std::max(right - left, high - low);
+  if (!(scale > 0) || !std::isfinite(scale)) return ring[0];
+  std::vector<Flat> flat;
+  for (const Point& p : ring) flat.push_back({static_cast<double>((p.x - left) / scale), static_cast<double>((p.y - low) / scale)});
+  constexpr int kSteps = 6;
+  double stepX = static_cast<double>((right - left) / scale) / kSteps, stepY = static_cast<double>((high - low) / scale) / kSteps;
+  Flat best{stepX * kSteps / 2, stepY * kSteps / 2};
+  double bestDistance = InsideDistance2(flat, best);
+  Flat centre = best;
+  for (int round = 0; round < 3; ++round) {
+    const double shift = round == 0 ? 0.5 : 0;
     for (int i = -kSteps / 2; i <= kSteps / 2; ++i) {
       for (int j = -kSteps / 2; j <= kSteps / 2; ++j) {
-        const Point p{centre.x + stepX * (i + 0.5L * (round == 0)), centre.y + stepY * (j + 0.5L * (round == 0))};
-        if (!InsideRing(ring, p)) continue;
-        const long double distance = BoundaryDistance(ring, p);
+        const Flat p{centre.x + stepX * (i + shift), centre.y + stepY * (j + shift)};
+        const double distance = InsideDistance2(flat, p);
         if (distance > bestDistance) bestDistance = distance, best = p;
       }
     }
     centre = best;
     stepX /= kSteps / 2, stepY /= kSteps / 2;
   }
-  return best;
+  if (bestDistance < 0) return ring[0];
+  return {left + static_cast<long double>(best.x) * scale, low + static_cast<long double>(best.y) * scale};
 }
 
 bool Finite(Point p) {
