@@ -31,6 +31,16 @@ picture::PictureModel Check(const std::string& input, const std::string& output)
   return picture::CollectModel(picture::RunCheck(in.c_str(), out.c_str(), nullptr));
 }
 
+// CUTS_RULE for the checks that follow; null: unset.
+void UseRule(const char* rule) {
+#if defined(_WIN32)
+  _putenv_s("CUTS_RULE", rule != nullptr ? rule : "");
+#else
+  if (rule != nullptr) setenv("CUTS_RULE", rule, 1);
+  else unsetenv("CUTS_RULE");
+#endif
+}
+
 const char* kSquare = "3 4 0 0 10 0 10 10 0 10";
 const char* kRectangle = "3 4 0 -1 4 -1 4 1 0 1";
 
@@ -177,7 +187,7 @@ TEST(PictureModel, TheStrictRulesFindings) {
       {"two cuts crossing", kSquare, "0 5 10 5 5 0 5 10", Deciding::Crossing, 0, 0, 0, "fault meeting"},
       {"accepted", kSquare, "0 3 10 3 0 7 10 7", Deciding::Nothing, 0, 0, 0, ""},
   };
-  setenv("CUTS_RULE", "strict", 1);
+  UseRule("strict");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const picture::PictureModel model = Check(c.input, c.output);
@@ -201,15 +211,15 @@ TEST(PictureModel, TheStrictRulesFindings) {
       EXPECT_NE(svg.find(">40 (40 %)<"), std::string::npos);
     }
   }
-  unsetenv("CUTS_RULE");
+  UseRule(nullptr);
 }
 
 // An end on an edge's line beyond its vertices passes the classic test, so the classic
 // explanation ("not below 1e-6") would contradict the value shown beside it.
 TEST(PictureModel, TheStrictLegendSaysAnEndOnALineMissesTheEdge) {
-  setenv("CUTS_RULE", "strict", 1);
+  UseRule("strict");
   const picture::PictureModel beyond = Check(kSquare, "0 5 15 0");
-  unsetenv("CUTS_RULE");
+  UseRule(nullptr);
   ASSERT_EQ(beyond.decision.kind, Deciding::EndOffPolygon);
   const std::string svg = picture::SvgElement(beyond);
   EXPECT_NE(svg.find("но за вершинами стороны: ни на одной стороне"),
@@ -219,7 +229,7 @@ TEST(PictureModel, TheStrictLegendSaysAnEndOnALineMissesTheEdge) {
 
 // The part of the cut outside the polygon, and where two cuts meet.
 TEST(PictureModel, TheStrictRulesPlacesAreWhereTheyAre) {
-  setenv("CUTS_RULE", "strict", 1);
+  UseRule("strict");
   const picture::PictureModel notch = Check("2 6 0 0 10 0 10 4 4 4 4 10 0 10", "10 2 2 10");
   const std::vector<picture::DrawSegment> outside = picture::OutsideParts(notch, 1);
   ASSERT_EQ(outside.size(), 1u);
@@ -229,7 +239,7 @@ TEST(PictureModel, TheStrictRulesPlacesAreWhereTheyAre) {
   const picture::DrawPoint meeting = crossing.decision.meeting;
   EXPECT_NEAR(static_cast<double>(meeting.x), 2, 1e-12);
   EXPECT_NEAR(static_cast<double>(meeting.y), 5, 1e-12);
-  unsetenv("CUTS_RULE");
+  UseRule(nullptr);
 }
 
 TEST(PictureModel, PiecesOnlyForAnAcceptedAnswer) {
@@ -249,9 +259,12 @@ int Count(const std::string& text, const std::string& pattern) {
   return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), expression), std::sregex_iterator()));
 }
 
+// The process's open descriptors (Windows: its handles are not counted here).
 int OpenDescriptors() {
   int count = 0;
+#if !defined(_WIN32)
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+#endif
   return count;
 }
 
@@ -289,9 +302,9 @@ TEST(PictureRun, EachCheckStartsFromTheStartUpState) {
 // A U whose strict cuts leave three pieces, one of them not convex: each is labelled, inside
 // itself, with its area and its part of the polygon.
 TEST(PictureModel, EveryPieceOfAConcaveSplitIsLabelledInsideItself) {
-  setenv("CUTS_RULE", "strict", 1);
+  UseRule("strict");
   const picture::PictureModel u = Check("3 8 0 0 30 0 30 20 20 20 20 10 10 10 10 20 0 20", "0 15 10 15 25 20 25 0");
-  unsetenv("CUTS_RULE");
+  UseRule(nullptr);
   ASSERT_EQ(u.verdict, VerdictKind::Accepted);
   ASSERT_EQ(u.pieces.size(), 3u);
   for (const picture::Piece& piece : u.pieces) EXPECT_TRUE(Inside(piece.outline, piece.labelAt));
@@ -358,7 +371,7 @@ TEST(PictureModel, TheMarksShowWhatTheCheckerDid) {
 // Where the checker found a strict fault is its own record's: the crossing point, the middle
 // of a cut running outside, where a cut crosses an edge.
 TEST(PictureModel, TheCheckerRecordsWhereItFoundTheFault) {
-  setenv("CUTS_RULE", "strict", 1);
+  UseRule("strict");
   const struct {
     const char* what;
     const char* input;
@@ -376,7 +389,7 @@ TEST(PictureModel, TheCheckerRecordsWhereItFoundTheFault) {
     EXPECT_NEAR(static_cast<double>(model.decision.meeting.x), c.x, 1e-12);
     EXPECT_NEAR(static_cast<double>(model.decision.meeting.y), c.y, 1e-12);
   }
-  unsetenv("CUTS_RULE");
+  UseRule(nullptr);
 }
 
 }  // namespace
