@@ -45,8 +45,8 @@ constexpr auto kEndOnCut = Say(u8"Конец {} разреза {} лежит н�
                                "End {} of cut {} lies on cut {} between its ends (red ring)");
 constexpr auto kOverlapping = Say(u8"Разрезы {} и {} лежат на одной прямой и имеют общего больше, чем конец (красное кольцо)",
                                   "Cuts {} and {} lie on one line and share more than an end (red ring)");
-constexpr auto kPieces = Say(u8"{}, площадь многоугольника {}, справедливая доля (площадь / K) {}; на каждой части её площадь и её доля многоугольника",
-                             "{}, polygon area {}, fair share (area / K) {}; each piece shows its area and its part of the polygon");
+constexpr auto kPieces = Say(u8"{}, площадь многоугольника {}, справедливая доля (площадь / K) {}; на частях: площадь (%)",
+                             "{}, polygon area {}, fair share (area / K) {}; on each piece: its area (its part of the polygon)");
 constexpr auto kUncounted = Say(u8"Принято, хотя разрезы дают {}, K = {}: классическое правило не считает части",
                                 "Accepted although the cuts make {}, K = {}: the classic rule does not count pieces");
 constexpr auto kPiecesHidden = Say(u8"Части не показаны: {}.", "Pieces not shown: {}.");
