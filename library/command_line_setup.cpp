@@ -62,6 +62,8 @@ void ResetCheckLibrary() {
   ResetStreams();
   ResetReporting();
   ResetResultTarget();
+  ResetLanguage();
+  ResetLanguageChoice();
   resultFileName.Clear();
   resultFilePath = "";
   programName.Clear();

@@ -1,10 +1,13 @@
 #include "checklib/language.h"
 
+#include "library/internal/run_state.h"
+
 namespace checklib {
 namespace {
 
 // Russian until the start of the run chooses: every text is then as it was before English.
-Language current = Language::Russian;
+constexpr Language kUnchosen = Language::Russian;
+Language current = kUnchosen;
 bool chosen = false;
 
 struct LanguageName {
@@ -24,6 +27,11 @@ void UseLanguage(Language language) {
 Language CurrentLanguage() { return current; }
 
 bool LanguageChosen() { return chosen; }
+
+void ResetLanguage() {
+  current = kUnchosen;
+  chosen = false;
+}
 
 bool LanguageNamed(std::string_view name, Language& language) {
   for (const LanguageName& known : kLanguageNames) {

@@ -4,6 +4,7 @@
 #include "checklib/finish.h"
 #include "checklib/language.h"
 #include "library/internal/messages.h"
+#include "library/internal/run_state.h"
 #include "platform/command_line.h"
 #include "platform/environment.h"
 #include "platform/extended_arithmetic.h"
@@ -32,6 +33,8 @@ void ChooseLanguageFromEnvironment() {
 }
 
 }  // namespace
+
+void ResetLanguageChoice() { unknownLanguage.Clear(); }
 
 const Protocol NativeProtocol{InitCheckLibrary, NativeReporter};
 

@@ -326,7 +326,7 @@ TEST(Protocols, TheValidatorAndTheVisualizerShareTheFeedbackFoldersPathRule) {
             "ОШИБКА Невозможно создать файл с результатом проверки " + backslashed + "/judgemessage.txt");
   const JudgeOutcome undrawn = RunAsJudge(visualizer);
   EXPECT_EQ(undrawn.exitCode, 1);
-  EXPECT_NE(undrawn.standardError.find("cannot create " + backslashed + "/judgeimage.svg"), std::string::npos)
+  EXPECT_NE(undrawn.standardError.find(backslashed + "/judgeimage.svg"), std::string::npos)
       << undrawn.standardError;
 
   fs::create_directory(backslashed);

@@ -44,7 +44,8 @@ void InitCheckLibrary();
 // ---- End of the public API. A seam for test harnesses follows; a checker never calls it. ----
 
 // Puts every piece of the library's run state back to its start-up zero: the three
-// streams (closed), the names above, the reporter in use and the result file target. Only for a process that
+// streams (closed), the names above, the reporter in use, the result file target and the
+// language (as nothing chose it). Only for a process that
 // runs more than one check (harnesses, in-process tests); a single run never needs it.
 void ResetCheckLibrary();
 
