@@ -157,6 +157,20 @@ TEST(Finish, CheckerFailureLeavesAnExistingResultFileUntouched) {
   EXPECT_EQ(ReadFileBytes(dir.File("res")), "previous run");
 }
 
+// A result file from an earlier, longer run is replaced whole: none of its tail remains.
+TEST(Finish, AnOlderLongerResultFileIsReplacedWhole) {
+  TempDir dir;
+  dir.Write("in", "");
+  dir.Write("out", "");
+  dir.Write("res", std::string(300, 'x'));
+  const ChildOutcome outcome = RunInChild({{"chk", "in", "out", "ans", "res"}, dir.path()}, [] {
+    InitCheckLibrary();
+    Finish(VerdictWrongAnswer, Text("short"));
+  });
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(dir.File("res")), ResultFile(1, "WA Неверный ответ", "short"));
+}
+
 TEST(Finish, UnwritableResultFileIsACheckerFailure) {
   TempDir dir;
   dir.Write("out", "");

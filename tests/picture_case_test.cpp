@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <string_view>
 
 #include "harness/child_run.h"
 #include "harness/cp866_reference.h"
@@ -82,6 +84,11 @@ bool HasFault(const std::string& markup) {
   return std::regex_search(markup, std::regex("class=\"(?:[^\"]* )?fault(?: [^\"]*)?\""));
 }
 
+// Configure finds xmllint where the host has it; a test that parses pictures skips, saying
+// why, where it has not.
+#define SKIP_WITHOUT_XMLLINT() \
+  if (std::string_view(XMLLINT).empty()) GTEST_SKIP() << "xmllint was not found when the build was configured"
+
 bool WellFormed(const std::string& path) {
   return RunProgram(XMLLINT, {{"xmllint", "--noout", "--nonet", path}}).exitCode == 0;
 }
@@ -91,6 +98,7 @@ std::vector<std::string> CaseNames() { return testing_support::CaseFolderNames(C
 class PictureOfCase : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PictureOfCase, ShowsTheCheckersVerdict) {
+  SKIP_WITHOUT_XMLLINT();
   const fs::path caseDir = fs::path(CASES_DIR) / GetParam();
   std::vector<std::string> arguments{"input.txt", "output.txt", "answer.txt"};
   if (std::ifstream args(caseDir / "args"); args) {
@@ -140,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureOfCase, ::testing::ValuesIn(CaseNames()),
 // The judge passes the visualizer the validator's flags: its picture judges by the rule the
 // validator applies, the last rule= flag over CUTS_RULE, whatever other flags stand beside it.
 TEST(PictureKattis, JudgesByTheRuleOfTheValidatorFlags) {
+  SKIP_WITHOUT_XMLLINT();
   testing_support::TempDir work;
   work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");
   work.Write("answer.txt", "");
@@ -332,6 +341,7 @@ TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
 // Hostile tests and answers the case folders do not hold: the picture still comes, parses,
 // and tells the verdict the checker itself gives on the same files.
 TEST(PictureOfHostileRun, AlwaysDrawnWithTheCheckersVerdict) {
+  SKIP_WITHOUT_XMLLINT();
   struct Case {
     const char* what;
     std::string input;
