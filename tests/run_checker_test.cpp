@@ -54,6 +54,7 @@ TEST(RunChecker, StartsTheNativeProtocolAndRunsTheVerification) {
 
 TEST(RunChecker, AVerificationThatReturnsIsACheckerFailure) {
   TempDir dir;
+  dir.Write("in", "");
   dir.Write("out", "");
   const ChildOutcome outcome = RunWith({"chk", "in", "out", "ans", "res"}, dir.path(), [] {});
   EXPECT_EQ(outcome.exitCode, 5);

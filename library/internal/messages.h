@@ -20,6 +20,11 @@ CHECKLIB_TEXT(kUsageArguments, Say(
 CHECKLIB_TEXT(kMissingFile, Say(
     u8"Отсутствует файл ",
     "Missing file "));
+// A test's input file that cannot be opened; " (<file name>)" follows, as on every fault of
+// the jury's files.
+CHECKLIB_TEXT(kMissingInputFile, Say(
+    u8"Отсутствует файл",
+    "Missing file"));
 CHECKLIB_TEXT(kOpenFailure, Say(
     u8"Ошибка открытия файла ",
     "Cannot open file "));
@@ -37,6 +42,12 @@ CHECKLIB_TEXT(kReadFailure, Say(
 CHECKLIB_TEXT(kTokenTooLong, Say(
     u8"Слишком длинная строка во входном файле",
     "Line too long in the input file"));
+
+// Behind the comment of a token that starts with the byte order mark a file begins with:
+// "Вместо "я╗┐3" ожидалось целое число: файл начинается с метки порядка байтов UTF-8".
+CHECKLIB_TEXT(kStartsWithByteOrderMark, Say(
+    u8": файл начинается с метки порядка байтов UTF-8",
+    ": the file starts with a UTF-8 byte order mark"));
 
 // Number tokens.
 CHECKLIB_TEXT(kEndInsteadOfInteger, Say(
