@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "checklib/char_stream.h"
@@ -69,12 +70,18 @@ TEST(RunChecker, AnUnknownLanguageDecidesBeforeAnyVerdictOfTheFiles) {
     SCOPED_TRACE(r.what);
     testing_support::ChildOptions options{r.commandLine, dir.path()};
     options.environment.push_back("CHECKLIB_LANG=EN");
+#if defined(_WIN32)
+    _putenv_s("CHECKLIB_LANG", "EN");  // there the child inherits this process's environment
+#endif
     const ChildOutcome outcome = RunInChild(options, [&] {
       std::vector<char*> argv;
       for (const std::string& argument : r.commandLine) argv.push_back(const_cast<char*>(argument.c_str()));
       argv.push_back(nullptr);
       RunChecker(static_cast<int>(r.commandLine.size()), argv.data(), VerifySum);
     });
+#if defined(_WIN32)
+    _putenv_s("CHECKLIB_LANG", "");
+#endif
     EXPECT_EQ(outcome.exitCode, 5);
     EXPECT_EQ(outcome.console, Cp866("ОШИБКА Неизвестный язык в CHECKLIB_LANG: \"EN\" (ожидалось en или ru) \r\n"));
     EXPECT_FALSE(testing_support::FileExists(dir.File("res")));
