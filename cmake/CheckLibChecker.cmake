@@ -1,5 +1,6 @@
 # checklib_add_checker(<name> VERIFY <function> [SOURCES <file>...] [LIBRARIES <target>...]
-#                      [STATIC <ON|OFF>] [SUFFIX <text>] [VERIFY_<PROTOCOL> <function>]...)
+#                      [STATIC <ON|OFF>] [SUFFIX <text>] [LANGUAGE <en|ru>]
+#                      [VERIFY_<PROTOCOL> <function>]...)
 # A checker on the checking library, for every judging system at once: <name> speaks the
 # native protocol, <name>-kattis, <name>-cms, <name>-ejudge and <name>-boca the judges'
 # (each name followed by SUFFIX when given: checker-kattis-strict). Each runs <function> (a
@@ -8,6 +9,8 @@
 # VERIFY_<PROTOCOL>, one keyword per row of the protocol table below (VERIFY_NATIVE,
 # VERIFY_KATTIS, VERIFY_CMS, VERIFY_EJUDGE, VERIFY_BOCA). The target <name>-single-file writes each one's
 # one-file source to <build>/single-file/<executable>.cpp for judges that take one source.
+# LANGUAGE is what every one of them speaks when nothing at run time chooses (CHECKLIB_LANG,
+# a judge's lang= flag still win); without it, the library's build default (CHECKLIB_DEFAULT_LANG).
 # STATIC (ON unless given) links the judge executables statically, as judges expect of a
 # checker; the native one keeps only the C++ runtime inside. Sanitized builds link as they
 # must.
@@ -141,9 +144,11 @@ function(checklib_single_file executable sources dirs)
   string(REPLACE ";" "|" include_dirs "${include_dirs}")
   list(GET dirs 0 root)
   set(soft "$<IN_LIST:CHECKLIB_SOFT_EXTENDED,$<TARGET_PROPERTY:${executable},COMPILE_DEFINITIONS>>")
+  get_property(language GLOBAL PROPERTY CHECKLIB_LIBRARY_LANG)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} "-DSOURCES=${source_list}" "-DINCLUDE_DIRS=${include_dirs}"
-      -DROOT=${root} -DOUTPUT=${output} -DDEPFILE=${output}.d -DSOFT_EXTENDED=${soft} -P ${script}
+      -DROOT=${root} -DOUTPUT=${output} -DDEPFILE=${output}.d -DSOFT_EXTENDED=${soft} -DDEFAULT_LANG=${language}
+      -P ${script}
     DEPENDS ${sources} ${script}
     DEPFILE ${output}.d
     COMMENT "One-file source of ${executable}"
@@ -220,13 +225,24 @@ function(checklib_add_checker name)
     string(REGEX REPLACE "\\|.*" "" protocol_name "${row}")
     list(APPEND protocol_keywords VERIFY_${protocol_name})
   endforeach()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERIFY;STATIC;SUFFIX;${protocol_keywords}"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERIFY;STATIC;SUFFIX;LANGUAGE;${protocol_keywords}"
     "SOURCES;LIBRARIES")
   if(NOT arg_VERIFY)
     message(FATAL_ERROR "checklib_add_checker(${name}): VERIFY <function> is required")
   endif()
   if(NOT DEFINED arg_STATIC)
     set(arg_STATIC ON)
+  endif()
+  # The executables' own language, set by their start before RunChecker.
+  set(language_call "")
+  if(DEFINED arg_LANGUAGE)
+    if(arg_LANGUAGE STREQUAL "en")
+      set(language_call "  checklib::UseBuildLanguage(checklib::Language::English);\n")
+    elseif(arg_LANGUAGE STREQUAL "ru")
+      set(language_call "  checklib::UseBuildLanguage(checklib::Language::Russian);\n")
+    else()
+      message(FATAL_ERROR "checklib_add_checker(${name}): LANGUAGE must be en or ru, not \"${arg_LANGUAGE}\"")
+    endif()
   endif()
   # The sanitizers need the C library linked dynamically; a static PIE is static already.
   set(sanitized OFF)
@@ -281,8 +297,16 @@ function(checklib_add_checker name)
     if(judge)
       string(APPEND text "#include \"checklib/protocols.h\"\n")
     endif()
+    if(language_call)
+      string(APPEND text "#include \"checklib/language.h\"\n")
+    endif()
     string(APPEND text "\n${declaration}\n\n")
-    string(APPEND text "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${verify}, ${protocol}); }\n")
+    if(language_call)
+      string(APPEND text "int main(int argc, char** argv) {\n${language_call}"
+        "  checklib::RunChecker(argc, argv, ${verify}, ${protocol});\n}\n")
+    else()
+      string(APPEND text "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${verify}, ${protocol}); }\n")
+    endif()
     checklib_write_if_changed(${main} "${text}")
 
     add_executable(${executable} ${main})

@@ -28,13 +28,16 @@ std::int32_t FileSizeOf(const char* name) {
 namespace {
 
 // The part of opening shared by files and standard input. A failed open of the output file
-// ends the run with a presentation error; the input and answer files then read as empty.
+// ends the run with a presentation error; of the input file with a checker failure, the
+// name then also in brackets as on every fault of the jury's files, so that a mistyped test
+// folder is never the contestant's verdict. A missing answer file reads as empty.
 bool TakeOpenResult(CheckStream& stream, bool opened, const char* name, StreamRole role) {
   stream.fileName = ShownName(name);
   stream.role = role;
   stream.opened = opened;
   if (!opened) {
     if (role == RoleOutput) StreamError(stream, VerdictPresentationError, Join(messages::kMissingFile, stream.fileName));
+    if (role == RoleInput) StreamError(stream, VerdictCheckerError, Join(messages::kMissingFile, stream.fileName));
     SetEndState(stream, true);
   }
   return opened;
@@ -43,6 +46,10 @@ bool TakeOpenResult(CheckStream& stream, bool opened, const char* name, StreamRo
 void TakeFirstChar(CheckStream& stream) {
   SetEndState(stream, false);
   NextChar(stream);
+  // Only noted, for the comment on a token that starts with it (numbers.cpp, finish.cpp).
+  const platform::FileReader& file = TextFileOf(stream);
+  stream.startsWithByteOrderMark = !AtEnd(stream) && stream.current == 0xEF && platform::BufferedCount(file) >= 2 &&
+                                   platform::BufferedBytes(file)[0] == 0xBB && platform::BufferedBytes(file)[1] == 0xBF;
 }
 
 }  // namespace

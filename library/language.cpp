@@ -5,9 +5,16 @@
 namespace checklib {
 namespace {
 
-// Russian until the start of the run chooses: every text is then as it was before English.
-constexpr Language kUnchosen = Language::Russian;
-Language current = kUnchosen;
+// The library's build may speak English by default (CHECKLIB_DEFAULT_LANG=en gives the
+// macro; the one-file form defines it at its top). Otherwise Russian, as before English.
+#if defined(CHECKLIB_DEFAULT_ENGLISH)
+constexpr Language kLibraryLanguage = Language::English;
+#else
+constexpr Language kLibraryLanguage = Language::Russian;
+#endif
+
+Language buildLanguage = kLibraryLanguage;
+Language current = kLibraryLanguage;
 bool chosen = false;
 
 struct LanguageName {
@@ -24,12 +31,16 @@ void UseLanguage(Language language) {
   chosen = true;
 }
 
-Language CurrentLanguage() { return current; }
+Language CurrentLanguage() { return chosen ? current : buildLanguage; }
+
+Language DefaultLanguage() { return buildLanguage; }
+
+void UseBuildLanguage(Language language) { buildLanguage = language; }
 
 bool LanguageChosen() { return chosen; }
 
 void ResetLanguage() {
-  current = kUnchosen;
+  current = kLibraryLanguage;
   chosen = false;
 }
 

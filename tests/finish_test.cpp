@@ -173,6 +173,7 @@ TEST(Finish, AnOlderLongerResultFileIsReplacedWhole) {
 
 TEST(Finish, UnwritableResultFileIsACheckerFailure) {
   TempDir dir;
+  dir.Write("in", "");
   dir.Write("out", "");
   std::vector<std::string> names = {"no-such-dir/res", "no-such-dir/" + std::string(250, 'r')};
 #if !defined(_WIN32)
@@ -218,6 +219,7 @@ namespace {
 
 std::string FieldsOf(VerdictCode code, const std::string& output) {
   TempDir dir;
+  dir.Write("in", "");
   dir.Write("out", output);
   return RunInChild({{"chk", "in", "out", "ans", "res"}, dir.path()}, [&] {
            UseReporter({WriteVerdictFields});
