@@ -402,7 +402,7 @@ const HandedOver kHandedOver[] = {
      {1, -1, -1, -1}, "ОШИБКА Невозможно создать файл с результатом проверки ", 0},
     // The files named on the command line.
     {"input file missing", [](JudgeRun&, const TestFolder& f) { fs::remove(f.files.input); },
-     {1, 1, 6, 43}, "ОШИБКА Отсутствует файл (", 0},
+     {1, 1, 6, 43}, "ОШИБКА Отсутствует файл ", 0},
     {"input file a folder", [](JudgeRun&, const TestFolder& f) { MakeFolderOf(f.files.input); },
      {1, 1, 6, 43}, "ОШИБКА Ошибка чтения файла (", 0},
     {"answer file missing", [](JudgeRun&, const TestFolder& f) { fs::remove(f.files.answer); },

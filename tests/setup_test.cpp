@@ -101,7 +101,7 @@ TEST_F(Setup, MissingInputFileIsACheckerFailureBeforeTheOutputIsLookedAt) {
     const ChildOutcome outcome =
         RunInChild({{"chk", Path("none"), Path(output), Path("none"), Path("res")}}, [] { InitCheckLibrary(); });
     EXPECT_EQ(outcome.exitCode, 5);
-    EXPECT_EQ(outcome.console, Cp866("ОШИБКА Отсутствует файл (" + Path("none") + ") \r\n"));
+    EXPECT_EQ(outcome.console, Cp866("ОШИБКА Отсутствует файл " + Path("none") + " (" + Path("none") + ") \r\n"));
     EXPECT_FALSE(testing_support::FileExists(Path("res")));
   }
 }
