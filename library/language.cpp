@@ -4,7 +4,8 @@ namespace checklib {
 namespace {
 
 // Russian until the start of the run chooses: every text is then as it was before English.
-Language current = Language::Russian;
+constexpr Language kUnchosen = Language::Russian;
+Language current = kUnchosen;
 bool chosen = false;
 
 struct LanguageName {
@@ -22,6 +23,8 @@ void UseLanguage(Language language) {
 }
 
 Language CurrentLanguage() { return current; }
+
+Language DefaultLanguage() { return kUnchosen; }
 
 bool LanguageChosen() { return chosen; }
 

@@ -26,6 +26,8 @@ void UseLanguage(Language language);
 [[nodiscard]] Language CurrentLanguage();
 // Whether anything called UseLanguage in this run.
 [[nodiscard]] bool LanguageChosen();
+// The language of a run where nothing chooses: the one the checker was built with.
+[[nodiscard]] Language DefaultLanguage();
 
 // "ru" or "en"; false for anything else, leaving `language` as it was.
 [[nodiscard]] bool LanguageNamed(std::string_view name, Language& language);
