@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocols/judge_text.h"
+#include "protocols/protocol_table.h"
 #include "harness/child_run.h"
 #include "tests/support/judge_rules.h"
 #include "tests/support/judges.h"
@@ -354,6 +355,99 @@ TEST(Protocols, LanguageFromTheEnvironmentAndTheKattisFlag) {
     run.environment.push_back("CHECKLIB_LANG=en");
     const JudgeOutcome outcome = RunAsJudge(run);
     EXPECT_NE((outcome.standardOutput + outcome.standardError).find("Cuts 1 and 2 cross"), std::string::npos);
+  }
+}
+
+// Each protocol row's exit codes and score line, read by its judge's model: every verdict
+// kind is filed as that verdict, never as another (a partial or rejected answer never as
+// accepted, a checker failure never as a team's verdict but BOCA's runtime error).
+TEST(Protocols, EachJudgeFilesEveryVerdictKindAsThatVerdict) {
+  using checklib::VerdictKind;
+  using testing_support::Recorded;
+  const struct {
+    const char* judge;
+    const protocols::ProtocolTable& table;
+  } rows[] = {{"kattis", protocols::kKattis}, {"cms", protocols::kCms}, {"ejudge", protocols::kEjudge}, {"boca", protocols::kBoca}};
+  for (const auto& row : rows) {
+    const Judge& judge = JudgeNamed(row.judge);
+    const struct {
+      VerdictKind kind;
+      Recorded filed;
+    } kinds[] = {
+        {VerdictKind::Accepted, Recorded::Accepted},
+        {VerdictKind::WrongAnswer, Recorded::WrongAnswer},
+        {VerdictKind::PresentationError, judge.presentationError},
+        {VerdictKind::Partial, Recorded::WrongAnswer},
+        {VerdictKind::CheckerFailure, judge.checkerFailure},
+    };
+    for (const auto& k : kinds) {
+      SCOPED_TRACE(std::string(row.judge) + ", kind " + std::to_string(static_cast<int>(k.kind)));
+      JudgeOutcome outcome;
+      outcome.exitCode = protocols::ExitCodeOf(row.table.exits, k.kind);
+      const std::string_view score = k.kind == VerdictKind::Accepted ? row.table.score.accepted : row.table.score.rejected;
+      if (!score.empty() && k.kind != VerdictKind::CheckerFailure) outcome.standardOutput = std::string(score) + "\n";
+      EXPECT_EQ(testing_support::RecordedName(judge.model({outcome, {}, ""}).verdict),
+                std::string(testing_support::RecordedName(k.filed)));
+    }
+  }
+}
+
+// BOCA stores the last line of the compare program's output trimmed, cut to 200 bytes,
+// escaped, behind its prefix and cut to 200 bytes again, in a UTF-8 database: a cut inside a
+// character fails the update and leaves the run claimed. Whatever a team's token or a test's,
+// the line must reach the database whole and uncut.
+TEST(Protocols, BocaStoresEveryLastLineWholeAndUncut) {
+  using testing_support::BocaRecord;
+  const auto repeated = [](const std::string& unit, int n) {
+    std::string token;
+    for (int i = 0; i < n; ++i) token += unit;
+    return token;
+  };
+  std::string highBytes;
+  for (int b = 0x80; b <= 0xFF; ++b) highBytes += static_cast<char>(b);
+  struct Token {
+    std::string what;
+    std::string bytes;
+  };
+  std::vector<Token> tokens{{"bytes 0x80-0xFF", highBytes}};
+  const struct {
+    const char* what;
+    std::string unit;
+  } units[] = {
+      {"Ж in code page 866", "\x86"}, {"Ж in UTF-8", "Ж"}, {"quotes", "\""}, {"ampersands", "&"}, {"backslashes", "\\"},
+      // The other bytes BOCA escapes.
+      {"apostrophes", "'"}, {"backquotes", "`"}, {"less-than signs", "<"}, {"greater-than signs", ">"},
+  };
+  for (const auto& unit : units)
+    for (int n = 1; n <= 255; ++n) tokens.push_back({std::string(unit.what) + " x" + std::to_string(n), repeated(unit.unit, n)});
+
+  const Judge& boca = JudgeNamed("boca");
+  const TestFolder folder(kSquare, "");
+  for (const Token& token : tokens) {
+    SCOPED_TRACE(token.what);
+    // The team's token: a presentation error whose line quotes it.
+    (void)folder.root.Write("output.txt", token.bytes + "\n");
+    const JudgeOutcome outcome = folder.Run(boca);
+    ASSERT_EQ(outcome.exitCode, 5) << outcome.standardOutput;
+    const testing_support::JudgeRecord record = BocaRecord({outcome, {}, token.bytes});
+    EXPECT_TRUE(record.storable) << record.answer;
+    // Only BOCA's trim may change it: a line cut before a word can end in a blank.
+    std::string line = LastLine(outcome.standardOutput);
+    while (line.ends_with(' ')) line.pop_back();
+    EXPECT_EQ(record.answer, "(Presentation error)" + testing_support::BocaEscaped(line)) << "cut by BOCA";
+  }
+  // A test's token: a checker failure, its line whole for staff, the last line BOCA's to drop.
+  for (int n = 1; n <= 255; ++n) {
+    SCOPED_TRACE("test token of Ж x" + std::to_string(n));
+    const TestFolder broken(repeated("\x86", n) + "\n", kSquareAnswer);
+    const JudgeOutcome outcome = broken.Run(boca);
+    ASSERT_EQ(outcome.exitCode, 43);
+    const testing_support::JudgeRecord record = BocaRecord({outcome, {}, kSquareAnswer});
+    EXPECT_EQ(record.verdict, testing_support::Recorded::RuntimeError);
+    EXPECT_NO_THROW(testing_support::DecodeUtf8(record.staff));
+    // The library's 255-byte text keeps the start of a long token.
+    EXPECT_NE(record.staff.find("ОШИБКА Вместо \"" + repeated("Ж", std::min(n, 200))), std::string::npos) << record.staff;
+    EXPECT_EQ(LastLine(outcome.standardOutput) + "\n", kBocaFailureLastLine);
   }
 }
 
