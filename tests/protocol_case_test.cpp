@@ -181,7 +181,6 @@ testing_support::Recorded Filed(const Judge& judge, const std::string& verdict) 
 // a person would read it.
 void ExpectRecorded(const Judge& judge, const testing_support::JudgeRecord& record, const fs::path& caseDir,
                     const char* reasonFile) {
-  using testing_support::Recorded;
   EXPECT_TRUE(record.storable) << "the judge cannot store this record";
   if (!fs::exists(caseDir / "verdict")) return;
   const std::string verdict = WithoutLineEnd(ReadFileBytes(caseDir / "verdict"));
