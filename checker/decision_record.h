@@ -36,6 +36,16 @@ enum class Failure : std::uint8_t {
   Overlapping,     // strict: the pair lies on one line and shares more than an end (`meeting`)
 };
 
+// A test of one cut (the strict rule's), or of a pair of cuts, decided.
+constexpr bool IsCutFailure(Failure failure) {
+  return failure == Failure::NoLength || failure == Failure::CrossesEdge || failure == Failure::TouchesVertex ||
+         failure == Failure::Outside || failure == Failure::AlongBoundary;
+}
+constexpr bool IsPairFailure(Failure failure) {
+  return failure == Failure::Coinciding || failure == Failure::Crossing || failure == Failure::EndOnCut ||
+         failure == Failure::Overlapping;
+}
+
 struct DecisionRecord {
   CutRule rule;
   bool testRead;                                  // K, N and every vertex
@@ -56,7 +66,7 @@ struct DecisionRecord {
   int vertex;
   checklib::Extended d1;  // classic crossing: cross values of `second`'s ends against `first`'s line
   checklib::Extended d2;
-  plane::Point meeting;
+  plane::Point meeting;   // where the six failures that name it lie (checker/meeting_point.h)
 };
 
 extern DecisionRecord decisionRecord;

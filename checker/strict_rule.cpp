@@ -3,6 +3,7 @@
 #include <checklib/checklib.h>
 
 #include "checker/decision_record.h"
+#include "checker/meeting_point.h"
 #include "checker/messages.h"
 #include "checker/rejections.h"
 #include "geometry/plane.h"
@@ -49,11 +50,6 @@ int WindingAround(Point p) {
   return winding;
 }
 
-Point Middle(Point a, Point b) {
-  const checklib::Extended half = checklib::ExtendedFromBits(0x3FFE, 0x8000000000000000);
-  return {(a.x + b.x) * half, (a.y + b.y) * half};
-}
-
 bool Collinear(Point a, Point b, Point c, Point d) {
   return plane::SideOf(plane::CrossAt(a, b, c)) == 0 && plane::SideOf(plane::CrossAt(a, b, d)) == 0;
 }
@@ -82,7 +78,7 @@ void TestCutInside(int cut) {
     if (plane::StrictlyBetween(Vertex(k), a, b)) RejectCut(Failure::TouchesVertex, cut, messages::kTouchesVertex, k);
   // Now the cut's inside meets the boundary nowhere: it lies all inside or all outside, or
   // all along one edge, and its middle tells which.
-  const Point middle = Middle(a, b);
+  const Point middle = MiddleOf(a, b);
   if (const int edge = EdgeHolding(middle); edge != 0) RejectCut(Failure::AlongBoundary, cut, messages::kRunsAlongEdge, edge);
   if (WindingAround(middle) == 0) RejectCut(Failure::Outside, cut, messages::kRunsOutside, 0);
 }

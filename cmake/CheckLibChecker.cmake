@@ -1,12 +1,16 @@
 # checklib_add_checker(<name> VERIFY <function> [SOURCES <file>...] [LIBRARIES <target>...]
-#                      [STATIC <ON|OFF>] [SUFFIX <text>] [VERIFY_<PROTOCOL> <function>]...)
+#                      [STATIC <ON|OFF>] [SUFFIX <text>] [LANGUAGE <en|ru>]
+#                      [VERIFY_<PROTOCOL> <function>]...)
 # A checker on the checking library, for every judging system at once: <name> speaks the
 # native protocol, <name>-kattis, <name>-cms, <name>-ejudge and <name>-boca the judges'
 # (each name followed by SUFFIX when given: checker-kattis-strict). Each runs <function> (a
-# `void F()` with external linkage, namespaces allowed: my::Verify) from SOURCES and
-# LIBRARIES, or for one protocol the function of VERIFY_NATIVE, VERIFY_KATTIS, VERIFY_CMS,
-# VERIFY_EJUDGE or VERIFY_BOCA. The target <name>-single-file writes each one's
+# `void F()` with external linkage, namespaces allowed: ::Verify, my::Verify,
+# setter::cuts::Verify) from SOURCES and LIBRARIES, or for one protocol the function of its
+# VERIFY_<PROTOCOL>, one keyword per row of the protocol table below (VERIFY_NATIVE,
+# VERIFY_KATTIS, VERIFY_CMS, VERIFY_EJUDGE, VERIFY_BOCA). The target <name>-single-file writes each one's
 # one-file source to <build>/single-file/<executable>.cpp for judges that take one source.
+# LANGUAGE is what every one of them speaks when nothing at run time chooses (CHECKLIB_LANG,
+# a judge's lang= flag still win); without it, the library's build default (CHECKLIB_DEFAULT_LANG).
 # STATIC (ON unless given) links the judge executables statically, as judges expect of a
 # checker; the native one keeps only the C++ runtime inside. Sanitized builds link as they
 # must.
@@ -113,12 +117,19 @@ function(checklib_write_if_changed path text)
   file(WRITE ${path} "${text}")
 endfunction()
 
-# The declaration of a verification routine named with its namespaces.
+# The declaration of a verification routine named with its namespaces: Verify and ::Verify
+# at global scope, my::Verify and ::setter::cuts::Verify inside theirs (a nested namespace
+# declared in one go).
 function(checklib_declaration function result)
-  if(function MATCHES "^(::)?(.*)::([A-Za-z_][A-Za-z0-9_]*)$")
-    set(${result} "namespace ${CMAKE_MATCH_2} { void ${CMAKE_MATCH_3}(); }" PARENT_SCOPE)
+  if(NOT function MATCHES "^(::)?(([A-Za-z_][A-Za-z0-9_]*::)*)([A-Za-z_][A-Za-z0-9_]*)$")
+    message(FATAL_ERROR "checklib_add_checker: VERIFY ${function} names no function")
+  endif()
+  set(routine ${CMAKE_MATCH_4})
+  string(REGEX REPLACE "::$" "" namespaces "${CMAKE_MATCH_2}")
+  if(namespaces STREQUAL "")
+    set(${result} "void ${routine}();" PARENT_SCOPE)
   else()
-    set(${result} "void ${function}();" PARENT_SCOPE)
+    set(${result} "namespace ${namespaces} { void ${routine}(); }" PARENT_SCOPE)
   endif()
 endfunction()
 
@@ -133,9 +144,11 @@ function(checklib_single_file executable sources dirs)
   string(REPLACE ";" "|" include_dirs "${include_dirs}")
   list(GET dirs 0 root)
   set(soft "$<IN_LIST:CHECKLIB_SOFT_EXTENDED,$<TARGET_PROPERTY:${executable},COMPILE_DEFINITIONS>>")
+  get_property(language GLOBAL PROPERTY CHECKLIB_LIBRARY_LANG)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} "-DSOURCES=${source_list}" "-DINCLUDE_DIRS=${include_dirs}"
-      -DROOT=${root} -DOUTPUT=${output} -DDEPFILE=${output}.d -DSOFT_EXTENDED=${soft} -P ${script}
+      -DROOT=${root} -DOUTPUT=${output} -DDEPFILE=${output}.d -DSOFT_EXTENDED=${soft} -DDEFAULT_LANG=${language}
+      -P ${script}
     DEPENDS ${sources} ${script}
     DEPFILE ${output}.d
     COMMENT "One-file source of ${executable}"
@@ -149,21 +162,87 @@ endfunction()
 # add_single_file(<executable>): the one-file source of any executable of this tree, from its
 # sources and those of every library of the tree it links; for executables that
 # checklib_add_checker does not make (an input validator).
+# The library's part comes from checklib_library_sources, as for a checker, so that it is there
+# from the installed package too (whose targets are imported and have no sources to collect).
 function(add_single_file executable)
   set_property(GLOBAL PROPERTY checklib_single_file_visited "")
-  checklib_collect_sources(${executable} sources)
-  checklib_library_sources(base protocols dirs)
+  checklib_links_protocols(${executable} speaks)
+  set_property(GLOBAL PROPERTY checklib_single_file_visited
+    checklib checklib::checklib checker_platform checklib_protocols checklib::protocols)
+  checklib_collect_sources(${executable} own)
+  checklib_library_sources(sources protocols dirs)
+  if(speaks)
+    list(APPEND sources ${protocols})
+  endif()
+  list(APPEND sources ${own})
   checklib_single_file(${executable} "${sources}" "${dirs}")
 endfunction()
 
+# Whether `target` links the protocols, itself or through the libraries it links.
+function(checklib_links_protocols target result)
+  set(${result} OFF PARENT_SCOPE)
+  get_property(visited GLOBAL PROPERTY checklib_single_file_visited)
+  if(target IN_LIST visited OR NOT TARGET ${target})
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY checklib_single_file_visited ${target})
+  get_target_property(aliased ${target} ALIASED_TARGET)
+  if(aliased)
+    set(target ${aliased})
+  endif()
+  if(target STREQUAL "checklib_protocols")
+    set(${result} ON PARENT_SCOPE)
+    return()
+  endif()
+  get_target_property(imported ${target} IMPORTED)
+  if(imported)
+    # The installed package's protocols library is checklib::protocols itself.
+    if(target STREQUAL "checklib::protocols")
+      set(${result} ON PARENT_SCOPE)
+    endif()
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+  else()
+    get_target_property(links ${target} LINK_LIBRARIES)
+  endif()
+  foreach(link ${links})
+    checklib_links_protocols(${link} linked)
+    if(linked)
+      set(${result} ON PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 function(checklib_add_checker name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERIFY;STATIC;SUFFIX;VERIFY_NATIVE;VERIFY_KATTIS;VERIFY_CMS;VERIFY_EJUDGE;VERIFY_BOCA"
+  # VERIFY_<PROTOCOL> for each row of the protocol table.
+  get_property(rows GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS)
+  set(protocol_keywords "")
+  foreach(row ${rows})
+    string(REGEX REPLACE "\\|.*" "" protocol_name "${row}")
+    list(APPEND protocol_keywords VERIFY_${protocol_name})
+  endforeach()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERIFY;STATIC;SUFFIX;LANGUAGE;${protocol_keywords}"
     "SOURCES;LIBRARIES")
   if(NOT arg_VERIFY)
     message(FATAL_ERROR "checklib_add_checker(${name}): VERIFY <function> is required")
   endif()
   if(NOT DEFINED arg_STATIC)
     set(arg_STATIC ON)
+  endif()
+  # The executables' own language, set by their start before RunChecker.
+  set(language_call "")
+  if(DEFINED arg_LANGUAGE)
+    if(arg_LANGUAGE STREQUAL "en")
+      set(language_call "  checklib::UseBuildLanguage(checklib::Language::English);\n")
+    elseif(arg_LANGUAGE STREQUAL "ru")
+      set(language_call "  checklib::UseBuildLanguage(checklib::Language::Russian);\n")
+    else()
+      message(FATAL_ERROR "checklib_add_checker(${name}): LANGUAGE must be en or ru, not \"${arg_LANGUAGE}\"")
+    endif()
   endif()
   # The sanitizers need the C library linked dynamically; a static PIE is static already.
   set(sanitized OFF)
@@ -200,7 +279,6 @@ function(checklib_add_checker name)
     list(APPEND own_sources ${source})
   endforeach()
 
-  get_property(rows GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS)
   add_custom_target(${name}${arg_SUFFIX}-single-file)
   foreach(row ${rows})
     string(REPLACE "|" ";" row "${row}")
@@ -219,8 +297,16 @@ function(checklib_add_checker name)
     if(judge)
       string(APPEND text "#include \"checklib/protocols.h\"\n")
     endif()
+    if(language_call)
+      string(APPEND text "#include \"checklib/language.h\"\n")
+    endif()
     string(APPEND text "\n${declaration}\n\n")
-    string(APPEND text "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${verify}, ${protocol}); }\n")
+    if(language_call)
+      string(APPEND text "int main(int argc, char** argv) {\n${language_call}"
+        "  checklib::RunChecker(argc, argv, ${verify}, ${protocol});\n}\n")
+    else()
+      string(APPEND text "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${verify}, ${protocol}); }\n")
+    endif()
     checklib_write_if_changed(${main} "${text}")
 
     add_executable(${executable} ${main})

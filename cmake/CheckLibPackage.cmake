@@ -20,7 +20,8 @@ checklib_relative_sources(base_sources checker_platform checklib)
 checklib_relative_sources(protocol_sources checklib_protocols)
 file(WRITE ${PROJECT_BINARY_DIR}/checklibSources.cmake
   "# Written by the library's build: the sources of its one-file form, dependencies first.\n"
-  "set(CHECKLIB_BASE_SOURCES ${base_sources})\nset(CHECKLIB_PROTOCOL_SOURCES ${protocol_sources})\n")
+  "set(CHECKLIB_BASE_SOURCES ${base_sources})\nset(CHECKLIB_PROTOCOL_SOURCES ${protocol_sources})\n"
+  "set_property(GLOBAL PROPERTY CHECKLIB_LIBRARY_LANG ${CHECKLIB_DEFAULT_LANG})\n")
 foreach(source ${base_sources} ${protocol_sources})
   cmake_path(GET source PARENT_PATH folder)
   install(FILES ${PROJECT_SOURCE_DIR}/${source} DESTINATION share/checklib/source/${folder})

@@ -1,7 +1,7 @@
 # Writes one self-contained C++ file from an executable's sources, as a judging system that
 # takes a checker as one source file wants it.
 #   cmake -DSOURCES=a.cpp|b.cpp|... -DINCLUDE_DIRS=dir|dir -DROOT=dir -DOUTPUT=file [-DSOFT_EXTENDED=ON]
-#         [-DDEPFILE=file] -P make_single_file.cmake
+#         [-DDEFAULT_LANG=en|ru] [-DDEPFILE=file] -P make_single_file.cmake
 # The sources come in dependency order. Each include that names a file of the project is
 # replaced by that file, the first time only (the headers are include-once); every other
 # include (the system's) stays where it is. The depfile lists every file that went in, so
@@ -66,6 +66,10 @@ string(APPEND one_file "#ifdef __clang__\n#pragma STDC FP_CONTRACT OFF\n#endif\n
 # A build that computes its reals in software on x87 targets too gives its one file the same.
 if(SOFT_EXTENDED)
   string(APPEND one_file "#define CHECKLIB_SOFT_EXTENDED 1\n")
+endif()
+# The library's build language (CHECKLIB_DEFAULT_LANG), as its compiled form has it.
+if(DEFAULT_LANG STREQUAL "en")
+  string(APPEND one_file "#define CHECKLIB_DEFAULT_ENGLISH 1\n")
 endif()
 foreach(source ${SOURCES})
   file(REAL_PATH "${source}" source)

@@ -134,9 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::WriteFile(input, data + 2, inputSize);
   fuzzing::WriteFile(output, data + 2 + inputSize, size - 2 - inputSize);
 
-  testing_support::ResetRunState();
-  const picture::CapturedVerdict verdict = picture::RunCheck(input.c_str(), output.c_str(), "/dev/null");
-  const picture::PictureModel model = picture::CollectModel(verdict);
+  const picture::PictureModel model = picture::CollectModel(picture::RunCheck(input.c_str(), output.c_str(), nullptr));
   const Reported reported = ReportedByChecker(input, output);
   ExpectSame("SVG", ShownBy(picture::SvgDocument(model), false), reported);
   ExpectSame("HTML", ShownBy(picture::HtmlReport(model), true), reported);

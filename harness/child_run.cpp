@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,8 +12,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 
 #include "harness/cp866_reference.h"
@@ -204,11 +207,60 @@ ChildOutcome Run(const ChildOptions& options, const std::function<void()>& child
   return outcome;
 }
 
+// Whether a user who is neither the owner nor in the group may pass through every folder
+// above `path`.
+bool SearchableByAnyone(const std::filesystem::path& path) {
+  for (std::filesystem::path folder = path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return false;
+    if (folder == folder.root_path()) break;
+  }
+  return true;
+}
+
+// Copies of programs the unprivileged user could not reach (a build tree in root's home
+// folder, or in a folder made by mktemp -d, is 0700), in one world-searchable folder
+// removed when this process ends.
+class ProgramCopies {
+ public:
+  ~ProgramCopies() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  std::string Of(const std::string& program) {
+    if (const auto known = copies_.find(program); known != copies_.end()) return known->second;
+    if (folder_.empty()) {
+      std::string pattern = "/tmp/checker-programs-XXXXXX";
+      if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+      chmod(pattern.c_str(), 0755);
+      folder_ = pattern;
+    }
+    const std::string copy = folder_ + "/" + std::to_string(copies_.size()) + "-" +
+                             std::filesystem::path(program).filename().string();
+    std::filesystem::copy_file(program, copy);
+    chmod(copy.c_str(), 0755);
+    return copies_[program] = copy;
+  }
+
+ private:
+  std::string folder_;
+  std::map<std::string, std::string> copies_;
+};
+
+// The program as the unprivileged user can start it: itself, or a copy it can reach.
+std::string ReachableCopy(const std::string& program) {
+  const std::filesystem::path whole = std::filesystem::absolute(program);
+  if (SearchableByAnyone(whole)) return program;
+  static ProgramCopies copies;
+  return copies.Of(whole.string());
+}
+
 }  // namespace
 
 ChildOutcome RunProgram(const std::string& program, const ChildOptions& options) {
+  const std::string started = options.dropPrivileges && geteuid() == 0 ? ReachableCopy(program) : program;
   return Run(options, [&] {
-    ProgramCommand command = CommandFor(program, options.commandLine);
+    ProgramCommand command = CommandFor(started, options.commandLine);
     execv(command.path.c_str(), ArgvOf(command).data());
     _exit(98);
   }, program);

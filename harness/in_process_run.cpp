@@ -56,7 +56,7 @@ bool ValidUtf8(const std::string& bytes) {
 std::string Readable(const std::string& console) {
   if (console.empty()) return "nothing on the console";
   try {
-    return "console: " + (ValidUtf8(console) ? console : Cp866ToUtf8(console));
+    return "console: " + (ValidUtf8(console) ? console : Cp866ToUtf8ByTable(console));
   } catch (const std::exception&) {
     return "console bytes: " + console;
   }

@@ -1,8 +1,11 @@
 #pragma once
-// Runs checks inside this process, as harnesses and unit tests do: while a seam is alive the
-// end of the process becomes a RunEnded exception that carries the exit code and the
-// console bytes the run wrote (captured from standard error when asked), and every module's
-// run state is reset around each check so that one check never sees another's.
+// Runs checks inside this process, as harnesses, unit tests and the picture tools do: the one
+// end-of-process seam. While a seam is alive the end of the process becomes a RunEnded
+// exception that carries the exit code and the console bytes the run wrote (captured from
+// standard error when asked), and every module's run state is reset around each check so
+// that one check never sees another's: the three streams closed, the console, the reporter,
+// the result file, the language (as nothing chose it) and the cut checks' decision record
+// all as at process start.
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -27,7 +30,8 @@ class EndOfProcessSeam {
   EndOfProcessSeam& operator=(const EndOfProcessSeam&) = delete;
 };
 
-// Every module's run state back to its start-up zero: console, library, cut checks.
+// Every module's run state back to its start-up zero: console, library (streams closed,
+// language unchosen), cut checks (decision record cleared).
 void ResetRunState();
 
 struct InProcessOutcome {

@@ -24,7 +24,10 @@ unsigned char NextChar(CheckStream& stream) {
       SetEndState(stream, true);
       break;
     case platform::NextByte::Failure:
-      StreamError(stream, VerdictCheckerError, messages::kReadFailure);
+      // Never the contestant's fault, so named on the output file too (a folder given as it).
+      StreamError(stream, VerdictCheckerError,
+                  stream.role == RoleOutput ? Join(messages::kReadFailure, " (", stream.fileName, ")")
+                                            : Text(messages::kReadFailure));
   }
   return taken;
 }

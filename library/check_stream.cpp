@@ -7,6 +7,7 @@
 #include "checklib/finish.h"
 #include "library/internal/messages.h"
 #include "library/internal/run_state.h"
+#include "library/internal/shown_name.h"
 #include "library/internal/text_file.h"
 
 namespace checklib {
@@ -19,7 +20,7 @@ void SetEndState(CheckStream& stream, bool atEnd) { stream.current = atEnd ? End
 
 std::int32_t FileSizeOf(const char* name) {
   std::int64_t length = 0;
-  if (!platform::QueryFileLength(name, length)) Finish(VerdictCheckerError, Join(messages::kOpenFailure, name));
+  if (!platform::QueryFileLength(name, length)) Finish(VerdictCheckerError, Join(messages::kOpenFailure, ShownName(name)));
   return length > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
                                                             : static_cast<std::int32_t>(length);
 }
@@ -27,13 +28,16 @@ std::int32_t FileSizeOf(const char* name) {
 namespace {
 
 // The part of opening shared by files and standard input. A failed open of the output file
-// ends the run with a presentation error; the input and answer files then read as empty.
+// ends the run with a presentation error; of the input file with a checker failure, the
+// name then also in brackets as on every fault of the jury's files, so that a mistyped test
+// folder is never the contestant's verdict. A missing answer file reads as empty.
 bool TakeOpenResult(CheckStream& stream, bool opened, const char* name, StreamRole role) {
-  stream.fileName = Text(name);
+  stream.fileName = ShownName(name);
   stream.role = role;
   stream.opened = opened;
   if (!opened) {
-    if (role == RoleOutput) StreamError(stream, VerdictPresentationError, Join(messages::kMissingFile, name));
+    if (role == RoleOutput) StreamError(stream, VerdictPresentationError, Join(messages::kMissingFile, stream.fileName));
+    if (role == RoleInput) StreamError(stream, VerdictCheckerError, Join(messages::kMissingFile, stream.fileName));
     SetEndState(stream, true);
   }
   return opened;
@@ -42,6 +46,10 @@ bool TakeOpenResult(CheckStream& stream, bool opened, const char* name, StreamRo
 void TakeFirstChar(CheckStream& stream) {
   SetEndState(stream, false);
   NextChar(stream);
+  // Only noted, for the comment on a token that starts with it (numbers.cpp, finish.cpp).
+  const platform::FileReader& file = TextFileOf(stream);
+  stream.startsWithByteOrderMark = !AtEnd(stream) && stream.current == 0xEF && platform::BufferedCount(file) >= 2 &&
+                                   platform::BufferedBytes(file)[0] == 0xBB && platform::BufferedBytes(file)[1] == 0xBF;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "checklib/finish.h"
 #include "library/internal/messages.h"
 #include "library/internal/run_state.h"
+#include "library/internal/shown_name.h"
 #include "platform/command_line.h"
 #include "platform/file_identity.h"
 
@@ -18,7 +19,7 @@ namespace {
 // Only the backslash separates directories here, as in the paths the usage text was
 // written for; the slash and the colon stay. The path is taken as a text, its first 255 bytes.
 [[noreturn]] void FinishWithNativeUsage() {
-  programName = Join(FileNameInPath(Text(platform::Argument(0)).View(), "\\"), messages::kUsageArguments);
+  programName = Join(FileNameInPath(ShownName(platform::Argument(0)).View(), "\\"), messages::kUsageArguments);
   FinishWithUsage(programName.View());
 }
 
@@ -39,7 +40,7 @@ void RefuseResultFileOverJuryFile() {
   for (const auto& jury : kJuryFiles) {
     const char* name = platform::Argument(jury.position);
     if (platform::SameRegularFile(resultFilePath, name))
-      Finish(VerdictCheckerError, Join(messages::kResultFileIs, resultFileName, jury.sameAs, name));
+      Finish(VerdictCheckerError, Join(messages::kResultFileIs, resultFileName, jury.sameAs, ShownName(name)));
   }
 }
 
@@ -61,6 +62,8 @@ void ResetCheckLibrary() {
   ResetStreams();
   ResetReporting();
   ResetResultTarget();
+  ResetLanguage();
+  ResetLanguageChoice();
   resultFileName.Clear();
   resultFilePath = "";
   programName.Clear();
@@ -70,7 +73,7 @@ void InitCheckLibrary() {
   const int count = platform::ArgumentCount();
   if (count != 3 && count != 4) FinishWithNativeUsage();
   resultFilePath = count == 4 ? platform::Argument(4) : "";
-  resultFileName = Text(resultFilePath);
+  resultFileName = ShownName(resultFilePath);
   RefuseResultFileOverJuryFile();
   OpenStream(inputFile, platform::Argument(1), RoleInput);
   OpenStream(outputFile, platform::Argument(2), RoleOutput);

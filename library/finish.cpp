@@ -3,6 +3,8 @@
 #include "checklib/char_stream.h"
 #include "checklib/check_stream.h"
 #include "checklib/verdict.h"
+#include "library/internal/byte_order_mark.h"
+#include "library/internal/configuration_fault.h"
 #include "library/internal/messages.h"
 #include "library/internal/run_state.h"
 #include "platform/process_exit.h"
@@ -27,7 +29,7 @@ void (*activeReport)(const Verdict&) = nullptr;
 Verdict DecideVerdict(VerdictCode code, const Text& comment) {
   if (code == VerdictOk && !OnlyBlanksLeft(outputFile))
     return {VerdictKind::PresentationError, VerdictPresentationError, true, messages::kDescriptionPresentation,
-            messages::kTrailingOutput};
+            Join(messages::kTrailingOutput, ByteOrderMarkNote(outputFile, outputFile.current))};
   if (code >= VerdictOk && code <= VerdictPresentationError) {
     const NamedVerdict& named = kNamedVerdicts[code];
     return {named.kind, code, false, named.description, comment};
@@ -59,6 +61,9 @@ void EndRun(const Verdict& verdict, std::uint8_t exitCode) {
 }
 
 void Finish(VerdictCode code, Text comment) {
+  // A fault of the run's configuration decides before anything the files say: a missing
+  // output file must not turn a judge machine's fault into the contestant's verdict.
+  if (TakeConfigurationFault(comment)) code = VerdictCheckerError;
   // The trailing-output test may itself end the run through StreamError; then that inner
   // call decides, and nothing has been shown yet.
   const Verdict verdict = DecideVerdict(code, comment);

@@ -1,11 +1,20 @@
 #include "checklib/language.h"
 
+#include "library/internal/run_state.h"
+
 namespace checklib {
 namespace {
 
-// Russian until the start of the run chooses: every text is then as it was before English.
-constexpr Language kUnchosen = Language::Russian;
-Language current = kUnchosen;
+// The library's build may speak English by default (CHECKLIB_DEFAULT_LANG=en gives the
+// macro; the one-file form defines it at its top). Otherwise Russian, as before English.
+#if defined(CHECKLIB_DEFAULT_ENGLISH)
+constexpr Language kLibraryLanguage = Language::English;
+#else
+constexpr Language kLibraryLanguage = Language::Russian;
+#endif
+
+Language buildLanguage = kLibraryLanguage;
+Language current = kLibraryLanguage;
 bool chosen = false;
 
 struct LanguageName {
@@ -22,11 +31,18 @@ void UseLanguage(Language language) {
   chosen = true;
 }
 
-Language CurrentLanguage() { return current; }
+Language CurrentLanguage() { return chosen ? current : buildLanguage; }
 
-Language DefaultLanguage() { return kUnchosen; }
+Language DefaultLanguage() { return buildLanguage; }
+
+void UseBuildLanguage(Language language) { buildLanguage = language; }
 
 bool LanguageChosen() { return chosen; }
+
+void ResetLanguage() {
+  current = kLibraryLanguage;
+  chosen = false;
+}
 
 bool LanguageNamed(std::string_view name, Language& language) {
   for (const LanguageName& known : kLanguageNames) {

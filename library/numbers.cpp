@@ -1,6 +1,7 @@
 #include "checklib/numbers.h"
 
 #include "checklib/char_stream.h"
+#include "library/internal/byte_order_mark.h"
 #include "library/internal/messages.h"
 #include "library/internal/number_syntax.h"
 
@@ -15,7 +16,8 @@ Text ReadNumberToken(CheckStream& stream, std::string_view endMessage) {
 }
 
 [[noreturn]] void RejectToken(CheckStream& stream, const Text& token, std::string_view expected) {
-  StreamError(stream, VerdictPresentationError, Join(messages::kInsteadOf, '"', token, '"', expected));
+  StreamError(stream, VerdictPresentationError,
+              Join(messages::kInsteadOf, '"', token, '"', expected, ByteOrderMarkNote(stream, static_cast<unsigned char>(token.View()[0]))));
 }
 
 }  // namespace

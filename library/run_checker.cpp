@@ -3,7 +3,9 @@
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
 #include "checklib/language.h"
+#include "library/internal/configuration_fault.h"
 #include "library/internal/messages.h"
+#include "library/internal/run_state.h"
 #include "platform/command_line.h"
 #include "platform/environment.h"
 #include "platform/extended_arithmetic.h"
@@ -13,8 +15,9 @@ namespace checklib {
 namespace {
 
 // CHECKLIB_LANG, when set and not empty, chooses the language. Any other value is the judge
-// machine's fault, reported once the protocol has taken its command line (so that a judge
-// error reaches the judge's own channels) unless a flag of the protocol chose instead.
+// machine's fault, reported by the first Finish (so that a judge error reaches the judge's
+// own channels once the protocol has taken its command line) unless a flag of the protocol
+// chose the language before.
 Text unknownLanguage;
 
 void ChooseLanguageFromEnvironment() {
@@ -33,6 +36,15 @@ void ChooseLanguageFromEnvironment() {
 
 }  // namespace
 
+void ResetLanguageChoice() { unknownLanguage.Clear(); }
+
+bool TakeConfigurationFault(Text& comment) {
+  if (unknownLanguage.Empty() || LanguageChosen()) return false;
+  comment = Join(messages::kUnknownLanguage, unknownLanguage, messages::kKnownLanguages);
+  unknownLanguage.Clear();
+  return true;
+}
+
 const Protocol NativeProtocol{InitCheckLibrary, NativeReporter};
 
 void RunChecker(int argc, char** argv, VerifyRoutine verify, const Protocol& protocol) {
@@ -44,8 +56,8 @@ void RunChecker(int argc, char** argv, VerifyRoutine verify, const Protocol& pro
   UseReporter(protocol.reporter);
   ChooseLanguageFromEnvironment();
   protocol.start();
-  if (!unknownLanguage.Empty() && !LanguageChosen())
-    Finish(VerdictCheckerError, Join(messages::kUnknownLanguage, unknownLanguage, messages::kKnownLanguages));
+  Text fault;
+  if (TakeConfigurationFault(fault)) Finish(VerdictCheckerError, fault);
   verify();
   Finish(VerdictCheckerError, messages::kNoVerdict);
 }

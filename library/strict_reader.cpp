@@ -1,5 +1,7 @@
 #include "checklib/strict_reader.h"
 
+#include <limits>
+
 #include "checklib/extended_text.h"
 #include "checklib/text.h"
 #include "library/internal/messages.h"
@@ -15,13 +17,18 @@ namespace m = messages;
 // Numbers longer than this are not numbers of any jury file and are shown cut.
 constexpr std::size_t kTokenLimit = 40;
 
-// The end and a failed read are not bytes; both stop every expectation.
+// A standard input that cannot be read says nothing of the file: the run is the judge's
+// fault, whatever exit code the caller gave for faults of the file.
+constexpr std::uint8_t kJudgeErrorExit = 1;
+
+// The end is not a byte; it stops every expectation.
 constexpr int kAtEnd = -1;
-constexpr int kReadFailed = -2;
 
 platform::FileReader reader;
 std::uint8_t faultExit = 43;
 std::int32_t line = 1;
+
+[[noreturn]] void EndWith(std::int32_t at, const Text& body, std::uint8_t exitCode);
 
 int Peek() {
   switch (platform::PeekNext(reader)) {
@@ -32,7 +39,9 @@ int Peek() {
     case platform::NextByte::Failure:
       break;
   }
-  return kReadFailed;
+  EndWith(line, Join(m::kStrictExpected.English(), m::kStrictUnreadable.English(), m::kStrictFound.English(),
+                     m::kStrictReadFailure.English()),
+          kJudgeErrorExit);
 }
 
 void Take() {
@@ -65,8 +74,7 @@ Text Found(int next) {
                                      {'\n', m::kStrictLineFeedFound.English()},
                                      {'\r', m::kStrictCarriageReturnFound.English()},
                                      {'\t', m::kStrictTabFound.English()},
-                                     {kAtEnd, m::kStrictEndOfFile.English()},
-                                     {kReadFailed, m::kStrictReadFailure.English()}};
+                                     {kAtEnd, m::kStrictEndOfFile.English()}};
   for (const Named& named : kNamed) {
     if (named.byte == next) return Text(named.name);
   }
@@ -74,14 +82,14 @@ Text Found(int next) {
   return Join(m::kStrictByte.English(), Decimal(next));
 }
 
-[[noreturn]] void EndWith(std::int32_t at, const Text& body) {
+[[noreturn]] void EndWith(std::int32_t at, const Text& body, std::uint8_t exitCode) {
   const Text message = Join(m::kStrictLine.English(), Decimal(at), body, "\n");
   platform::WriteAll(1, message.View().data(), message.Size());
-  platform::EndProcess(faultExit);
+  platform::EndProcess(exitCode);
 }
 
 [[noreturn]] void Fault(std::int32_t at, const Text& expected, const Text& found) {
-  EndWith(at, Join(m::kStrictExpected.English(), expected, m::kStrictFound.English(), found));
+  EndWith(at, Join(m::kStrictExpected.English(), expected, m::kStrictFound.English(), found), faultExit);
 }
 
 void Expect(int byte, std::string_view expected) {
@@ -90,11 +98,17 @@ void Expect(int byte, std::string_view expected) {
   Take();
 }
 
-// The run of printable bytes at the reader, the first kTokenLimit of them kept.
-Text TakeToken() {
+// The run of printable bytes at the reader, the first kTokenLimit of them kept; `cut` tells
+// whether more followed.
+Text TakeToken(bool& cut) {
   Text token;
+  cut = false;
   for (int next = Peek(); next > ' ' && next < 127; next = Peek()) {
-    if (token.Size() < kTokenLimit) token.Append(static_cast<char>(next));
+    if (token.Size() < kTokenLimit) {
+      token.Append(static_cast<char>(next));
+    } else {
+      cut = true;
+    }
     Take();
   }
   return token;
@@ -120,7 +134,9 @@ void StrictOpenStandardInput(std::uint8_t faultExitCode) {
   faultExit = faultExitCode;
   line = 1;
   if (!platform::OpenStandardInputReader(reader)) {
-    Fault(1, Text(m::kStrictUnreadable.English()), Text(m::kStrictReadFailure.English()));
+    EndWith(1, Join(m::kStrictExpected.English(), m::kStrictUnreadable.English(), m::kStrictFound.English(),
+                    m::kStrictReadFailure.English()),
+            kJudgeErrorExit);
   }
 }
 
@@ -139,16 +155,25 @@ std::int64_t StrictInteger(std::int64_t low, std::int64_t high, const char* name
       Join(m::kStrictInteger.English(), name, m::kStrictFrom.English(), Decimal(low), m::kStrictTo.English(), Decimal(high));
   const std::int32_t at = line;
   const int next = Peek();
-  const Text token = TakeToken();
+  bool cut = false;
+  const Text token = TakeToken(cut);
   if (token.Empty()) Fault(at, expected, Found(next));
   const std::string_view text = token.View();
-  // 18 digits and a sign always fit in 64 bits; longer is out of every range asked here.
-  if (IntegerPartLength(text) != text.size() || text.size() > 19) Fault(at, expected, Join("'", token, "'"));
+  if (cut || IntegerPartLength(text) != text.size()) Fault(at, expected, Join("'", token, "'"));
+  // Built on the negative side, where every int64 fits; a value beyond the 64-bit integers is
+  // no number of any range, shown quoted like other malformed text.
+  const bool negative = text.starts_with('-');
+  constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
   std::int64_t value = 0;
-  for (char digit : text) {
-    if (digit != '-') value = value * 10 + (digit - '0');
+  for (char digit : text.substr(negative ? 1 : 0)) {
+    const int units = digit - '0';
+    if (value < (kLowest + units) / 10) Fault(at, expected, Join("'", token, "'"));
+    value = value * 10 - units;
   }
-  if (text.starts_with('-')) value = -value;
+  if (!negative) {
+    if (value == kLowest) Fault(at, expected, Join("'", token, "'"));
+    value = -value;
+  }
   if (value < low || value > high) Fault(at, expected, token);
   return value;
 }
@@ -158,11 +183,12 @@ Extended StrictReal(const char* low, const char* high, int maxDecimals, const ch
                              m::kStrictDecimals.English(), Decimal(maxDecimals));
   const std::int32_t at = line;
   const int next = Peek();
-  const Text token = TakeToken();
+  bool cut = false;
+  const Text token = TakeToken(cut);
   if (token.Empty()) Fault(at, expected, Found(next));
   const std::string_view text = token.View();
   const std::size_t whole = IntegerPartLength(text);
-  bool wellFormed = whole > 0 && token.Size() < kTokenLimit;
+  bool wellFormed = whole > 0 && !cut;
   if (wellFormed && whole < text.size()) {
     const std::string_view fraction = text.substr(whole);
     wellFormed = fraction.size() >= 2 && fraction.size() <= static_cast<std::size_t>(maxDecimals) + 1 &&
@@ -176,6 +202,6 @@ Extended StrictReal(const char* low, const char* high, int maxDecimals, const ch
   return value;
 }
 
-void StrictFault(std::int32_t at, const char* what) { EndWith(at, Join(": ", what)); }
+void StrictFault(std::int32_t at, const char* what) { EndWith(at, Join(": ", what), faultExit); }
 
 }  // namespace checklib

@@ -1,25 +1,31 @@
 #include "picture/capture_verdict.h"
 
 #include "checker/verify_answer.h"
-#include "platform/process_exit.h"
+#include "harness/in_process_run.h"
 #include "protocols/validator_flags.h"
 
 namespace picture {
 namespace {
 
-// The verdict is kept before the run ends, so the unwind carries nothing.
-struct RunEnded {};
+// The run's own state, for the protocol's start and the reporter, while RunCheck runs.
+struct Run {
+  const char* outputPath;
+  const char* answerPath;
+  CheckSeen* seen;
+};
+Run run{};
 
-[[noreturn]] void UnwindRunEnd(std::uint8_t) { throw RunEnded{}; }
+// Standard input as the Kattis-format checker names it in its messages, in both languages.
+constexpr const char* kStandardInputName = "stdin";
 
-CapturedVerdict* keptVerdict = nullptr;
-
-// A reporter must end the run: EndRun closes the streams as the native reporter does, and
-// the seam turns the end of the process into the unwind.
+// The verdict and the record are kept before the run ends: the seam resets both after it.
 [[noreturn]] void KeepVerdict(const checklib::Verdict& verdict) {
-  keptVerdict->kind = verdict.kind;
-  keptVerdict->description = verdict.description.View();
-  keptVerdict->comment = verdict.comment.View();
+  CheckSeen& seen = *run.seen;
+  seen.verdict.kind = verdict.kind;
+  seen.verdict.description = verdict.description.View();
+  seen.verdict.comment = verdict.comment.View();
+  seen.record = cuts::decisionRecord;
+  seen.language = checklib::CurrentLanguage();
   checklib::EndRun(verdict, static_cast<std::uint8_t>(verdict.code));
 }
 
@@ -31,36 +37,40 @@ constexpr int kFirstFlag = 4;
 void OpenCheckFiles() {
   protocols::ReadLanguageFlags(kFirstFlag);
   checklib::OpenStream(checklib::inputFile, checklib::Argument(1), checklib::RoleInput);
-  checklib::OpenStream(checklib::outputFile, checklib::Argument(2), checklib::RoleOutput);
-  checklib::OpenStream(checklib::answerFile, checklib::Argument(3), checklib::RoleAnswer);
+  if (run.outputPath != nullptr)
+    checklib::OpenStream(checklib::outputFile, run.outputPath, checklib::RoleOutput);
+  else
+    checklib::OpenStandardInputStream(checklib::outputFile, kStandardInputName, checklib::RoleOutput);
+  if (run.answerPath != nullptr) {
+    checklib::OpenStream(checklib::answerFile, run.answerPath, checklib::RoleAnswer);
+  } else {
+    checklib::answerFile.role = checklib::RoleAnswer;
+    checklib::SetEndState(checklib::answerFile, true);
+  }
 }
 
 constinit const checklib::Protocol kKeepingProtocol{OpenCheckFiles, {KeepVerdict}};
 
 }  // namespace
 
-CapturedVerdict RunCheck(const char* inputPath, const char* outputPath, const char* answerPath,
-                         const std::vector<std::string>& validatorFlags) {
-  // The library keeps the command line it was given beyond the run.
-  static std::vector<std::string> arguments;
-  static std::vector<char*> argv;
-  arguments = {"checker", inputPath, outputPath, answerPath};
+CheckSeen RunCheck(const char* inputPath, const char* outputPath, const char* answerPath,
+                   const std::vector<std::string>& validatorFlags) {
+  // The library keeps the command line it was given for the whole run.
+  std::vector<std::string> arguments{"picture", inputPath, outputPath != nullptr ? outputPath : "-",
+                                     answerPath != nullptr ? answerPath : ""};
   arguments.insert(arguments.end(), validatorFlags.begin(), validatorFlags.end());
-  argv.clear();
+  std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
-  CapturedVerdict verdict;
-  keptVerdict = &verdict;
-  platform::SetEndProcessHook(UnwindRunEnd);
-  try {
-    checklib::RunChecker(static_cast<int>(arguments.size()), argv.data(), cuts::VerifyAnswerByFlag, kKeepingProtocol);
-  } catch (const RunEnded&) {
-  }
-  platform::SetEndProcessHook(nullptr);
-  checklib::UseReporter(checklib::NativeReporter);
-  keptVerdict = nullptr;
-  return verdict;
+  CheckSeen seen;
+  run = Run{outputPath, answerPath, &seen};
+  testing_support::RunInProcess(
+      arguments,
+      [&argv] { checklib::RunChecker(static_cast<int>(argv.size() - 1), argv.data(), cuts::VerifyAnswerByFlag, kKeepingProtocol); },
+      false);
+  run = Run{};
+  return seen;
 }
 
 }  // namespace picture

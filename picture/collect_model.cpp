@@ -36,31 +36,6 @@ CutEndSeen SeeEnd(const cuts::DecisionRecord& record, int end, int cut) {
   return seen;
 }
 
-struct FailureMeaning {
-  cuts::Failure failure;
-  Deciding deciding;
-};
-
-constexpr FailureMeaning kMeanings[] = {
-    {cuts::Failure::Nothing, Deciding::Nothing},
-    {cuts::Failure::EndOffPolygon, Deciding::EndOffPolygon},
-    {cuts::Failure::NoLength, Deciding::NoLength},
-    {cuts::Failure::CrossesEdge, Deciding::CrossesEdge},
-    {cuts::Failure::TouchesVertex, Deciding::TouchesVertex},
-    {cuts::Failure::Outside, Deciding::Outside},
-    {cuts::Failure::AlongBoundary, Deciding::AlongBoundary},
-    {cuts::Failure::Coinciding, Deciding::Coinciding},
-    {cuts::Failure::Crossing, Deciding::Crossing},
-    {cuts::Failure::EndOnCut, Deciding::EndOnCut},
-    {cuts::Failure::Overlapping, Deciding::Overlapping},
-};
-
-Deciding MeaningOf(cuts::Failure failure) {
-  for (const FailureMeaning& meaning : kMeanings)
-    if (meaning.failure == failure) return meaning.deciding;
-  return Deciding::Nothing;
-}
-
 void AddPieces(PictureModel& model) {
   if (model.verdict != VerdictKind::Accepted || !model.testRead) return;
   std::vector<CutSegment> segments;
@@ -77,14 +52,14 @@ void AddPieces(PictureModel& model) {
 
 }  // namespace
 
-PictureModel CollectModel(const CapturedVerdict& verdict) {
-  const cuts::DecisionRecord& record = cuts::decisionRecord;
+PictureModel CollectModel(const CheckSeen& seen) {
+  const CapturedVerdict& verdict = seen.verdict;
+  const cuts::DecisionRecord& record = seen.record;
   PictureModel model;
   model.verdict = verdict.kind;
   model.description = verdict.description;
   model.comment = verdict.comment;
-  model.language = ChosenWordsLanguage();
-  model.englishTitle = checklib::CurrentLanguage() == checklib::Language::English;
+  model.language = seen.language;
   model.strict = record.rule == cuts::CutRule::Strict;
   model.testRead = record.testRead;
   if (!model.testRead) return model;
@@ -106,14 +81,15 @@ PictureModel CollectModel(const CapturedVerdict& verdict) {
   // left in the record would be a harness's leftover.
   if (verdict.kind == VerdictKind::WrongAnswer) {
     Decision& decision = model.decision;
-    decision.kind = MeaningOf(record.failure);
+    decision.kind = record.failure;
     decision.end = record.end;
     decision.cut = record.cut;
     decision.first = record.first;
     decision.second = record.second;
     decision.edge = record.edge;
     decision.vertex = record.vertex;
-    if (decision.kind == Deciding::Crossing && !model.strict) {
+    decision.meeting = ToDraw(record.meeting);
+    if (decision.kind == cuts::Failure::Crossing && !model.strict) {
       decision.d1 = checklib::ToLongDouble(record.d1);
       decision.d2 = checklib::ToLongDouble(record.d2);
     }

@@ -4,83 +4,193 @@
 
 #include "checker/verify_answer.h"
 #include "geometry/plane.h"
+#include "picture/legend.h"
+#include "picture/markup.h"
 #include "picture/svg_writer.h"
 #include "picture/xml_text.h"
 
 namespace picture {
 namespace {
 
+using checklib::Say;
+using checklib::ToLongDouble;
+using cuts::Failure;
+
 constexpr int kFullDigits = 21;
 
-using checklib::ToLongDouble;
-
-std::string Full(long double value) { return EscapeXml(RealText(value, kFullDigits)); }
-std::string Short(long double value) { return EscapeXml(RealText(value, 6)); }
-
-std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
-std::string Row(const std::string& cells, bool fault = false) {
-  return std::string(fault ? "<tr class=\"fault\">" : "<tr>") + cells + "</tr>\n";
-}
+std::string Full(long double value) { return RealText(value, kFullDigits); }
 
 // Every word of the report beside the drawing.
 namespace words {
-constexpr Words kTest{u8"Тест", "The test"};
-constexpr Words kVertex{u8"вершина", "vertex"};
-constexpr Words kEndsRead{u8"Прочитанные концы", "The ends read"};
-constexpr Words kCut{u8"разрез", "cut"};
-constexpr Words kEnd{u8"конец", "end"};
-constexpr Words kEdge{u8"сторона", "edge"};
-constexpr Words kNearestEdge{u8"ближайшая сторона", "nearest edge"};
-constexpr Words kNone{u8"нет", "none"};
-constexpr Words kStrictEnds{
+constexpr auto kTest = Say(u8"Тест", "The test");
+constexpr auto kVertex = Say(u8"вершина", "vertex");
+constexpr auto kEndsRead = Say(u8"Прочитанные концы", "The ends read");
+constexpr auto kCut = Say(u8"разрез", "cut");
+constexpr auto kEnd = Say(u8"конец", "end");
+constexpr auto kEdge = Say(u8"сторона", "edge");
+constexpr auto kNearestEdge = Say(u8"ближайшая сторона", "nearest edge");
+constexpr auto kNone = Say(u8"нет", "none");
+constexpr auto kStrictEnds = Say(
     u8"Строгое правило: конец проходит, когда лежит на какой-либо стороне между её вершинами (|cross| меньше 1e-6, "
     u8"его проекция на сторону внутри неё) или в вершине; показана последняя такая сторона.",
     "Strict rule: an end passes when it lies on some edge between its vertices (|cross| below 1e-6, its projection "
-    "within the edge) or at a vertex; the edge shown is the last such edge."};
-constexpr Words kClassicEnds{
+    "within the edge) or at a vertex; the edge shown is the last such edge.");
+constexpr auto kClassicEnds = Say(
     u8"Конец проходит, когда |cross| относительно прямой какой-либо стороны меньше 1e-6; показана последняя такая сторона.",
-    "An end passes when |cross| against some edge's line is below 1e-6; the edge shown is the last such edge."};
-constexpr Words kPairsTested{u8"Проверенные пары", "The pairs tested"};
-constexpr Words kOutcome{u8"итог", "outcome"};
-constexpr Words kPassed{u8"прошла", "passed"};
-constexpr Words kSameEnds{u8"одни и те же концы", "the same ends"};
-constexpr Words kEndOnOther{u8"конец на другом", "an end on the other"};
-constexpr Words kOverlapping{u8"перекрываются", "overlapping"};
-constexpr Words kCrossing{u8"пересекаются", "crossing"};
-constexpr Words kStrictPairs{
+    "An end passes when |cross| against some edge's line is below 1e-6; the edge shown is the last such edge.");
+constexpr auto kPairsTested = Say(u8"Проверенные пары", "The pairs tested");
+constexpr auto kOutcome = Say(u8"итог", "outcome");
+constexpr auto kPassed = Say(u8"прошла", "passed");
+constexpr auto kSameEnds = Say(u8"одни и те же концы", "the same ends");
+constexpr auto kEndOnOther = Say(u8"конец на другом", "an end on the other");
+constexpr auto kOverlapping = Say(u8"перекрываются", "overlapping");
+constexpr auto kCrossing = Say(u8"пересекаются", "crossing");
+constexpr auto kStrictPairs = Say(
     u8"d1, d2: значения cross концов разреза j относительно прямой разреза i. Строгое правило: пара не проходит, когда "
     u8"концы каждого разреза лежат дальше 1e-6 по обе стороны прямой другого или конец одного лежит на другом.",
     "d1, d2: cross values of cut j's ends against the line of cut i. Strict rule: a pair fails when both cuts' ends "
-    "lie beyond 1e-6 on both sides of the other's line, or an end of one lies on the other."};
-constexpr Words kClassicPairs{
-    u8"d1, d2: значения cross концов разреза j относительно прямой разреза i; пара пересекается, когда d1·d2 &lt; −1e-6.",
-    "d1, d2: cross values of cut j's ends against the line of cut i; a pair crosses when d1·d2 &lt; −1e-6."};
-constexpr Words kPieces{u8"Части", "The pieces"};
-constexpr Words kNotShown{u8"Не показаны: {}.", "Not shown: {}."};
-constexpr Words kAreas{u8"Площадь многоугольника {}, доля (площадь / K) {}. Части нарисованы для глаза: вердикт от них не зависит.",
-                       "Polygon area {}, share (area / K) {}. The pieces are drawn for the eye: no verdict depends on them."};
-constexpr Words kPiece{u8"часть", "piece"};
-constexpr Words kVertices{u8"вершин", "vertices"};
-constexpr Words kArea{u8"площадь", "area"};
-constexpr Words kAreaByShare{u8"площадь / доля", "area / share"};
-constexpr Words kUnread{u8"Тест не прочитан целиком.", "The test could not be read whole."};
+    "lie beyond 1e-6 on both sides of the other's line, or an end of one lies on the other.");
+constexpr auto kClassicPairs = Say(
+    u8"d1, d2: значения cross концов разреза j относительно прямой разреза i; пара пересекается, когда d1*d2 < -1e-6.",
+    "d1, d2: cross values of cut j's ends against the line of cut i; a pair crosses when d1*d2 < -1e-6.");
+constexpr auto kPieces = Say(u8"Части", "The pieces");
+constexpr auto kNotShown = Say(u8"Не показаны: {}.", "Not shown: {}.");
+constexpr auto kAreas = Say(
+    u8"Площадь многоугольника {}, справедливая доля (площадь / K) {}. Части нарисованы для глаза: вердикт от них не зависит.",
+    "Polygon area {}, fair share (area / K) {}. The pieces are drawn for the eye: no verdict depends on them.");
+constexpr auto kPiece = Say(u8"часть", "piece");
+constexpr auto kVertices = Say(u8"вершин", "vertices");
+constexpr auto kArea = Say(u8"площадь", "area");
+constexpr auto kAreaByShare = Say(u8"площадь / доля", "area / share");
+constexpr auto kUnread = Say(u8"Тест не прочитан целиком.", "The test could not be read whole.");
 }  // namespace words
 
 // A column's name: a word of the table above, or one the same in both languages (x, |cross|).
 struct ColumnName {
-  ColumnName(const Words& named) : words(&named) {}  // NOLINT: written as a table's entries
-  ColumnName(const char* same) : same(same) {}       // NOLINT: likewise
-  const Words* words = nullptr;
-  const char* same = nullptr;
+  template <std::size_t N, std::size_t M>
+  ColumnName(const checklib::Message<N, M>& named) : words(named), same(nullptr) {}  // NOLINT: a table's entries
+  ColumnName(const char* same) : same(same) {}              // NOLINT: likewise
+  Words words{};
+  const char* same;
 };
 
-std::string Head(WordsLanguage language, std::initializer_list<ColumnName> names) {
-  std::string row = "<tr>";
-  for (const ColumnName& name : names) row += "<th>" + (name.words != nullptr ? Fill(language, *name.words) : std::string(name.same)) + "</th>";
-  return row + "</tr>\n";
+class Report {
+ public:
+  explicit Report(const PictureModel& model) : model_(model) {}
+
+  std::string Say(Words words, std::initializer_list<std::string_view> values = {}) const {
+    return Fill(model_.language, words, values);
+  }
+  void Heading(Words words) { html_.Element("h2", {}, Say(words)); }
+  void Paragraph(std::string_view text) { html_.Element("p", {}, text); }
+  void Head(std::initializer_list<ColumnName> names) {
+    html_.Open("tr", {}, true);
+    for (const ColumnName& name : names) html_.Element("th", {}, name.same != nullptr ? std::string(name.same) : Say(name.words), true);
+    html_.Close("tr");
+  }
+  void Row(std::initializer_list<std::string_view> cells, bool fault = false) {
+    if (fault) html_.Open("tr", {{"class", "fault"}}, true);
+    else html_.Open("tr", {}, true);
+    for (const std::string_view cell : cells) html_.Element("td", {}, cell, true);
+    html_.Close("tr");
+  }
+
+  void TestTable();
+  void EndsTable();
+  void PairsTable();
+  void PiecesTable();
+  Markup& html() { return html_; }
+
+ private:
+  const PictureModel& model_;
+  Markup html_;
+};
+
+void Report::TestTable() {
+  Heading(words::kTest);
+  Paragraph("K = " + std::to_string(model_.pieceCount) + ", N = " + std::to_string(model_.vertexCount));
+  if (model_.vertices.empty()) return;
+  html_.Open("table", {{"class", "vertices"}});
+  Head({words::kVertex, "x", "y"});
+  for (std::size_t i = 0; i < model_.vertices.size(); ++i)
+    Row({std::to_string(i + 1), Full(ToLongDouble(model_.vertices[i].x)), Full(ToLongDouble(model_.vertices[i].y))});
+  html_.Close("table");
 }
 
-constexpr const char* kStyle =
+// Only the end that failed is the fault: its cut's other end passed.
+void Report::EndsTable() {
+  if (model_.cuts.empty()) return;
+  const Decision& d = model_.decision;
+  const std::string none = Say(words::kNone);
+  Heading(words::kEndsRead);
+  html_.Open("table", {{"class", "ends"}});
+  Head({words::kCut, words::kEnd, "x", "y", words::kEdge, "|cross|", words::kNearestEdge});
+  for (const CutSeen& cut : model_.cuts) {
+    for (int e = 1; e <= cut.endsRead; ++e) {
+      const CutEndSeen& end = cut.ends[e - 1];
+      const bool fault = d.kind == Failure::EndOffPolygon && d.cut == cut.number && d.end == e;
+      Row({std::to_string(cut.number), std::to_string(e), Full(ToLongDouble(end.point.x)), Full(ToLongDouble(end.point.y)),
+           end.edge > 0 ? std::to_string(end.edge) : none, Full(end.absCross),
+           end.nearestEdge > 0 ? std::to_string(end.nearestEdge) : none},
+          fault);
+    }
+  }
+  html_.Close("table");
+  Paragraph(Say(model_.strict ? Words(words::kStrictEnds) : Words(words::kClassicEnds)));
+}
+
+// Every pair in the order the checker tests them, up to the one that decided: no more.
+void Report::PairsTable() {
+  if (model_.pairsTested == 0) return;
+  const int cutCount = static_cast<int>(model_.cuts.size());
+  const Decision& d = model_.decision;
+  Heading(words::kPairsTested);
+  html_.Open("table", {{"class", "pairs"}});
+  Head({"i", "j", "d1", "d2", "d1*d2", words::kOutcome});
+  int shown = 0;
+  for (int i = 1; i <= cutCount && shown < model_.pairsTested; ++i) {
+    for (int j = i + 1; j <= cutCount && shown < model_.pairsTested; ++j, ++shown) {
+      const auto& ci = model_.cuts[static_cast<std::size_t>(i - 1)].ends;
+      const auto& cj = model_.cuts[static_cast<std::size_t>(j - 1)].ends;
+      const bool deciding = cuts::IsPairFailure(d.kind) && d.first == i && d.second == j;
+      std::string d1, d2, product;
+      if (!(deciding && d.kind == Failure::Coinciding)) {
+        // The checker's own values, its product included.
+        const checklib::Extended v1 = plane::CrossAt(ci[0].point, ci[1].point, cj[0].point);
+        const checklib::Extended v2 = plane::CrossAt(ci[0].point, ci[1].point, cj[1].point);
+        d1 = ShortReal(ToLongDouble(v1)), d2 = ShortReal(ToLongDouble(v2)), product = ShortReal(ToLongDouble(v1 * v2));
+      }
+      const Words outcome = !deciding                         ? Words(words::kPassed)
+                            : d.kind == Failure::Coinciding   ? Words(words::kSameEnds)
+                            : d.kind == Failure::EndOnCut     ? Words(words::kEndOnOther)
+                            : d.kind == Failure::Overlapping  ? Words(words::kOverlapping)
+                                                              : Words(words::kCrossing);
+      Row({std::to_string(i), std::to_string(j), d1, d2, product, Say(outcome)}, deciding);
+    }
+  }
+  html_.Close("table");
+  Paragraph(Say(model_.strict ? Words(words::kStrictPairs) : Words(words::kClassicPairs)));
+}
+
+void Report::PiecesTable() {
+  if (model_.verdict != VerdictKind::Accepted || !model_.testRead) return;
+  Heading(words::kPieces);
+  if (!model_.piecesShown) {
+    Paragraph(Say(words::kNotShown, {model_.piecesNote}));
+    return;
+  }
+  Paragraph(Say(words::kAreas, {Full(model_.polygonArea), Full(model_.share)}));
+  html_.Open("table", {{"class", "pieces"}});
+  Head({words::kPiece, words::kVertices, words::kArea, words::kAreaByShare});
+  for (std::size_t i = 0; i < model_.pieces.size(); ++i) {
+    const Piece& piece = model_.pieces[i];
+    Row({std::to_string(i + 1), std::to_string(piece.outline.size()), Full(piece.area),
+         model_.share != 0 ? ShortReal(piece.area / model_.share) : "-"});
+  }
+  html_.Close("table");
+}
+
+constexpr std::string_view kStyle =
     "body{font-family:sans-serif;margin:16px;color:#222;max-width:1000px}"
     "h1{font-size:20px}h2{font-size:16px;margin-top:24px}"
     ".drawing svg{width:100%;max-width:800px;height:auto;border:1px solid #ccd}"
@@ -90,98 +200,38 @@ constexpr const char* kStyle =
     "tr.fault td{background:#ffe0e0;color:#a00000;font-weight:bold}"
     ".ok{color:#1a7f37}.wrong-answer,.checker-failure{color:#c01010}.presentation-error,.partial{color:#b35900}";
 
-std::string TestTable(const PictureModel& model) {
-  const WordsLanguage language = model.language;
-  std::string html = "<h2>" + Fill(language, words::kTest) + "</h2>\n<p>K = " + std::to_string(model.pieceCount) +
-                     ", N = " + std::to_string(model.vertexCount) + "</p>\n";
-  if (model.vertices.empty()) return html;
-  html += "<table class=\"vertices\">\n" + Head(language, {words::kVertex, "x", "y"});
-  for (std::size_t i = 0; i < model.vertices.size(); ++i)
-    html += Row(Cell(std::to_string(i + 1)) + Cell(Full(ToLongDouble(model.vertices[i].x))) +
-                Cell(Full(ToLongDouble(model.vertices[i].y))));
-  return html + "</table>\n";
-}
-
-std::string EndsTable(const PictureModel& model) {
-  if (model.cuts.empty()) return "";
-  const WordsLanguage language = model.language;
-  const Decision& d = model.decision;
-  const std::string none = Fill(language, words::kNone);
-  std::string html = "<h2>" + Fill(language, words::kEndsRead) + "</h2>\n<table class=\"ends\">\n" +
-                     Head(language, {words::kCut, words::kEnd, "x", "y", words::kEdge, "|cross|", words::kNearestEdge});
-  for (const CutSeen& cut : model.cuts) {
-    for (int e = 1; e <= cut.endsRead; ++e) {
-      const CutEndSeen& end = cut.ends[e - 1];
-      const bool fault = d.kind == Deciding::EndOffPolygon && d.cut == cut.number && d.end == e;
-      html += Row(Cell(std::to_string(cut.number)) + Cell(std::to_string(e)) + Cell(Full(ToLongDouble(end.point.x))) +
-                      Cell(Full(ToLongDouble(end.point.y))) + Cell(end.edge > 0 ? std::to_string(end.edge) : none) +
-                      Cell(Full(end.absCross)) + Cell(end.nearestEdge > 0 ? std::to_string(end.nearestEdge) : none),
-                  fault);
-    }
-  }
-  return html + "</table>\n<p>" + Fill(language, model.strict ? words::kStrictEnds : words::kClassicEnds) + "</p>\n";
-}
-
-// Every pair in the order the checker tests them, up to the one that decided.
-std::string PairsTable(const PictureModel& model) {
-  if (model.pairsTested == 0) return "";
-  const int cutCount = static_cast<int>(model.cuts.size());
-  const WordsLanguage language = model.language;
-  const Decision& d = model.decision;
-  std::string html = "<h2>" + Fill(language, words::kPairsTested) + "</h2>\n<table class=\"pairs\">\n" +
-                     Head(language, {"i", "j", "d1", "d2", "d1·d2", words::kOutcome});
-  int shown = 0;
-  for (int i = 1; i <= cutCount && shown < model.pairsTested; ++i) {
-    for (int j = i + 1; j <= cutCount && shown < model.pairsTested; ++j, ++shown) {
-      const auto& ci = model.cuts[static_cast<std::size_t>(i - 1)].ends;
-      const auto& cj = model.cuts[static_cast<std::size_t>(j - 1)].ends;
-      const bool deciding = IsPairFailure(d.kind) && d.first == i && d.second == j;
-      std::string values = Cell("") + Cell("") + Cell("");
-      if (!(deciding && d.kind == Deciding::Coinciding)) {
-        // The checker's own values, its product included.
-        const checklib::Extended d1 = plane::CrossAt(ci[0].point, ci[1].point, cj[0].point);
-        const checklib::Extended d2 = plane::CrossAt(ci[0].point, ci[1].point, cj[1].point);
-        values = Cell(Short(ToLongDouble(d1))) + Cell(Short(ToLongDouble(d2))) + Cell(Short(ToLongDouble(d1 * d2)));
-      }
-      const Words& outcome = !deciding                          ? words::kPassed
-                             : d.kind == Deciding::Coinciding   ? words::kSameEnds
-                             : d.kind == Deciding::EndOnCut     ? words::kEndOnOther
-                             : d.kind == Deciding::Overlapping  ? words::kOverlapping
-                                                                : words::kCrossing;
-      html += Row(Cell(std::to_string(i)) + Cell(std::to_string(j)) + values + Cell(Fill(language, outcome)), deciding);
-    }
-  }
-  return html + "</table>\n<p>" + Fill(language, model.strict ? words::kStrictPairs : words::kClassicPairs) + "</p>\n";
-}
-
-std::string PiecesTable(const PictureModel& model) {
-  if (model.verdict != VerdictKind::Accepted || !model.testRead) return "";
-  const WordsLanguage language = model.language;
-  std::string html = "<h2>" + Fill(language, words::kPieces) + "</h2>\n";
-  if (!model.piecesShown) return html + "<p>" + Fill(language, words::kNotShown, {EscapeXml(model.piecesNote)}) + "</p>\n";
-  html += "<p>" + Fill(language, words::kAreas, {Full(model.polygonArea), Full(model.share)}) +
-          "</p>\n<table class=\"pieces\">\n" +
-          Head(language, {words::kPiece, words::kVertices, words::kArea, words::kAreaByShare});
-  for (std::size_t i = 0; i < model.pieces.size(); ++i) {
-    const Piece& piece = model.pieces[i];
-    html += Row(Cell(std::to_string(i + 1)) + Cell(std::to_string(piece.outline.size())) + Cell(Full(piece.area)) +
-                Cell(model.share != 0 ? Short(piece.area / model.share) : "–"));
-  }
-  return html + "</table>\n";
-}
-
 }  // namespace
 
 std::string HtmlReport(const PictureModel& model) {
   const std::string title = VerdictTitle(model);
-  std::string html =
-      "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" + std::string(model.englishTitle ? "en" : "ru") + "\">\n<head>\n<meta charset=\"utf-8\"/>\n"
-      "<title>" + title + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
-  html += "<h1 class=\"" + std::string(VerdictMark(model.verdict)) + "\">" + title + "</h1>\n";
-  html += "<div class=\"drawing\">\n" + SvgElement(model) + "</div>\n";
-  if (model.testRead) html += TestTable(model) + EndsTable(model) + PairsTable(model) + PiecesTable(model);
-  else html += "<p>" + Fill(model.language, words::kUnread) + "</p>\n";
-  return html + "</body>\n</html>\n";
+  Report report(model);
+  Markup& html = report.html();
+  html.Raw("<!DOCTYPE html>\n");
+  // The page speaks the one language of all its texts.
+  html.Open("html", {{"xmlns", "http://www.w3.org/1999/xhtml"}, {"lang", model.language == checklib::Language::English ? "en" : "ru"}});
+  html.Open("head");
+  html.Empty("meta", {{"charset", "utf-8"}});
+  html.Element("title", {}, title);
+  html.Raw("<style>");
+  html.Raw(kStyle);
+  html.Raw("</style>\n");
+  html.Close("head");
+  html.Open("body");
+  html.Element("h1", {{"class", VerdictMark(model.verdict)}}, title);
+  html.Open("div", {{"class", "drawing"}});
+  html.Raw(SvgElement(model));
+  html.Close("div");
+  if (model.testRead) {
+    report.TestTable();
+    report.EndsTable();
+    report.PairsTable();
+    report.PiecesTable();
+  } else {
+    report.Paragraph(report.Say(words::kUnread));
+  }
+  html.Close("body");
+  html.Close("html");
+  return html.Take();
 }
 
 }  // namespace picture

@@ -3,9 +3,11 @@
 // Writes <feedback_dir>judgeimage.svg and nothing else; a failure here is no judge error.
 // The judge passes the validator's flags here too, and they are read as the validator reads
 // them: the picture judges by the rule the validator applies (a `rule=` flag, else
-// CUTS_RULE) and in its language (a `lang=` flag, else CHECKLIB_LANG). The feedback folder
-// follows the validator's path rule.
-#include <cstdio>
+// CUTS_RULE) and in its language (a `lang=` flag, else CHECKLIB_LANG), and the tool's own
+// messages speak that language too. The output comes on standard input, read through the
+// platform's own; the feedback folder follows the validator's path rule.
+#include <checklib/checklib.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,25 +16,36 @@
 #include "platform/write_all.h"
 #include "protocols/feedback_folder.h"
 
+namespace {
+
+constexpr auto kUsage = checklib::Say(u8"использование: {} <вход> <ответ> <папка_отзыва> [флаги] < вывод",
+                                      "usage: {} <input> <answer> <feedback_dir> [flags] < output");
+constexpr auto kNoFolder = checklib::Say(u8"папка отзыва названа пустым аргументом",
+                                         "the feedback folder is named by an empty argument");
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // A judge that stopped reading standard error must not turn the picture into a signal.
   platform::IgnoreBrokenPipes();
+  const std::vector<std::string> flags(argc > 4 ? argv + 4 : argv, argc > 4 ? argv + argc : argv);
+  const checklib::Language language = picture::ToolLanguage(flags);
+  const char* program = argc > 0 ? argv[0] : "picture-kattis";
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s <input> <answer> <feedback_dir> [flags] < output\n", argv[0]);
+    picture::ShowLine(picture::Fill(language, kUsage, {program}));
     return 2;
   }
   const std::string_view folder = argv[3];
   if (!protocols::NamesFolder(folder)) {
-    std::fprintf(stderr, "%s: the feedback folder is named by an empty argument\n", argv[0]);
+    picture::ShowFailure(program, picture::Fill(language, kNoFolder));
     return 2;
   }
   const std::string picturePath =
       std::string(folder).append(protocols::SeparatorAfterFolder(folder)).append("judgeimage.svg");
-  const std::vector<std::string> flags(argv + 4, argv + argc);
   const std::string failure =
-      picture::DrawCheck(argv[1], "/dev/stdin", argv[2], picturePath, picture::PictureFormat::Svg, flags);
+      picture::DrawCheck(argv[1], nullptr, argv[2], picturePath, picture::PictureFormat::Svg, language, flags);
   if (!failure.empty()) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], failure.c_str());
+    picture::ShowFailure(program, failure);
     return 1;
   }
   return 0;

@@ -1,29 +1,42 @@
 // A picture of one check: what the checker read and why the verdict is what it is.
 //   picture <input file> <output file> <picture file>
 // A picture file ending in .svg gets a drawing, one ending in .html a report with tables.
-#include <cstdio>
+// Every message is in the language the check's own texts are in.
+#include <checklib/checklib.h>
+
 #include <string>
 
 #include "picture/picture_file.h"
 #include "platform/write_all.h"
 
+namespace {
+
+constexpr auto kUsage = checklib::Say(u8"использование: {} <входной файл> <выходной файл> <файл рисунка (.svg или .html)>",
+                                      "usage: {} <input file> <output file> <picture file (.svg or .html)>");
+constexpr auto kNoPictureEnding = checklib::Say(u8"имя файла рисунка должно кончаться на .svg или .html: {}",
+                                                "the picture file must end in .svg or .html: {}");
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // A closed pipe on standard error loses the message, never the exit code.
   platform::IgnoreBrokenPipes();
+  const checklib::Language language = picture::ToolLanguage();
+  const char* program = argc > 0 ? argv[0] : "picture";
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <input file> <output file> <picture file (.svg or .html)>\n", argv[0]);
+    picture::ShowLine(picture::Fill(language, kUsage, {program}));
     return 2;
   }
   const std::string picturePath = argv[3];
   const picture::PictureFormat format = picture::FormatOfName(picturePath);
   if (format == picture::PictureFormat::Unknown) {
-    std::fprintf(stderr, "%s: the picture file must end in .svg or .html: %s\n", argv[0], argv[3]);
+    picture::ShowFailure(program, picture::Fill(language, kNoPictureEnding, {argv[3]}));
     return 2;
   }
   // The answer file is never read: an empty one stands in.
-  const std::string failure = picture::DrawCheck(argv[1], argv[2], "/dev/null", picturePath, format);
+  const std::string failure = picture::DrawCheck(argv[1], argv[2], nullptr, picturePath, format, language);
   if (!failure.empty()) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], failure.c_str());
+    picture::ShowFailure(program, failure);
     return 1;
   }
   return 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "checker/decision_record.h"
 #include "geometry/point.h"
 #include "picture/draw_point.h"
 #include "picture/verdict_kind.h"
@@ -27,33 +28,10 @@ struct CutSeen {
   int endsRead = 0;            // 1: only end 1 was read whole; 2: the cut is complete
 };
 
-enum class Deciding {
-  Nothing,        // accepted, or no test of the answer decided (bad test, malformed output)
-  EndOffPolygon,  // `end` of `cut` lies on no edge's line (strict: on no edge)
-  NoLength,       // strict: the ends of `cut` are the same point
-  CrossesEdge,    // strict: `cut` crosses edge `edge`
-  TouchesVertex,  // strict: vertex `vertex` lies on `cut` between its ends
-  Outside,        // strict: the middle of `cut` lies outside the polygon
-  AlongBoundary,  // strict: the middle of `cut` lies on edge `edge`
-  Coinciding,     // cuts `first` and `second` have the same ends
-  Crossing,       // classic: the ends of `second` lie on both sides of the line of `first`;
-                  // strict: the two cross each other
-  EndOnCut,       // strict: `end` of `cut` (one of `first`, `second`) lies on the other
-  Overlapping,    // strict: `first` and `second` lie on one line and share more than an end
-};
-
-// A test of one cut (the strict rule's), or of a pair of cuts, decided.
-inline bool IsCutFailure(Deciding kind) {
-  return kind == Deciding::NoLength || kind == Deciding::CrossesEdge || kind == Deciding::TouchesVertex ||
-         kind == Deciding::Outside || kind == Deciding::AlongBoundary;
-}
-inline bool IsPairFailure(Deciding kind) {
-  return kind == Deciding::Coinciding || kind == Deciding::Crossing || kind == Deciding::EndOnCut ||
-         kind == Deciding::Overlapping;
-}
-
+// The test that decided a wrong answer, as the verification recorded it (Nothing for every
+// other ending), with the values it used.
 struct Decision {
-  Deciding kind = Deciding::Nothing;
+  cuts::Failure kind = cuts::Failure::Nothing;
   int end = 0;
   int cut = 0;
   int first = 0;
@@ -62,12 +40,13 @@ struct Decision {
   int vertex = 0;
   long double d1 = 0;
   long double d2 = 0;
+  DrawPoint meeting{};  // the record's, for the failures that name one (decision_record.h)
 };
 
 struct Piece {
   std::vector<DrawPoint> outline;  // counter-clockwise
   long double area = 0;
-  DrawPoint labelAt{};
+  DrawPoint labelAt{};  // the inside point farthest from the piece's boundary
 };
 
 struct PictureModel {
@@ -75,8 +54,7 @@ struct PictureModel {
   std::string description;  // code page 866, as the console shows it
   std::string comment;      // code page 866
 
-  WordsLanguage language = WordsLanguage::English;  // of the legends and report lines
-  bool englishTitle = false;  // the checker's own texts, the title, are English
+  checklib::Language language = checklib::Language::Russian;  // of every text: the run's own
   bool strict = false;      // judged by the strict rule
   bool testRead = false;    // K, N and all vertices were read
   int pieceCount = 0;       // K
@@ -91,7 +69,7 @@ struct PictureModel {
   std::string piecesNote;   // why they are not shown, in the legends' language
   std::vector<Piece> pieces;
   long double polygonArea = 0;
-  long double share = 0;    // polygon area / K
+  long double share = 0;    // the fair share: polygon area / K
 };
 
 }  // namespace picture

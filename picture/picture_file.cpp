@@ -1,6 +1,5 @@
 #include "picture/picture_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -8,9 +7,13 @@
 #include "picture/collect_model.h"
 #include "picture/html_writer.h"
 #include "picture/svg_writer.h"
+#include "platform/console.h"
 
 namespace picture {
 namespace {
+
+constexpr auto kCannotCreate = checklib::Say(u8"не удаётся создать {}", "cannot create {}");
+constexpr auto kCannotWrite = checklib::Say(u8"не удаётся записать {}", "cannot write {}");
 
 bool EndsWith(const std::string& name, const char* ending) {
   const std::size_t length = std::strlen(ending);
@@ -22,12 +25,11 @@ bool EndsWith(const std::string& name, const char* ending) {
   return true;
 }
 
-std::string WriteWhole(const std::string& path, const std::string& bytes) {
+std::string WriteWhole(const std::string& path, const std::string& bytes, checklib::Language language) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return "cannot create " + path + ": " + std::strerror(errno);
+  if (file == nullptr) return Fill(language, kCannotCreate, {path});
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const int writeError = errno;
-  if (std::fclose(file) != 0 || !written) return "cannot write " + path + ": " + std::strerror(written ? errno : writeError);
+  if (std::fclose(file) != 0 || !written) return Fill(language, kCannotWrite, {path});
   return "";
 }
 
@@ -40,9 +42,17 @@ PictureFormat FormatOfName(const std::string& name) {
 }
 
 std::string DrawCheck(const char* inputPath, const char* outputPath, const char* answerPath, const std::string& picturePath,
-                      PictureFormat format, const std::vector<std::string>& validatorFlags) {
+                      PictureFormat format, checklib::Language language, const std::vector<std::string>& validatorFlags) {
   const PictureModel model = CollectModel(RunCheck(inputPath, outputPath, answerPath, validatorFlags));
-  return WriteWhole(picturePath, format == PictureFormat::Html ? HtmlReport(model) : SvgDocument(model));
+  return WriteWhole(picturePath, format == PictureFormat::Html ? HtmlReport(model) : SvgDocument(model), language);
+}
+
+void ShowLine(std::string_view line) {
+  platform::WriteConsole(std::string(line).append("\r\n"));
+}
+
+void ShowFailure(std::string_view program, std::string_view message) {
+  ShowLine(std::string(program).append(": ").append(message));
 }
 
 }  // namespace picture

@@ -8,13 +8,13 @@ namespace {
 
 // Why the pieces are not shown, in both languages.
 namespace notes {
-constexpr Words kFewVertices{u8"у многоугольника меньше трёх различных вершин", "the polygon has fewer than three distinct vertices"};
-constexpr Words kEdgesOverlap{u8"две стороны многоугольника перекрываются", "two edges of the polygon overlap"};
-constexpr Words kNotSimple{u8"многоугольник самопересекающийся", "the polygon is not simple"};
-constexpr Words kNoArea{u8"у многоугольника нулевая площадь", "the polygon has no area"};
-constexpr Words kVertexTooFar{u8"вершина слишком далеко, чтобы разбить многоугольник", "a vertex is too far out to split the polygon"};
-constexpr Words kCutEndTooFar{u8"конец разреза слишком далеко, чтобы разбить многоугольник", "a cut end is too far out to split the polygon"};
-constexpr Words kEndsInside{u8"разрез {} кончается внутри части", "cut {} ends inside a piece"};
+constexpr auto kFewVertices = checklib::Say(u8"у многоугольника меньше трёх различных вершин", "the polygon has fewer than three distinct vertices");
+constexpr auto kEdgesOverlap = checklib::Say(u8"две стороны многоугольника перекрываются", "two edges of the polygon overlap");
+constexpr auto kNotSimple = checklib::Say(u8"многоугольник самопересекающийся", "the polygon is not simple");
+constexpr auto kNoArea = checklib::Say(u8"у многоугольника нулевая площадь", "the polygon has no area");
+constexpr auto kVertexTooFar = checklib::Say(u8"вершина слишком далеко, чтобы разбить многоугольник", "a vertex is too far out to split the polygon");
+constexpr auto kCutEndTooFar = checklib::Say(u8"конец разреза слишком далеко, чтобы разбить многоугольник", "a cut end is too far out to split the polygon");
+constexpr auto kEndsInside = checklib::Say(u8"разрез {} кончается внутри части", "cut {} ends inside a piece");
 }  // namespace notes
 
 
@@ -177,31 +177,65 @@ bool SplitRing(const Ring& ring, Point a, Point b, const Scene& scene, std::vect
   return true;
 }
 
-// A point well inside the piece for its label: the middle of the widest inside stretch of a
-// few horizontal lines across it.
+// The label search works in double, on points relative to the piece's box: it places text
+// on a screen, and its cost is most of a drawing's.
+struct Flat {
+  double x, y;
+};
+
+// Squared distance from p to the segment a, b.
+double SegmentDistance2(Flat p, Flat a, Flat b) {
+  const double abx = b.x - a.x, aby = b.y - a.y, apx = p.x - a.x, apy = p.y - a.y;
+  const double length = abx * abx + aby * aby;
+  const double t = length > 0 ? std::clamp((apx * abx + apy * aby) / length, 0.0, 1.0) : 0.0;
+  const double dx = apx - abx * t, dy = apy - aby * t;
+  return dx * dx + dy * dy;
+}
+
+// Even-odd inside test; the squared distance to the boundary where inside, -1 elsewhere.
+double InsideDistance2(const std::vector<Flat>& ring, Flat p) {
+  bool inside = false;
+  double nearest = INFINITY;
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    const Flat u = ring[k], v = ring[(k + 1) % ring.size()];
+    if ((u.y > p.y) != (v.y > p.y) && p.x < u.x + (p.y - u.y) * (v.x - u.x) / (v.y - u.y)) inside = !inside;
+    nearest = std::min(nearest, SegmentDistance2(p, u, v));
+  }
+  return inside ? nearest : -1;
+}
+
+// The label's place: an inside point as far from the piece's boundary as a search finds,
+// so that the label sits inside a piece of any shape (a U's centroid lies outside it). A
+// grid over the piece's box, then finer grids around the best point so far.
 Point LabelPoint(const Ring& ring) {
-  long double low = ring[0].y, high = ring[0].y;
-  for (const Point& p : ring) low = std::min(low, p.y), high = std::max(high, p.y);
-  Point best = ring[0];
-  long double widest = -1;
-  // From the middle outwards, so that of equally wide stretches the most central wins.
-  for (int offset = 0; offset < 15; ++offset) {
-    const int step = 8 + (offset % 2 == 0 ? offset / 2 : -(offset + 1) / 2);
-    const long double y = low + (high - low) * step / 16;
-    std::vector<long double> xs;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      const Point p = ring[i], q = ring[(i + 1) % ring.size()];
-      if ((p.y > y) != (q.y > y)) xs.push_back(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y));
-    }
-    std::sort(xs.begin(), xs.end());
-    for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
-      if (xs[k + 1] - xs[k] > widest) {
-        widest = xs[k + 1] - xs[k];
-        best = {(xs[k] + xs[k + 1]) / 2, y};
+  long double left = ring[0].x, right = ring[0].x, low = ring[0].y, high = ring[0].y;
+  for (const Point& p : ring) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    low = std::min(low, p.y), high = std::max(high, p.y);
+  }
+  const long double scale = std::max(right - left, high - low);
+  if (!(scale > 0) || !std::isfinite(scale)) return ring[0];
+  std::vector<Flat> flat;
+  for (const Point& p : ring) flat.push_back({static_cast<double>((p.x - left) / scale), static_cast<double>((p.y - low) / scale)});
+  constexpr int kSteps = 6;
+  double stepX = static_cast<double>((right - left) / scale) / kSteps, stepY = static_cast<double>((high - low) / scale) / kSteps;
+  Flat best{stepX * kSteps / 2, stepY * kSteps / 2};
+  double bestDistance = InsideDistance2(flat, best);
+  Flat centre = best;
+  for (int round = 0; round < 3; ++round) {
+    const double shift = round == 0 ? 0.5 : 0;
+    for (int i = -kSteps / 2; i <= kSteps / 2; ++i) {
+      for (int j = -kSteps / 2; j <= kSteps / 2; ++j) {
+        const Flat p{centre.x + stepX * (i + shift), centre.y + stepY * (j + shift)};
+        const double distance = InsideDistance2(flat, p);
+        if (distance > bestDistance) bestDistance = distance, best = p;
       }
     }
+    centre = best;
+    stepX /= kSteps / 2, stepY /= kSteps / 2;
   }
-  return best;
+  if (bestDistance < 0) return ring[0];
+  return {left + static_cast<long double>(best.x) * scale, low + static_cast<long double>(best.y) * scale};
 }
 
 bool Finite(Point p) {

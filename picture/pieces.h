@@ -18,7 +18,7 @@ struct PiecesOutcome {
   Words note{};                // why not, in plain words, when not defined
   std::string noteCut;         // the cut the note names, if it names one
 
-  [[nodiscard]] std::string Note(WordsLanguage language) const { return Fill(language, note, {noteCut}); }
+  [[nodiscard]] std::string Note(checklib::Language language) const { return Fill(language, note, {noteCut}); }
   std::vector<Piece> pieces;
   long double polygonArea = 0;
 };

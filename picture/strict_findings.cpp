@@ -26,11 +26,6 @@ const CutSeen& Cut(const PictureModel& model, int number) { return model.cuts[st
 
 }  // namespace
 
-DrawPoint MiddleOf(const CutSeen& cut) {
-  const DrawPoint a = ToDraw(cut.ends[0].point), b = ToDraw(cut.ends[1].point);
-  return At(a, b, 0.5L);
-}
-
 std::vector<DrawSegment> OutsideParts(const PictureModel& model, int number) {
   std::vector<DrawPoint> polygon;
   for (const plane::Point& v : model.vertices) polygon.push_back(ToDraw(v));
@@ -61,26 +56,6 @@ std::vector<DrawSegment> OutsideParts(const PictureModel& model, int number) {
       parts.push_back({At(a, b, at[i]), At(a, b, at[i + 1])});
   }
   return parts;
-}
-
-DrawPoint MeetingPoint(const PictureModel& model) {
-  const Decision& d = model.decision;
-  if (d.kind == Deciding::EndOnCut) return ToDraw(Cut(model, d.cut).ends[d.end - 1].point);
-  const CutSeen& p = Cut(model, d.first);
-  const CutSeen& q = Cut(model, d.second);
-  const DrawPoint a = ToDraw(p.ends[0].point), b = ToDraw(p.ends[1].point);
-  const DrawPoint c = ToDraw(q.ends[0].point), e = ToDraw(q.ends[1].point);
-  if (d.kind == Deciding::Crossing) {
-    const long double dc = Cross(a, b, c), de = Cross(a, b, e);
-    return dc == de ? c : At(c, e, dc / (dc - de));
-  }
-  // Overlapping: the middle of the common part, along the first cut.
-  const long double length = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
-  if (length == 0) return a;
-  const auto along = [&](DrawPoint x) { return ((x.x - a.x) * (b.x - a.x) + (x.y - a.y) * (b.y - a.y)) / length; };
-  const long double from = std::max<long double>(0, std::min(along(c), along(e)));
-  const long double to = std::min<long double>(1, std::max(along(c), along(e)));
-  return At(a, b, (from + to) / 2);
 }
 
 }  // namespace picture

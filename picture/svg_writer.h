@@ -1,11 +1,10 @@
 #pragma once
-// The drawing of a model as SVG: the polygon with vertex and edge numbers and every edge's
-// line drawn faintly across the view, the cuts with their numbers and directions, the
-// verdict as the title, the element that decided a wrong answer marked with the class
-// `fault`, and for an accepted answer the pieces with their areas. The root carries
-// data-verdict and data-comment (UTF-8). Self-contained: no scripts, fonts or styles from
-// outside.
+// The drawing of a model as SVG: the verdict as the title (wrapped), the drawing
+// (drawing.h) and the legend (legend.h) under it. The root carries data-verdict,
+// data-comment (UTF-8) and data-lang, the language of every text. Self-contained: no
+// scripts, fonts or styles from outside.
 #include <string>
+#include <vector>
 
 #include "picture/model.h"
 
@@ -17,7 +16,11 @@ std::string SvgElement(const PictureModel& model);
 // A standalone SVG file.
 std::string SvgDocument(const PictureModel& model);
 
-// The verdict line as the console shows it, in UTF-8 and escaped: description and comment.
+// The verdict line as the console shows it, in code page 866: description and comment.
 std::string VerdictTitle(const PictureModel& model);
+
+// The title's lines, code page 866: the description, then the comment wrapped at a blank
+// (the blank itself on neither line) within 72 characters.
+std::vector<std::string> TitleLines(const PictureModel& model);
 
 }  // namespace picture

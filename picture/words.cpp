@@ -1,18 +1,27 @@
 #include "picture/words.h"
 
-#include <checklib/language.h>
+#include "platform/environment.h"
 
 namespace picture {
+namespace {
 
-WordsLanguage ChosenWordsLanguage() {
-  const bool russian = checklib::LanguageChosen() && checklib::CurrentLanguage() == checklib::Language::Russian;
-  return russian ? WordsLanguage::Russian : WordsLanguage::English;
+// The noun's forms by the count's last digits: one, few (Russian 2-4), many.
+constexpr auto kOnePiece = checklib::Say(u8"часть", "piece");
+constexpr auto kFewPieces = checklib::Say(u8"части", "pieces");
+constexpr auto kManyPieces = checklib::Say(u8"частей", "pieces");
+
+Words PieceNoun(checklib::Language language, long long count) {
+  if (language == checklib::Language::English) return count == 1 ? Words(kOnePiece) : Words(kManyPieces);
+  const long long last = count % 10, lastTwo = count % 100;
+  if (last == 1 && lastTwo != 11) return kOnePiece;
+  if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return kFewPieces;
+  return kManyPieces;
 }
 
-std::string Fill(WordsLanguage language, const Words& words, std::initializer_list<std::string_view> values) {
-  const std::string_view text = language == WordsLanguage::Russian
-                                    ? std::string_view(reinterpret_cast<const char*>(words.russian.data()), words.russian.size())
-                                    : words.english;
+}  // namespace
+
+std::string Fill(checklib::Language language, Words words, std::initializer_list<std::string_view> values) {
+  const std::string_view text = language == checklib::Language::English ? words.english : words.russian;
   std::string filled;
   const std::string_view* next = values.begin();
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -24,6 +33,22 @@ std::string Fill(WordsLanguage language, const Words& words, std::initializer_li
     }
   }
   return filled;
+}
+
+std::string PieceCount(checklib::Language language, long long count) {
+  return std::to_string(count).append(" ").append(Fill(language, PieceNoun(language, count)));
+}
+
+checklib::Language ToolLanguage(const std::vector<std::string>& flags) {
+  checklib::Language language = checklib::CurrentLanguage();
+  char value[16];
+  std::size_t length = 0;
+  if (platform::ReadEnvironment("CHECKLIB_LANG", value, sizeof value, length) == platform::EnvironmentRead::Value)
+    (void)checklib::LanguageNamed(std::string_view(value, length), language);
+  constexpr std::string_view kLanguageFlag = "lang=";
+  for (const std::string& flag : flags)
+    if (flag.starts_with(kLanguageFlag)) (void)checklib::LanguageNamed(std::string_view(flag).substr(kLanguageFlag.size()), language);
+  return language;
 }
 
 }  // namespace picture

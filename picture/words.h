@@ -1,28 +1,32 @@
 #pragma once
-// The picture's words for a person, each in Russian and English, and the run's choice of one.
-//
-// A picture is UTF-8 (SVG, HTML), so its Russian stays UTF-8 here, unlike the checker's code
-// page 866 texts. Russian only when the run chose it (CHECKLIB_LANG=ru, or a judge's flag):
-// with nothing chosen the words are English, as every picture drawn before had them, since a
-// judge keeps the picture it was given (judgeimage.svg) as it keeps the checker's files.
+// The picture's texts are rows of the library's own kind (checklib::Say): Russian and English
+// declared together, the Russian in code page 866, the English in ASCII, and shown in the
+// language the run chose for the checker's texts (checklib/language.h), so that the title,
+// the legends, the report and the tools' own messages speak one language, the same one the
+// checker would. Markup is escaped where it is written (markup.h), never inside a text.
 // `{}` in a text stands for the next value given to Fill, in order; nothing else is read.
+#include <checklib/language.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace picture {
 
-struct Words {
-  std::u8string_view russian;
-  std::string_view english;
-};
+using Words = checklib::Said;
 
-enum class WordsLanguage { English, Russian };
+// The text in `language`, each `{}` replaced by the next of `values` (none left: kept as
+// is); code page 866.
+[[nodiscard]] std::string Fill(checklib::Language language, Words words, std::initializer_list<std::string_view> values = {});
 
-// The language the run chose for its texts, English when nothing chose.
-[[nodiscard]] WordsLanguage ChosenWordsLanguage();
+// "1 piece", "2 pieces"; "1 часть", "2 части", "5 частей": the count and the noun in the
+// form the language asks for that count.
+[[nodiscard]] std::string PieceCount(checklib::Language language, long long count);
 
-// The text in `language`, each `{}` replaced by the next of `values` (none left: kept as is).
-[[nodiscard]] std::string Fill(WordsLanguage language, const Words& words, std::initializer_list<std::string_view> values = {});
+// The language of a tool's own messages before any check has run: as nothing chose it, then
+// CHECKLIB_LANG, then the last `lang=` of `flags` (each value ignored where it names no
+// language: the check itself reports it).
+[[nodiscard]] checklib::Language ToolLanguage(const std::vector<std::string>& flags = {});
 
 }  // namespace picture

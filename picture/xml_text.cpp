@@ -27,19 +27,21 @@ bool AppendEscape(std::string& out, char32_t c) {
 
 }  // namespace
 
-std::string Cp866ToXml(std::string_view cp866) {
-  std::string out;
+void AppendCp866AsXml(std::string& out, std::string_view cp866) {
   for (const char raw : cp866) {
     const auto byte = static_cast<unsigned char>(raw);
-    if (!AppendEscape(out, byte)) AppendUtf8(out, platform::Glyph(byte, platform::GlyphProfile::Xml));
+    // Printable ASCII but the reserved five is itself: most of a drawing's bytes.
+    if (byte >= 0x20 && byte < 0x7F && byte != '&' && byte != '<' && byte != '>' && byte != '"' && byte != '\'') {
+      out += raw;
+    } else if (!AppendEscape(out, byte)) {
+      AppendUtf8(out, platform::Glyph(byte, platform::GlyphProfile::Xml));
+    }
   }
-  return out;
 }
 
-std::string EscapeXml(std::string_view utf8) {
+std::string Cp866ToXml(std::string_view cp866) {
   std::string out;
-  for (const char c : utf8)
-    if (!AppendEscape(out, static_cast<unsigned char>(c))) out += c;
+  AppendCp866AsXml(out, cp866);
   return out;
 }
 

@@ -10,9 +10,7 @@
 namespace picture {
 
 std::string Cp866ToXml(std::string_view cp866);
-
-// Escapes text that is already UTF-8 (the picture's own labels).
-std::string EscapeXml(std::string_view utf8);
+void AppendCp866AsXml(std::string& out, std::string_view cp866);
 
 // A real as text: `digits` significant digits, "inf" / "-inf" / "nan" for the rest.
 std::string RealText(long double value, int digits);

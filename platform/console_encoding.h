@@ -24,6 +24,16 @@ std::size_t Cp866ToUtf8(std::string_view cp866, GlyphProfile profile, char* out)
 // byte is unchanged
 // (Cp866Screen) or, where the terminal's set is unknown and only ASCII is safe to send,
 // '?' unless printable ASCII (AsciiOnly).
+// Writes the code page 866 form of a name typed as UTF-8 into `out`, at most `room` bytes;
+// returns the number written. ASCII stays itself (its control bytes too); another character
+// becomes the byte whose screen glyph it is, or kNameStandIn, as does each byte that is no
+// part of a well-formed character. Never longer than the UTF-8.
+std::size_t Utf8NameToCp866(std::string_view utf8, char* out, std::size_t room);
+
+// The byte a typed character of a name is shown as: ASCII itself, else the byte whose screen
+// glyph it is, else kNameStandIn.
+unsigned char NameByte(char32_t character);
+
 enum class ByteRendering { Cp866Screen, AsciiOnly };
 unsigned char TerminalByte(unsigned char byte, ByteRendering rendering);
 

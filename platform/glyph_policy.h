@@ -130,6 +130,12 @@ constexpr bool LineBreakAt(std::string_view text, std::size_t at) {
   return at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n';
 }
 
+// What a name shows for a character it holds that code page 866 has no glyph for (a letter
+// of another script, an emoji, a byte that is no character of the name's encoding): the
+// black square, 0xFE. No letter, digit or punctuation of a name looks like it, and a '?'
+// would read as part of the name.
+inline constexpr unsigned char kNameStandIn = 0xFE;
+
 // The printable byte (0x20 to `last`, 0x7F excluded) whose screen glyph is `glyph`; 0 if
 // none. The way back from a character to code page 866: a name typed on Windows, a
 // message's letter, a glyph for a byte-for-byte terminal.

@@ -90,4 +90,21 @@ TEST(ChildRun, ReportsTheChildWhileSignalsInterruptTheWait) {
   }
 }
 
+// A child ended by a signal reports that signal and no exit code, however it was started.
+TEST(ChildRun, ReportsTheSignalThatEndedTheChild) {
+  testing_support::TempDir work;
+  testing_support::ChildOptions spawned({"sh", "-c", "kill -TERM $$"}, work.path());
+  EXPECT_EQ(testing_support::RunProgram("/bin/sh", spawned).signal, SIGTERM);
+  EXPECT_EQ(testing_support::RunProgram("/bin/sh", spawned).exitCode, -1);
+  testing_support::ChildOptions forked = spawned;
+  forked.dropPrivileges = true;  // the fork path
+  const testing_support::ChildOutcome program = testing_support::RunProgram("/bin/sh", forked);
+  EXPECT_EQ(program.signal, SIGTERM);
+  EXPECT_EQ(program.exitCode, -1);
+  const testing_support::ChildOutcome piece =
+      testing_support::RunInChild(testing_support::ChildOptions({"chk"}), [] { kill(getpid(), SIGKILL); });
+  EXPECT_EQ(piece.signal, SIGKILL);
+  EXPECT_EQ(piece.exitCode, -1);
+}
+
 }  // namespace

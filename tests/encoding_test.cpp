@@ -2,6 +2,9 @@
 // policy's code page 866 table against iconv's, and the policy's profiles where they differ.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -33,6 +36,42 @@ TEST(MessageBytes, CheckerMessagesAreCodePage866) {
 
 TEST(MessageBytes, ProtocolMessagesAreCodePage866) {
   for (const auto& message : protocols::messages::kAll) ExpectMatchesIconv(message);
+}
+
+// The lists are made from the declarations; a text declared any other way (a row added as
+// before, by hand) would be in none of them and escape every check above.
+TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
+  const struct {
+    const char* header;
+    std::size_t listed;
+  } headers[] = {{"library/internal/messages.h", std::size(checklib::messages::kAll)},
+                 {"checker/messages.h", std::size(cuts::messages::kAll)}};
+  for (const auto& h : headers) {
+    SCOPED_TRACE(h.header);
+    std::ifstream file(std::string(SOURCE_DIR) + "/" + h.header);
+    ASSERT_TRUE(file) << "cannot read the header";
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::regex declaration(R"(\b(Say|Cp866)\(\s*u8")");
+    const std::regex listed(R"(CHECKLIB_TEXT\(\s*k\w+\s*,\s*(checklib::)?(Say|Cp866)\(\s*u8")");
+    const auto count = [&text](const std::regex& pattern) {
+      return static_cast<std::size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+    };
+    EXPECT_EQ(count(declaration), count(listed)) << "a text is declared outside CHECKLIB_TEXT";
+    EXPECT_EQ(count(listed), h.listed);
+  }
+}
+
+// The strict reader's texts are library texts like the others (they were once left out).
+TEST(MessageBytes, TheLibraryListHoldsTheStrictReadersTexts) {
+  const auto listed = [](std::string_view bytes) {
+    for (const auto& message : checklib::messages::kAll)
+      if (message.bytes.data() == bytes.data()) return true;
+    return false;
+  };
+  namespace m = checklib::messages;
+  const checklib::Said strict[] = {m::kStrictLine, m::kStrictExpected, m::kStrictFound, m::kStrictInteger,
+                                   m::kStrictByte, m::kStrictTabFound};
+  for (const checklib::Said& text : strict) EXPECT_TRUE(listed(text.russian)) << text.english;
 }
 
 TEST(MessageBytes, CompileTimeConversionCoversTheWholeAlphabet) {

@@ -50,13 +50,14 @@ FinishRun FinishWith(VerdictCode code, const std::string& comment, bool withResu
 }
 
 // The line on a terminal: the description in its colour, the rest in the default colour.
-// The Windows console takes colours as attributes, not bytes: there the line is plain.
+// The Windows console takes colours as attributes, not bytes: there the line is plain. A
+// POSIX terminal under the C locale gets UTF-8.
 std::string Coloured(const char* colour, const std::string& description, const std::string& rest) {
 #if defined(_WIN32)
   (void)colour;
   return Cp866(description) + Cp866(rest);
 #else
-  return colour + Cp866(description) + "\x1b[0m" + Cp866(rest);
+  return colour + description + "\x1b[0m" + rest;
 #endif
 }
 
@@ -156,8 +157,23 @@ TEST(Finish, CheckerFailureLeavesAnExistingResultFileUntouched) {
   EXPECT_EQ(ReadFileBytes(dir.File("res")), "previous run");
 }
 
+// A result file from an earlier, longer run is replaced whole: none of its tail remains.
+TEST(Finish, AnOlderLongerResultFileIsReplacedWhole) {
+  TempDir dir;
+  dir.Write("in", "");
+  dir.Write("out", "");
+  dir.Write("res", std::string(300, 'x'));
+  const ChildOutcome outcome = RunInChild({{"chk", "in", "out", "ans", "res"}, dir.path()}, [] {
+    InitCheckLibrary();
+    Finish(VerdictWrongAnswer, Text("short"));
+  });
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(dir.File("res")), ResultFile(1, "WA Неверный ответ", "short"));
+}
+
 TEST(Finish, UnwritableResultFileIsACheckerFailure) {
   TempDir dir;
+  dir.Write("in", "");
   dir.Write("out", "");
   std::vector<std::string> names = {"no-such-dir/res", "no-such-dir/" + std::string(250, 'r')};
 #if !defined(_WIN32)
@@ -203,6 +219,7 @@ namespace {
 
 std::string FieldsOf(VerdictCode code, const std::string& output) {
   TempDir dir;
+  dir.Write("in", "");
   dir.Write("out", output);
   return RunInChild({{"chk", "in", "out", "ans", "res"}, dir.path()}, [&] {
            UseReporter({WriteVerdictFields});

@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <string_view>
 
 #include "harness/child_run.h"
+#include "harness/cp866_reference.h"
 #include "tests/support/case_folders.h"
 #include "tests/support/temp_dir.h"
 
@@ -81,6 +84,11 @@ bool HasFault(const std::string& markup) {
   return std::regex_search(markup, std::regex("class=\"(?:[^\"]* )?fault(?: [^\"]*)?\""));
 }
 
+// Configure finds xmllint where the host has it; a test that parses pictures skips, saying
+// why, where it has not.
+#define SKIP_WITHOUT_XMLLINT() \
+  if (std::string_view(XMLLINT).empty()) GTEST_SKIP() << "xmllint was not found when the build was configured"
+
 bool WellFormed(const std::string& path) {
   return RunProgram(XMLLINT, {{"xmllint", "--noout", "--nonet", path}}).exitCode == 0;
 }
@@ -90,6 +98,7 @@ std::vector<std::string> CaseNames() { return testing_support::CaseFolderNames(C
 class PictureOfCase : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PictureOfCase, ShowsTheCheckersVerdict) {
+  SKIP_WITHOUT_XMLLINT();
   const fs::path caseDir = fs::path(CASES_DIR) / GetParam();
   std::vector<std::string> arguments{"input.txt", "output.txt", "answer.txt"};
   if (std::ifstream args(caseDir / "args"); args) {
@@ -139,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureOfCase, ::testing::ValuesIn(CaseNames()),
 // The judge passes the visualizer the validator's flags: its picture judges by the rule the
 // validator applies, the last rule= flag over CUTS_RULE, whatever other flags stand beside it.
 TEST(PictureKattis, JudgesByTheRuleOfTheValidatorFlags) {
+  SKIP_WITHOUT_XMLLINT();
   testing_support::TempDir work;
   work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");
   work.Write("answer.txt", "");
@@ -179,7 +189,7 @@ TEST(PictureKattis, JudgesByTheRuleOfTheValidatorFlags) {
     const std::string svg = ReadFileBytes(judgeImage);
     EXPECT_EQ(Attribute(svg, "data-verdict"), c.expected.mark);
     EXPECT_EQ(Attribute(svg, "data-comment"), c.expected.comment);
-    EXPECT_EQ(svg.find("Judged by the strict rule") != std::string::npos, c.strictLegend);
+    EXPECT_EQ(svg.find("Строгое правило: концы на границе") != std::string::npos, c.strictLegend);
   }
 }
 
@@ -228,31 +238,35 @@ TEST(PictureKattis, SpeaksTheLanguageOfTheValidatorFlags) {
   }
 }
 
-TEST(PictureLanguage, LegendsFollowTheCheckersChoiceAndStayEnglishWhenNothingChooses) {
+// One choice for every text of a picture: the title (the checker's own texts), the legends,
+// the labels, the report's headings and its lang attribute; Russian when nothing chooses,
+// as the checker's texts are.
+TEST(PictureLanguage, EveryTextFollowsTheOneChoice) {
   testing_support::TempDir work;
   work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");
   // Beside the square, judged by the strict rule: an end off the boundary.
   work.Write("output.txt", "15 0 15 10\n");
   const std::string english = "End 1 of cut 1 lies on e1&apos;s line (orange), |cross| = 0, but beyond the edge&apos;s vertices";
   const std::string russian = "Конец 1 разреза 1 лежит на прямой e1 (оранжевая), |cross| = 0, но за вершинами стороны";
+  const std::vector<std::string> russianSvg{russian, "Строгое правило", ">конец 1 c1<", "<title>WA Неверный ответ Точка 1",
+                                            "data-lang=\"ru\""};
+  const std::vector<std::string> russianHtml{russian, "<h2>Прочитанные концы</h2>", "<th>ближайшая сторона</th>",
+                                             "lang=\"ru\"", "<title>WA Неверный ответ"};
   const struct {
     const char* language;  // CHECKLIB_LANG, nullptr: unset
     const char* picture;
     std::vector<std::string> shown;
     std::vector<std::string> absent;
   } cases[] = {
-      // Unset: the legends as every picture had them, beside the checker's Russian title.
-      {nullptr, "p.svg", {english, "Judged by the strict rule", ">end 1 of c1<", "<title>WA Неверный ответ Точка 1"},
-       {russian, "Строгое правило"}},
-      {"ru", "p.svg", {russian, "Строгое правило", ">конец 1 c1<", "<title>WA Неверный ответ Точка 1"},
-       {english, "Judged by the strict rule"}},
-      {"en", "p.svg", {english, "Judged by the strict rule", "<title>WA Wrong answer Point 1 of cut 1 is not on"},
-       {russian, "Неверный"}},
-      {nullptr, "p.html", {english, "<h2>The ends read</h2>", "<th>nearest edge</th>", "lang=\"ru\""},
-       {"Прочитанные концы"}},
-      {"ru", "p.html", {russian, "<h2>Прочитанные концы</h2>", "<th>ближайшая сторона</th>", "lang=\"ru\""},
-       {"The ends read", "nearest edge"}},
-      {"en", "p.html", {english, "<h2>The ends read</h2>", "lang=\"en\""}, {"Прочитанные концы", "lang=\"ru\""}},
+      {nullptr, "p.svg", russianSvg, {english, "Judged by the strict rule", "end 1 of c1"}},
+      {"ru", "p.svg", russianSvg, {english, "Judged by the strict rule"}},
+      {"en", "p.svg",
+       {english, "Judged by the strict rule", ">end 1 of c1<", "<title>WA Wrong answer Point 1 of cut 1 is not on", "data-lang=\"en\""},
+       {russian, "Неверный", "Строгое"}},
+      {nullptr, "p.html", russianHtml, {"The ends read", "nearest edge", "lang=\"en\""}},
+      {"ru", "p.html", russianHtml, {"The ends read", "nearest edge"}},
+      {"en", "p.html", {english, "<h2>The ends read</h2>", "<th>nearest edge</th>", "lang=\"en\"", "<title>WA Wrong answer"},
+       {"Прочитанные концы", "lang=\"ru\"", "Неверный"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.language != nullptr ? c.language : "unset") + " " + c.picture);
@@ -272,8 +286,9 @@ TEST(PictureLanguage, LegendsFollowTheCheckersChoiceAndStayEnglishWhenNothingCho
     const char* language;
     const char* reason;
   } hidden[] = {
-      {nullptr, "Pieces not shown: the polygon has fewer than three distinct vertices."},
+      {nullptr, "Части не показаны: у многоугольника меньше трёх различных вершин."},
       {"ru", "Части не показаны: у многоугольника меньше трёх различных вершин."},
+      {"en", "Pieces not shown: the polygon has fewer than three distinct vertices."},
   };
   for (const auto& c : hidden) {
     SCOPED_TRACE(c.language != nullptr ? c.language : "unset");
@@ -284,6 +299,9 @@ TEST(PictureLanguage, LegendsFollowTheCheckersChoiceAndStayEnglishWhenNothingCho
   }
 }
 
+// The tool's own messages speak the language its pictures would: Russian when nothing
+// chooses, English under CHECKLIB_LANG=en, on the console as the checker writes (code page
+// 866 through a pipe), each ending with the checker's line end.
 TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
   testing_support::TempDir work;
   work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");
@@ -291,21 +309,30 @@ TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
   struct Case {
     std::vector<std::string> arguments;
     int exitCode;
-    const char* message;
+    const char* russian;
+    const char* english;
   } const cases[] = {
-      {{"input.txt", "output.txt"}, 2, "usage: "},
-      {{"input.txt", "output.txt", "picture.svg", "extra"}, 2, "usage: "},
-      {{"input.txt", "output.txt", "picture.png"}, 2, "must end in .svg or .html"},
-      {{"input.txt", "output.txt", "no-such-folder/picture.svg"}, 1, "cannot create no-such-folder/picture.svg"},
-      {{"input.txt", "output.txt", "/dev/full/x.html"}, 1, "cannot create /dev/full/x.html"},
+      {{"input.txt", "output.txt"}, 2, "использование: picture <входной файл> <выходной файл>", "usage: picture <input file>"},
+      {{"input.txt", "output.txt", "picture.svg", "extra"}, 2, "использование: ", "usage: "},
+      {{"input.txt", "output.txt", "picture.png"}, 2, "picture: имя файла рисунка должно кончаться на .svg или .html: picture.png",
+       "picture: the picture file must end in .svg or .html: picture.png"},
+      {{"input.txt", "output.txt", "no-such-folder/picture.svg"}, 1, "picture: не удаётся создать no-such-folder/picture.svg",
+       "picture: cannot create no-such-folder/picture.svg"},
+      {{"input.txt", "output.txt", "/dev/full/x.html"}, 1, "не удаётся создать /dev/full/x.html", "cannot create /dev/full/x.html"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments.back());
-    std::vector<std::string> commandLine{"picture"};
-    commandLine.insert(commandLine.end(), c.arguments.begin(), c.arguments.end());
-    const auto outcome = RunProgram(PICTURE_BINARY, {commandLine, work.path()});
-    EXPECT_EQ(outcome.exitCode, c.exitCode);
-    EXPECT_NE(outcome.console.find(c.message), std::string::npos) << outcome.console;
+    for (const bool english : {false, true}) {
+      SCOPED_TRACE(c.arguments.back() + (english ? " in English" : " in Russian"));
+      std::vector<std::string> commandLine{"picture"};
+      commandLine.insert(commandLine.end(), c.arguments.begin(), c.arguments.end());
+      testing_support::ChildOptions options(commandLine, work.path());
+      if (english) options.environment.push_back("CHECKLIB_LANG=en");
+      const auto outcome = RunProgram(PICTURE_BINARY, options);
+      EXPECT_EQ(outcome.exitCode, c.exitCode);
+      const std::string expected = english ? std::string(c.english) : testing_support::Utf8ToCp866(std::string_view(c.russian));
+      EXPECT_NE(outcome.console.find(expected), std::string::npos) << outcome.console;
+      EXPECT_TRUE(outcome.console.ends_with("\r\n")) << outcome.console;
+    }
   }
   const auto full = RunProgram(PICTURE_BINARY, {{"picture", "input.txt", "output.txt", "/dev/full"}, work.path()});
   EXPECT_EQ(full.exitCode, 2) << "/dev/full has no picture ending";
@@ -314,6 +341,7 @@ TEST(PictureCommandLine, WrongUseAndAnUnwritablePictureAreClearFailures) {
 // Hostile tests and answers the case folders do not hold: the picture still comes, parses,
 // and tells the verdict the checker itself gives on the same files.
 TEST(PictureOfHostileRun, AlwaysDrawnWithTheCheckersVerdict) {
+  SKIP_WITHOUT_XMLLINT();
   struct Case {
     const char* what;
     std::string input;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <regex>
 
 #include "checker/decision_record.h"
@@ -13,19 +14,31 @@
 #include "picture/capture_verdict.h"
 #include "picture/collect_model.h"
 #include "picture/strict_findings.h"
+#include "picture/html_writer.h"
 #include "picture/svg_writer.h"
+#include "picture/words.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-using picture::Deciding;
+using Deciding = cuts::Failure;
 using picture::VerdictKind;
 
 picture::PictureModel Check(const std::string& input, const std::string& output) {
   static testing_support::TempDir work;
   testing_support::ResetRunState();
   const std::string in = work.Write("input.txt", input), out = work.Write("output.txt", output);
-  return picture::CollectModel(picture::RunCheck(in.c_str(), out.c_str(), "/dev/null"));
+  return picture::CollectModel(picture::RunCheck(in.c_str(), out.c_str(), nullptr));
+}
+
+// CUTS_RULE for the checks that follow; null: unset.
+void UseRule(const char* rule) {
+#if defined(_WIN32)
+  _putenv_s("CUTS_RULE", rule != nullptr ? rule : "");
+#else
+  if (rule != nullptr) setenv("CUTS_RULE", rule, 1);
+  else unsetenv("CUTS_RULE");
+#endif
 }
 
 const char* kSquare = "3 4 0 0 10 0 10 10 0 10";
@@ -174,13 +187,13 @@ TEST(PictureModel, TheStrictRulesFindings) {
       {"two cuts crossing", kSquare, "0 5 10 5 5 0 5 10", Deciding::Crossing, 0, 0, 0, "fault meeting"},
       {"accepted", kSquare, "0 3 10 3 0 7 10 7", Deciding::Nothing, 0, 0, 0, ""},
   };
-  setenv("CUTS_RULE", "strict", 1);
+  UseRule("strict");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const picture::PictureModel model = Check(c.input, c.output);
     EXPECT_TRUE(model.strict);
     EXPECT_EQ(model.decision.kind, c.deciding);
-    if (picture::IsCutFailure(c.deciding)) {
+    if (cuts::IsCutFailure(c.deciding)) {
       EXPECT_EQ(model.decision.cut, c.cut);
       EXPECT_EQ(model.decision.edge, c.edge);
       EXPECT_EQ(model.decision.vertex, c.vertex);
@@ -193,37 +206,40 @@ TEST(PictureModel, TheStrictRulesFindings) {
     EXPECT_EQ(svg.find("fault across"), std::string::npos);
     if (c.deciding == Deciding::Nothing) {
       EXPECT_TRUE(model.piecesShown);
-      EXPECT_NE(svg.find("/ share 33.33"), std::string::npos);
+      // Each piece shows its area and its part of the polygon; the fair share is the legend's.
+      EXPECT_NE(svg.find(">30 (30 %)<"), std::string::npos);
+      EXPECT_NE(svg.find(">40 (40 %)<"), std::string::npos);
     }
   }
-  unsetenv("CUTS_RULE");
+  UseRule(nullptr);
 }
 
 // An end on an edge's line beyond its vertices passes the classic test, so the classic
 // explanation ("not below 1e-6") would contradict the value shown beside it.
 TEST(PictureModel, TheStrictLegendSaysAnEndOnALineMissesTheEdge) {
-  setenv("CUTS_RULE", "strict", 1);
+  UseRule("strict");
   const picture::PictureModel beyond = Check(kSquare, "0 5 15 0");
-  unsetenv("CUTS_RULE");
+  UseRule(nullptr);
   ASSERT_EQ(beyond.decision.kind, Deciding::EndOffPolygon);
   const std::string svg = picture::SvgElement(beyond);
-  EXPECT_NE(svg.find("beyond the edge&apos;s vertices: on no edge"), std::string::npos) << svg;
-  EXPECT_EQ(svg.find("not below 1e-6"), std::string::npos);
+  EXPECT_NE(svg.find("но за вершинами стороны: ни на одной стороне"),
+            std::string::npos) << svg;
+  EXPECT_EQ(svg.find("не меньше 1e-6"), std::string::npos);
 }
 
 // The part of the cut outside the polygon, and where two cuts meet.
 TEST(PictureModel, TheStrictRulesPlacesAreWhereTheyAre) {
-  setenv("CUTS_RULE", "strict", 1);
+  UseRule("strict");
   const picture::PictureModel notch = Check("2 6 0 0 10 0 10 4 4 4 4 10 0 10", "10 2 2 10");
   const std::vector<picture::DrawSegment> outside = picture::OutsideParts(notch, 1);
   ASSERT_EQ(outside.size(), 1u);
   EXPECT_NEAR(static_cast<double>(outside[0].from.x), 8, 1e-12);  // leaves through edge 3, y = 4
   EXPECT_NEAR(static_cast<double>(outside[0].to.x), 4, 1e-12);    // comes back through edge 4, x = 4
   const picture::PictureModel crossing = Check(kSquare, "0 5 10 5 2 0 2 10");
-  const picture::DrawPoint meeting = picture::MeetingPoint(crossing);
+  const picture::DrawPoint meeting = crossing.decision.meeting;
   EXPECT_NEAR(static_cast<double>(meeting.x), 2, 1e-12);
   EXPECT_NEAR(static_cast<double>(meeting.y), 5, 1e-12);
-  unsetenv("CUTS_RULE");
+  UseRule(nullptr);
 }
 
 TEST(PictureModel, PiecesOnlyForAnAcceptedAnswer) {
@@ -232,6 +248,148 @@ TEST(PictureModel, PiecesOnlyForAnAcceptedAnswer) {
   EXPECT_EQ(accepted.pieces.size(), 3u);
   EXPECT_NEAR(static_cast<double>(accepted.share), 100.0 / 3, 1e-12);
   EXPECT_FALSE(Check(kSquare, "0 3 10 3 0 7 10 7 x").piecesShown);
+}
+
+}  // namespace
+
+namespace {
+
+int Count(const std::string& text, const std::string& pattern) {
+  const std::regex expression(pattern);
+  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), expression), std::sregex_iterator()));
+}
+
+// The process's open descriptors (Windows: its handles are not counted here).
+int OpenDescriptors() {
+  int count = 0;
+#if !defined(_WIN32)
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+#endif
+  return count;
+}
+
+bool Inside(const std::vector<picture::DrawPoint>& ring, picture::DrawPoint p) {
+  bool inside = false;
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    const picture::DrawPoint u = ring[k], v = ring[(k + 1) % ring.size()];
+    if ((u.y > p.y) != (v.y > p.y) && p.x < u.x + (p.y - u.y) * (v.x - u.x) / (v.y - u.y)) inside = !inside;
+  }
+  return inside;
+}
+
+// Each in-process check starts from the start-up state, whatever the one before it left.
+TEST(PictureRun, EachCheckStartsFromTheStartUpState) {
+  // An end on no edge after a good answer: the earlier record must not make it pass.
+  EXPECT_EQ(Check("2 4 0 0 10 0 10 10 0 10", "0 5 10 5").verdict, VerdictKind::Accepted);
+  const picture::PictureModel off = Check("2 4 0 0 10 0 10 10 0 10", "0 5 12 5");
+  EXPECT_EQ(off.verdict, VerdictKind::WrongAnswer);
+  EXPECT_EQ(off.decision.kind, Deciding::EndOffPolygon);
+  // A checker failure ends with its streams open; the next check closes them.
+  const int before = OpenDescriptors();
+  for (int run = 0; run < 100; ++run) ASSERT_EQ(Check("3 4 0 0", "").verdict, VerdictKind::CheckerFailure);
+  EXPECT_EQ(OpenDescriptors(), before);
+  // A run's language is its own: the next one speaks as nothing chose.
+  static testing_support::TempDir work;
+  const std::string in = work.Write("in.txt", kSquare), out = work.Write("out.txt", "0 5 10 5 5 0 5 10");
+  const picture::CheckSeen english = picture::RunCheck(in.c_str(), out.c_str(), nullptr, {"lang=en"});
+  EXPECT_EQ(english.language, checklib::Language::English);
+  EXPECT_EQ(english.verdict.comment, "Cuts 1 and 2 cross");
+  const picture::PictureModel next = Check(kSquare, "0 5 10 5 5 0 5 10");
+  EXPECT_EQ(next.language, checklib::Language::Russian);
+  EXPECT_EQ(next.description, testing_support::Utf8ToCp866("WA Неверный ответ"));
+}
+
+// A U whose strict cuts leave three pieces, one of them not convex: each is labelled, inside
+// itself, with its area and its part of the polygon.
+TEST(PictureModel, EveryPieceOfAConcaveSplitIsLabelledInsideItself) {
+  UseRule("strict");
+  const picture::PictureModel u = Check("3 8 0 0 30 0 30 20 20 20 20 10 10 10 10 20 0 20", "0 15 10 15 25 20 25 0");
+  UseRule(nullptr);
+  ASSERT_EQ(u.verdict, VerdictKind::Accepted);
+  ASSERT_EQ(u.pieces.size(), 3u);
+  for (const picture::Piece& piece : u.pieces) EXPECT_TRUE(Inside(piece.outline, piece.labelAt));
+  const std::string svg = picture::SvgElement(u);
+  EXPECT_EQ(Count(svg, "class=\"piece-label\""), 3);
+  for (const char* label : {">50 (10 %)<", ">100 (20 %)<", ">350 (70 %)<"}) EXPECT_NE(svg.find(label), std::string::npos) << label;
+  // The fair share is stated once, in the legend, not beside a piece's area.
+  EXPECT_EQ(Count(svg, "166\\.667"), 1);
+}
+
+// The classic rule does not count pieces: an accepted answer of another count says so.
+TEST(PictureModel, AClassicAnswerOfAnotherPieceCountSaysSo) {
+  const picture::PictureModel along = Check(kSquare, "0 0 10 0 0 10 10 10");
+  ASSERT_EQ(along.verdict, VerdictKind::Accepted);
+  EXPECT_NE(picture::SvgElement(along).find("Принято, хотя разрезы дают 1 часть, K = 3: классическое правило не считает части"),
+            std::string::npos);
+  EXPECT_EQ(picture::PieceCount(checklib::Language::English, 1), "1 piece");
+  EXPECT_EQ(picture::PieceCount(checklib::Language::English, 21), "21 pieces");
+  const struct {
+    long long count;
+    const char* russian;
+  } forms[] = {{1, "1 часть"}, {2, "2 части"}, {5, "5 частей"}, {11, "11 частей"}, {12, "12 частей"}, {21, "21 часть"}, {24, "24 части"}};
+  for (const auto& form : forms)
+    EXPECT_EQ(picture::PieceCount(checklib::Language::Russian, form.count), testing_support::Utf8ToCp866(std::string_view(form.russian)));
+  const picture::PictureModel accepted = Check(kSquare, "0 3 10 3 0 7 10 7");
+  EXPECT_EQ(picture::SvgElement(accepted).find("Принято, хотя"), std::string::npos);
+}
+
+// What a person sees that once changed unnoticed: which cut of a coinciding pair is dashed,
+// the title's line breaks, the nearest line drawn once, one failing end in the report, and
+// only the pairs the checker tested.
+TEST(PictureModel, TheMarksShowWhatTheCheckerDid) {
+  const std::string coinciding = picture::SvgElement(Check(kSquare, "0 3 10 3 0 3 10 3"));
+  EXPECT_EQ(Count(coinciding, "<line class=\"cut fault\" data-cut=\"2\"[^>]*stroke-dasharray"), 1);
+  EXPECT_EQ(Count(coinciding, "<line class=\"cut fault\" data-cut=\"1\"[^>]*stroke-dasharray"), 0);
+
+  picture::PictureModel wrapped;
+  wrapped.description = "WA";
+  wrapped.comment = std::string(60, 'a') + " " + std::string(30, 'b') + " " + std::string(10, 'c');
+  const std::vector<std::string> lines = picture::TitleLines(wrapped);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], std::string(60, 'a'));
+  EXPECT_EQ(lines[2], std::string(30, 'b') + " " + std::string(10, 'c'));
+
+  const picture::PictureModel off = Check(kSquare, "0 5 12 12");
+  ASSERT_EQ(off.decision.kind, Deciding::EndOffPolygon);
+  const std::string svg = picture::SvgElement(off);
+  EXPECT_EQ(Count(svg, "class=\"nearest\""), 1);
+  EXPECT_EQ(Count(svg, "class=\"edge-line\""), 3);
+  const std::string html = picture::HtmlReport(off);
+  EXPECT_EQ(Count(html, "<tr class=\"fault\">"), 1);
+  EXPECT_NE(html.find("<tr class=\"fault\"><td>1</td><td>2</td>"), std::string::npos);
+
+  // Three cuts, the first pair crossing: the one pair tested is the one listed.
+  const picture::PictureModel crossing = Check("4 4 0 0 10 0 10 10 0 10", "0 5 10 5 5 0 5 10 0 1 10 1");
+  ASSERT_EQ(crossing.pairsTested, 1);
+  const std::string report = picture::HtmlReport(crossing);
+  const std::size_t pairs = report.find("<table class=\"pairs\">");
+  ASSERT_NE(pairs, std::string::npos);
+  const std::string table = report.substr(pairs, report.find("</table>", pairs) - pairs);
+  EXPECT_EQ(Count(table, "<tr"), 2);  // the heading and the one pair
+}
+
+// Where the checker found a strict fault is its own record's: the crossing point, the middle
+// of a cut running outside, where a cut crosses an edge.
+TEST(PictureModel, TheCheckerRecordsWhereItFoundTheFault) {
+  UseRule("strict");
+  const struct {
+    const char* what;
+    const char* input;
+    const char* output;
+    double x, y;
+  } cases[] = {
+      {"two cuts crossing", kSquare, "0 5 10 5 2 0 2 10", 2, 5},
+      {"across the U's gap", "2 8 0 0 10 0 10 10 7 10 7 3 3 3 3 10 0 10", "3 8 7 8", 5, 8},
+      {"an L's cut through the notch", "2 6 0 0 10 0 10 4 4 4 4 10 0 10", "10 2 2 10", 8, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const picture::PictureModel model = Check(c.input, c.output);
+    ASSERT_EQ(model.verdict, VerdictKind::WrongAnswer);
+    EXPECT_NEAR(static_cast<double>(model.decision.meeting.x), c.x, 1e-12);
+    EXPECT_NEAR(static_cast<double>(model.decision.meeting.y), c.y, 1e-12);
+  }
+  UseRule(nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
@@ -112,6 +114,7 @@ struct Look {
 };
 
 TEST(PictureInBrowser, ShowsTheFaultOfAWrongAnswerAndThePiecesOfAnAcceptedOne) {
+  if (std::string_view(CHROMIUM).empty()) GTEST_SKIP() << "chromium was not found when the build was configured";
   const Look looks[] = {
       {"correct.txt", "square-correct.svg", false, true},
       {"correct.txt", "square-correct.html", false, true},

@@ -71,7 +71,7 @@ TEST(Pieces, SuccessiveCutsSplitEveryPieceTheyCross) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const picture::PiecesOutcome outcome = picture::SplitIntoPieces(kSquare, c.cuts);
-    ASSERT_TRUE(outcome.defined) << outcome.Note(picture::WordsLanguage::English);
+    ASSERT_TRUE(outcome.defined) << outcome.Note(checklib::Language::English);
     EXPECT_EQ(outcome.polygonArea, 100);
     const std::vector<long double> areas = SortedAreas(outcome);
     ASSERT_EQ(areas.size(), c.areas.size());
@@ -83,7 +83,7 @@ TEST(Pieces, AConcavePieceIsSplitIntoEveryPartTheCutCrosses) {
   // A U: the cut across both arms makes three pieces.
   const std::vector<Point> u{{0, 0}, {30, 0}, {30, 20}, {20, 20}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
   const picture::PiecesOutcome outcome = picture::SplitIntoPieces(u, {{{0, 15}, {30, 15}}});
-  ASSERT_TRUE(outcome.defined) << outcome.Note(picture::WordsLanguage::English);
+  ASSERT_TRUE(outcome.defined) << outcome.Note(checklib::Language::English);
   EXPECT_EQ(SortedAreas(outcome), (std::vector<long double>{50, 50, 400}));
   for (const picture::Piece& piece : outcome.pieces) {
     // Each label lies inside its own piece.
@@ -110,7 +110,7 @@ TEST(Pieces, UndefinedWhereTheSplittingHasNoClearMeaning) {
     SCOPED_TRACE(c.what);
     const picture::PiecesOutcome outcome = picture::SplitIntoPieces(c.polygon, c.cuts);
     EXPECT_FALSE(outcome.defined);
-    EXPECT_EQ(outcome.Note(picture::WordsLanguage::English), c.note);
+    EXPECT_EQ(outcome.Note(checklib::Language::English), c.note);
   }
 }
 

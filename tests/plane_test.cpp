@@ -52,6 +52,51 @@ TEST(SamePoint, ComparesEachCoordinateNotTheDistance) {
   EXPECT_FALSE(SamePoint(At(0, 0), {beyond, Int(0)}));
 }
 
+// The side's band is closed: exactly ±ε is on the line, the next value beyond is not.
+TEST(SideOf, TheBandIncludesItsBounds) {
+  using testing_support::NextDown;
+  using testing_support::NextUp;
+  EXPECT_EQ(SideOf(Epsilon), 0);
+  EXPECT_EQ(SideOf(NextDown(Epsilon)), 0);
+  EXPECT_EQ(SideOf(NextUp(Epsilon)), 1);
+  EXPECT_EQ(SideOf(-Epsilon), 0);
+  EXPECT_EQ(SideOf(NextDown(-Epsilon)), -1);
+  EXPECT_EQ(SideOf(Int(0)), 0);
+}
+
+// A short segment (0, 0) to (1e-3, 0), where a point 5e-4 off the line is still in its
+// band: its projection decides.
+TEST(OnSegment, ProjectionBoundsIncludedBandOpenAndEitherEnd) {
+  using testing_support::NextDown;
+  const Extended milli = Decimal("1e-3"), half = Decimal("5e-4");
+  const Point a = At(0, 0), b = {milli, Int(0)};
+  EXPECT_TRUE(OnSegment({Int(0), half}, a, b));   // projects exactly at a, not the same point
+  EXPECT_TRUE(OnSegment({milli, half}, a, b));    // projects exactly at b
+  EXPECT_FALSE(OnSegment({-milli, half}, a, b));  // before a
+  // |cross| is exactly p.y here: the band is open.
+  const Point u = At(0, 0), v = At(1, 0);
+  EXPECT_FALSE(OnSegment({Decimal("0.5"), Epsilon}, u, v));
+  EXPECT_TRUE(OnSegment({Decimal("0.5"), NextDown(Epsilon)}, u, v));
+  // Out of the band of a long edge, yet the same point as one of its ends.
+  const Point far = At(1000, 0), near = {Int(1000), Decimal("0.9e-6")};
+  EXPECT_TRUE(OnSegment(near, u, far));
+  EXPECT_TRUE(OnSegment({Int(0), Decimal("0.9e-6")}, far, u));
+}
+
+TEST(StrictlyBetween, BandClosedProjectionOpen) {
+  using testing_support::NextUp;
+  const Extended milli = Decimal("1e-3"), half = Decimal("5e-4");
+  const Point a = At(0, 0), b = {milli, Int(0)};
+  EXPECT_TRUE(StrictlyBetween({half, half}, a, b));
+  EXPECT_FALSE(StrictlyBetween({Int(0), half}, a, b));  // projects exactly at a
+  EXPECT_FALSE(StrictlyBetween({milli, half}, a, b));   // projects exactly at b
+  // cross(a, b, p) is exactly -p.y: the band is closed.
+  const Point u = At(0, 0), v = At(1, 0);
+  EXPECT_TRUE(StrictlyBetween({Decimal("0.5"), Epsilon}, u, v));
+  EXPECT_FALSE(StrictlyBetween({Decimal("0.5"), NextUp(Epsilon)}, u, v));
+  EXPECT_FALSE(StrictlyBetween({Decimal("0.5"), Int(0)}, u, u));  // no segment at all
+}
+
 TEST(IntToText, DecimalWithoutPadding) {
   EXPECT_EQ(IntToText(0).View(), "0");
   EXPECT_EQ(IntToText(-5).View(), "-5");

@@ -521,7 +521,7 @@ TEST(Protocols, TheValidatorAndTheVisualizerShareTheFeedbackFoldersPathRule) {
             "ОШИБКА Невозможно создать файл с результатом проверки " + backslashed + "/judgemessage.txt");
   const JudgeOutcome undrawn = RunAsJudge(visualizer);
   EXPECT_EQ(undrawn.exitCode, 1);
-  EXPECT_NE(undrawn.standardError.find("cannot create " + backslashed + "/judgeimage.svg"), std::string::npos)
+  EXPECT_NE(undrawn.standardError.find(backslashed + "/judgeimage.svg"), std::string::npos)
       << undrawn.standardError;
 
   fs::create_directory(backslashed);
@@ -597,7 +597,7 @@ const HandedOver kHandedOver[] = {
      {1, -1, -1, -1}, "ОШИБКА Невозможно создать файл с результатом проверки ", 0},
     // The files named on the command line.
     {"input file missing", [](JudgeRun&, const TestFolder& f) { fs::remove(f.files.input); },
-     {1, 1, 6, 43}, "ОШИБКА Неожиданный конец файла, ожидалось целое число (", 0},
+     {1, 1, 6, 43}, "ОШИБКА Отсутствует файл ", 0},
     {"input file a folder", [](JudgeRun&, const TestFolder& f) { MakeFolderOf(f.files.input); },
      {1, 1, 6, 43}, "ОШИБКА Ошибка чтения файла (", 0},
     {"answer file missing", [](JudgeRun&, const TestFolder& f) { fs::remove(f.files.answer); },
@@ -605,7 +605,7 @@ const HandedOver kHandedOver[] = {
     {"output file missing", [](JudgeRun&, const TestFolder& f) { fs::remove(f.files.output); },
      {-1, 0, 4, 5}, kMissingOutput, 0},
     {"output file a folder", [](JudgeRun&, const TestFolder& f) { MakeFolderOf(f.files.output); },
-     {-1, 1, 6, 43}, "ОШИБКА Ошибка чтения файла", 0},
+     {-1, 1, 6, 43}, "ОШИБКА Ошибка чтения файла (", 0},
     {"output file not readable",
      [](JudgeRun& r, const TestFolder& f) {
        fs::permissions(f.files.output, fs::perms::none);
@@ -684,7 +684,7 @@ TEST(Protocols, EveryExecutableKeepsItsExitCodeWhenItsMessagePipeIsGone) {
       {"checker, wrong answer", CHECKER_BINARY, {folder.files.input, folder.files.output, folder.files.answer}, 1},
       {"checker, broken test", CHECKER_BINARY, {folder.files.output, folder.files.output, folder.files.answer}, 5},
       {"checker, usage", CHECKER_BINARY, {folder.files.input}, 5},
-      {"compare-reals, wrong answer", COMPARE_REALS_BINARY, {folder.root.File("none"), output, answer}, 1},
+      {"compare-reals, wrong answer", COMPARE_REALS_BINARY, {folder.files.input, output, answer}, 1},
       {"picture, unwritable picture", PICTURE_BINARY,
        {folder.files.input, folder.files.output, folder.root.File("none/p.svg")}, 1},
       {"picture-kattis, missing feedback folder", PICTURE_KATTIS_BINARY,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "checklib/char_stream.h"
@@ -52,8 +53,44 @@ TEST(RunChecker, StartsTheNativeProtocolAndRunsTheVerification) {
   EXPECT_TRUE(usage.console.starts_with(Cp866("ОШИБКА Тестирующая программа"))) << usage.console;
 }
 
+// A judge machine's wrong CHECKLIB_LANG is its fault, whatever the files would have made of
+// the run: a missing output file, or a missing input, must not decide first.
+TEST(RunChecker, AnUnknownLanguageDecidesBeforeAnyVerdictOfTheFiles) {
+  TempDir dir;
+  dir.Write("in", "2");
+  const struct {
+    const char* what;
+    std::vector<std::string> commandLine;
+  } runs[] = {
+      {"missing output", {"chk", "in", "none", "ans"}},
+      {"missing output, result file named", {"chk", "in", "none", "ans", "res"}},
+      {"missing input", {"chk", "none", "none", "ans", "res"}},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.what);
+    testing_support::ChildOptions options{r.commandLine, dir.path()};
+    options.environment.push_back("CHECKLIB_LANG=EN");
+#if defined(_WIN32)
+    _putenv_s("CHECKLIB_LANG", "EN");  // there the child inherits this process's environment
+#endif
+    const ChildOutcome outcome = RunInChild(options, [&] {
+      std::vector<char*> argv;
+      for (const std::string& argument : r.commandLine) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      RunChecker(static_cast<int>(r.commandLine.size()), argv.data(), VerifySum);
+    });
+#if defined(_WIN32)
+    _putenv_s("CHECKLIB_LANG", "");
+#endif
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.console, Cp866("ОШИБКА Неизвестный язык в CHECKLIB_LANG: \"EN\" (ожидалось en или ru) \r\n"));
+    EXPECT_FALSE(testing_support::FileExists(dir.File("res")));
+  }
+}
+
 TEST(RunChecker, AVerificationThatReturnsIsACheckerFailure) {
   TempDir dir;
+  dir.Write("in", "");
   dir.Write("out", "");
   const ChildOutcome outcome = RunWith({"chk", "in", "out", "ans", "res"}, dir.path(), [] {});
   EXPECT_EQ(outcome.exitCode, 5);

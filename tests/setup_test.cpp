@@ -80,15 +80,30 @@ TEST_F(Setup, MissingOutputFileIsAPresentationErrorWithTheName) {
   EXPECT_EQ(outcome.console, Cp866("PE Неверный формат вывода Отсутствует файл " + Path("none") + " \r\n"));
 }
 
-TEST_F(Setup, MissingInputAndAnswerFilesAreEmptyStreams) {
+TEST_F(Setup, MissingAnswerFileIsAnEmptyStream) {
+  dir.Write("in", "");
   dir.Write("out", "");
-  const ChildOutcome outcome = RunInChild({{"chk", Path("none"), Path("out"), Path("none")}}, [] {
+  const ChildOutcome outcome = RunInChild({{"chk", Path("in"), Path("out"), Path("none")}}, [] {
     InitCheckLibrary();
-    const bool empty = !inputFile.opened && AtEnd(inputFile) && !answerFile.opened && AtEnd(answerFile);
+    const bool empty = !answerFile.opened && AtEnd(answerFile);
     Finish(empty ? VerdictOk : VerdictWrongAnswer, Text());
   });
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.console, "ok  \r\n");
+}
+
+// A test folder named wrong loses the input and the output at once: the input decides, as
+// the checker's failure, before the output is opened; no result file is written.
+TEST_F(Setup, MissingInputFileIsACheckerFailureBeforeTheOutputIsLookedAt) {
+  dir.Write("out", "");
+  for (const char* output : {"out", "none"}) {
+    SCOPED_TRACE(output);
+    const ChildOutcome outcome =
+        RunInChild({{"chk", Path("none"), Path(output), Path("none"), Path("res")}}, [] { InitCheckLibrary(); });
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_EQ(outcome.console, Cp866("ОШИБКА Отсутствует файл " + Path("none") + " (" + Path("none") + ") \r\n"));
+    EXPECT_FALSE(testing_support::FileExists(Path("res")));
+  }
 }
 
 // Read-only test files are read as they are: nothing asks for write access. Run as an
@@ -197,7 +212,8 @@ namespace {
 TEST(HostileFiles, FifoWithoutWriterReadsAsEmpty) {
   TempDir dir;
   ASSERT_EQ(mkfifo(dir.File("out").c_str(), 0644), 0);
-  const ChildOutcome outcome = RunInChild({{"chk", dir.File("none"), dir.File("out"), dir.File("none")}}, [] {
+  dir.Write("in", "");
+  const ChildOutcome outcome = RunInChild({{"chk", dir.File("in"), dir.File("out"), dir.File("none")}}, [] {
     alarm(10);  // a hang ends the child by signal, which fails the test
     InitCheckLibrary();
     Finish(VerdictOk, Text());

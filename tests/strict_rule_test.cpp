@@ -177,6 +177,13 @@ TEST(StrictRule, AKattisFlagChoosesTheRuleAndWinsOverTheEnvironment) {
       {"the environment without a flag", CHECKER_KATTIS, {"case_sensitive"}, "CUTS_RULE=strict", 43, strictComment},
       {"a flag naming no rule", CHECKER_KATTIS, {"rule=exact"}, "CUTS_RULE=strict", 1,
        "ОШИБКА Недопустимый флаг rule=exact (ожидалось rule=strict или rule=classic)"},
+      // Every rule= must name a rule: a bad one is a judge error wherever it stands, and of
+      // good ones the last wins.
+      {"the last of two flags", CHECKER_KATTIS, {"rule=strict", "rule=classic"}, "", 42, "ok"},
+      {"a bad flag before a good one", CHECKER_KATTIS, {"rule=exact", "rule=strict"}, "", 1,
+       "ОШИБКА Недопустимый флаг rule=exact (ожидалось rule=strict или rule=classic)"},
+      {"a bad flag after a good one", CHECKER_KATTIS, {"rule=strict", "rule="}, "", 1,
+       "ОШИБКА Недопустимый флаг rule= (ожидалось rule=strict или rule=classic)"},
       {"the fixed executable ignores the flag", CHECKER_KATTIS_STRICT, {"rule=classic"}, "", 43, strictComment},
       {"the flag, in English by the flag", CHECKER_KATTIS, {"rule=strict", "lang=en"}, "", 43, strictCommentEn},
       {"the environment, in English by the environment", CHECKER_KATTIS, {}, "CHECKLIB_LANG=en", 42, "ok"},

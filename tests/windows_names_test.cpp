@@ -1,6 +1,7 @@
 // File names on Windows: the checker gets them in UTF-16, opens and creates exactly the
 // files they name, and shows them in messages as code page 866 (a character of the PC
-// screen's printable glyphs as its byte, any other non-ASCII character as '?').
+// screen's printable glyphs as its byte, any other non-ASCII character as the stand-in ■,
+// 0xFE).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,11 +31,11 @@ TEST(WindowsNames, NonAsciiNamesOpenAndAreRenderedInMessages) {
       {"ответ.txt", Cp866("ответ.txt")},
       {"Ёжик ёлка.txt", Cp866("Ёжик ёлка.txt")},
       {"Їжак Ўўєї.txt", Cp866("Їжак Ўўєї.txt")},
-      {"café.txt", "caf?.txt"},
+      {"café.txt", "caf\xFE.txt"},
       {"20° ▒.txt", "20\xF8 \xB1.txt"},  // the screen's own glyphs, as on the console
-      {"☺.txt", "?.txt"},                 // a control byte's glyph never becomes the control
-      {"日本.txt", "??.txt"},
-      {"\xF0\x9F\x99\x82.txt", "?.txt"},  // one character outside the basic plane, one mark
+      {"☺.txt", "\xFE.txt"},               // a control byte's glyph never becomes the control
+      {"日本.txt", "\xFE\xFE.txt"},
+      {"\xF0\x9F\x99\x82.txt", "\xFE.txt"},  // one character outside the basic plane, one mark
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,7 +71,7 @@ TEST(WindowsNames, UnwritableResultNameIsShownRendered) {
   dir.Write("out", kCorrect);
   const auto run = RunProgram(CHECKER_BINARY, {{"checker", "in", "out", "in", "нет/café"}, dir.path()});
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(run.console, Cp866("ОШИБКА Невозможно создать файл с результатом проверки нет/caf? \r\n"));
+  EXPECT_EQ(run.console, Cp866("ОШИБКА Невозможно создать файл с результатом проверки нет/caf") + "\xFE \r\n");
 }
 
 // The feedback folder is named on the command line like any file: its UTF-16 name is used

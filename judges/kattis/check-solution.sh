@@ -5,7 +5,8 @@
 # validator must accept it, the generator must give the same bytes for the same seed, and the
 # package's output validator must accept the solution's answer (exit 42), both under
 # problem.yaml's validator_flags, as the judge passes them, and without them (the rule the
-# package judges by once that line is deleted). Both validators are the package's, built by
+# package judges by once that line is deleted). Among the tests some must ask for one piece
+# (K = 1, no cuts) and some for more. Both validators are the package's, built by
 # their own build scripts in copies of their folders.
 set -uo pipefail
 package=$(cd "$1" && pwd)
@@ -35,8 +36,11 @@ accepted() {
   failures=$((failures + 1))
 }
 failures=0
+one_piece=0
 for ((seed = 1; seed <= count; seed++)); do
   "$scratch/generate" random "$seed" >"$scratch/test.in"
+  read -r k _ <"$scratch/test.in"
+  ((k == 1)) && one_piece=$((one_piece + 1))
   "$scratch/generate" random "$seed" | cmp -s - "$scratch/test.in" || { echo "FAIL: seed $seed: not reproducible" >&2; failures=$((failures + 1)); }
   message=$("$input_validator" <"$scratch/test.in")
   status=$?
@@ -49,5 +53,9 @@ for ((seed = 1; seed <= count; seed++)); do
   accepted "${package_flags[@]}"
   accepted
 done
-echo "$count random tests, $failures failures"
+if ((one_piece == 0 || one_piece == count)); then
+  echo "FAIL: $one_piece of $count random tests ask for one piece (K = 1): the generator must give both" >&2
+  failures=$((failures + 1))
+fi
+echo "$count random tests ($one_piece with K = 1), $failures failures"
 ((failures == 0))

@@ -1,187 +1,185 @@
 #pragma once
 // Every text the checking library writes: the ones a person reads in Russian (code page 866)
 // and English (language.h); the result file's keys and the verdict letters in one form.
+// Each is declared through CHECKLIB_TEXT, which lists it in kAll (message_list.h).
 #include "checklib/cp866.h"
 #include "checklib/language.h"
+#include "checklib/message_list.h"
 
 namespace checklib::messages {
 
+CHECKLIB_TEXT_LIST_BEGIN;
+
 // Command line and stream set-up.
-inline constexpr auto kUsageHeading = Say(
+CHECKLIB_TEXT(kUsageHeading, Say(
     u8"Тестирующая программа должна вызываться со следующими параметрами:",
-    "The checker must be called with these arguments:");
-inline constexpr auto kUsageArguments = Say(
+    "The checker must be called with these arguments:"));
+CHECKLIB_TEXT(kUsageArguments, Say(
     u8" <input file> <output file> <answer file> [<result file>]",
-    " <input file> <output file> <answer file> [<result file>]");
-inline constexpr auto kMissingFile = Say(
+    " <input file> <output file> <answer file> [<result file>]"));
+CHECKLIB_TEXT(kMissingFile, Say(
     u8"Отсутствует файл ",
-    "Missing file ");
-inline constexpr auto kOpenFailure = Say(
+    "Missing file "));
+CHECKLIB_TEXT(kOpenFailure, Say(
     u8"Ошибка открытия файла ",
-    "Cannot open file ");
-inline constexpr auto kStandardInputClosed = Say(
+    "Cannot open file "));
+CHECKLIB_TEXT(kStandardInputClosed, Say(
     u8"Стандартный ввод закрыт",
-    "Standard input is closed");
+    "Standard input is closed"));
 
 // Character stream.
-inline constexpr auto kReadPastEnd = Say(
+CHECKLIB_TEXT(kReadPastEnd, Say(
     u8"Чтение после конца файла",
-    "Read past the end of the file");
-inline constexpr auto kReadFailure = Say(
+    "Read past the end of the file"));
+CHECKLIB_TEXT(kReadFailure, Say(
     u8"Ошибка чтения файла",
-    "Error reading the file");
-inline constexpr auto kTokenTooLong = Say(
+    "Error reading the file"));
+CHECKLIB_TEXT(kTokenTooLong, Say(
     u8"Слишком длинная строка во входном файле",
-    "Line too long in the input file");
+    "Line too long in the input file"));
+
+// Behind the comment of a token that starts with the byte order mark a file begins with:
+// "Вместо "я╗┐3" ожидалось целое число: файл начинается с метки порядка байтов UTF-8".
+CHECKLIB_TEXT(kStartsWithByteOrderMark, Say(
+    u8": файл начинается с метки порядка байтов UTF-8",
+    ": the file starts with a UTF-8 byte order mark"));
 
 // Number tokens.
-inline constexpr auto kEndInsteadOfInteger = Say(
+CHECKLIB_TEXT(kEndInsteadOfInteger, Say(
     u8"Неожиданный конец файла, ожидалось целое число",
-    "Unexpected end of file, an integer was expected");
-inline constexpr auto kEndInsteadOfReal = Say(
+    "Unexpected end of file, an integer was expected"));
+CHECKLIB_TEXT(kEndInsteadOfReal, Say(
     u8"Неожиданный конец файла, ожидалось вещественное число",
-    "Unexpected end of file, a real number was expected");
-inline constexpr auto kInsteadOf = Say(
+    "Unexpected end of file, a real number was expected"));
+CHECKLIB_TEXT(kInsteadOf, Say(
     u8"Вместо ",
-    "Instead of ");
-inline constexpr auto kIntegerExpected = Say(
+    "Instead of "));
+CHECKLIB_TEXT(kIntegerExpected, Say(
     u8" ожидалось целое число",
-    " an integer was expected");
-inline constexpr auto kRealExpected = Say(
+    " an integer was expected"));
+CHECKLIB_TEXT(kRealExpected, Say(
     u8" ожидалось вещественное число",
-    " a real number was expected");
-inline constexpr auto kNumberQuoted = Say(
+    " a real number was expected"));
+CHECKLIB_TEXT(kNumberQuoted, Say(
     u8"Число ",
-    "Number ");
-inline constexpr auto kInteger64Range = Say(
+    "Number "));
+CHECKLIB_TEXT(kInteger64Range, Say(
     u8" вне диапазона 64-битных целых (от -9223372036854775808 до 9223372036854775807)",
-    " is outside the 64-bit integers (-9223372036854775808 to 9223372036854775807)");
-inline constexpr auto kInteger16Range = Say(
+    " is outside the 64-bit integers (-9223372036854775808 to 9223372036854775807)"));
+CHECKLIB_TEXT(kInteger16Range, Say(
     u8"Слишком большое число (ожидалось Integer)",
-    "Number too large (an Integer was expected)");
+    "Number too large (an Integer was expected)"));
 
 // Strict reading of jury files. Input validators write the English texts: the judges that
 // run them show the bytes as UTF-8.
-inline constexpr auto kStrictLine = Say(
+CHECKLIB_TEXT(kStrictLine, Say(
     u8"строка ",
-    "line ");
-inline constexpr auto kStrictExpected = Say(
+    "line "));
+CHECKLIB_TEXT(kStrictExpected, Say(
     u8": ожидалось ",
-    ": expected ");
-inline constexpr auto kStrictFound = Say(
+    ": expected "));
+CHECKLIB_TEXT(kStrictFound, Say(
     u8", найдено ",
-    ", found ");
-inline constexpr auto kStrictSpace = Say(
+    ", found "));
+CHECKLIB_TEXT(kStrictSpace, Say(
     u8"один пробел",
-    "one space");
-inline constexpr auto kStrictEndOfLine = Say(
+    "one space"));
+CHECKLIB_TEXT(kStrictEndOfLine, Say(
     u8"конец строки (перевод строки)",
-    "the end of the line (a line feed)");
-inline constexpr auto kStrictEndOfFile = Say(
+    "the end of the line (a line feed)"));
+CHECKLIB_TEXT(kStrictEndOfFile, Say(
     u8"конец файла",
-    "the end of the file");
-inline constexpr auto kStrictUnreadable = Say(
+    "the end of the file"));
+CHECKLIB_TEXT(kStrictUnreadable, Say(
     u8"читаемый стандартный ввод",
-    "a readable standard input");
-inline constexpr auto kStrictReadFailure = Say(
+    "a readable standard input"));
+CHECKLIB_TEXT(kStrictReadFailure, Say(
     u8"ошибка чтения",
-    "a read error");
-inline constexpr auto kStrictInteger = Say(
+    "a read error"));
+CHECKLIB_TEXT(kStrictInteger, Say(
     u8"целое число ",
-    "an integer ");
-inline constexpr auto kStrictReal = Say(
+    "an integer "));
+CHECKLIB_TEXT(kStrictReal, Say(
     u8"вещественное число ",
-    "a real ");
-inline constexpr auto kStrictFrom = Say(
+    "a real "));
+CHECKLIB_TEXT(kStrictFrom, Say(
     u8" от ",
-    " from ");
-inline constexpr auto kStrictTo = Say(
+    " from "));
+CHECKLIB_TEXT(kStrictTo, Say(
     u8" до ",
-    " to ");
-inline constexpr auto kStrictDecimals = Say(
+    " to "));
+CHECKLIB_TEXT(kStrictDecimals, Say(
     u8", цифр после точки не больше ",
-    ", with at most this many digits after the point: ");
-inline constexpr auto kStrictByte = Say(
+    ", with at most this many digits after the point: "));
+CHECKLIB_TEXT(kStrictByte, Say(
     u8"байт ",
-    "byte ");
-inline constexpr auto kStrictSpaceFound = Say(
+    "byte "));
+CHECKLIB_TEXT(kStrictSpaceFound, Say(
     u8"пробел",
-    "a space");
-inline constexpr auto kStrictLineFeedFound = Say(
+    "a space"));
+CHECKLIB_TEXT(kStrictLineFeedFound, Say(
     u8"перевод строки",
-    "a line feed");
-inline constexpr auto kStrictCarriageReturnFound = Say(
+    "a line feed"));
+CHECKLIB_TEXT(kStrictCarriageReturnFound, Say(
     u8"возврат каретки (байт 13)",
-    "a carriage return (byte 13)");
-inline constexpr auto kStrictTabFound = Say(
+    "a carriage return (byte 13)"));
+CHECKLIB_TEXT(kStrictTabFound, Say(
     u8"табуляция (байт 9)",
-    "a tab (byte 9)");
+    "a tab (byte 9)"));
 
 // Verdicts.
-inline constexpr auto kDescriptionOk = Cp866(u8"ok");  // the same in both
-inline constexpr auto kDescriptionWrongAnswer = Say(
+CHECKLIB_TEXT(kDescriptionOk, Cp866(u8"ok"));  // the same in both
+CHECKLIB_TEXT(kDescriptionWrongAnswer, Say(
     u8"WA Неверный ответ",
-    "WA Wrong answer");
-inline constexpr auto kDescriptionPresentation = Say(
+    "WA Wrong answer"));
+CHECKLIB_TEXT(kDescriptionPresentation, Say(
     u8"PE Неверный формат вывода",
-    "PE Presentation error");
-inline constexpr auto kDescriptionFailure = Say(
+    "PE Presentation error"));
+CHECKLIB_TEXT(kDescriptionFailure, Say(
     u8"ОШИБКА",
-    "ERROR");
-inline constexpr auto kDescriptionPartialPrefix = Cp866(u8"PC");
-inline constexpr auto kDescriptionPartialSuffix = Say(
+    "ERROR"));
+CHECKLIB_TEXT(kDescriptionPartialPrefix, Cp866(u8"PC"));
+CHECKLIB_TEXT(kDescriptionPartialSuffix, Say(
     u8" Частично верный ответ",
-    " Partially correct answer");
-inline constexpr auto kTrailingOutput = Say(
+    " Partially correct answer"));
+CHECKLIB_TEXT(kTrailingOutput, Say(
     u8"Лишняя информация в выходном файле",
-    "Extra data in the output file");
-inline constexpr auto kInvalidVerdictCode = Say(
+    "Extra data in the output file"));
+CHECKLIB_TEXT(kInvalidVerdictCode, Say(
     u8"Неверный код результата проверки",
-    "Invalid verdict code");
-inline constexpr auto kNoVerdict = Say(
+    "Invalid verdict code"));
+CHECKLIB_TEXT(kNoVerdict, Say(
     u8"Проверка закончилась без вердикта",
-    "The check ended without a verdict");
-inline constexpr auto kUnknownLanguage = Say(
+    "The check ended without a verdict"));
+CHECKLIB_TEXT(kUnknownLanguage, Say(
     u8"Неизвестный язык в CHECKLIB_LANG: ",
-    "Unknown language in CHECKLIB_LANG: ");
-inline constexpr auto kKnownLanguages = Say(
+    "Unknown language in CHECKLIB_LANG: "));
+CHECKLIB_TEXT(kKnownLanguages, Say(
     u8" (ожидалось en или ru)",
-    " (expected en or ru)");
-inline constexpr auto kResultFileFailure = Say(
+    " (expected en or ru)"));
+CHECKLIB_TEXT(kResultFileFailure, Say(
     u8"Невозможно создать файл с результатом проверки ",
-    "Cannot create the result file ");
+    "Cannot create the result file "));
 // "Файл с результатом проверки <name> совпадает с входным файлом <name>", by the file's role.
-inline constexpr auto kResultFileIs = Say(
+CHECKLIB_TEXT(kResultFileIs, Say(
     u8"Файл с результатом проверки ",
-    "The result file ");
-inline constexpr auto kSameAsInput = Say(
+    "The result file "));
+CHECKLIB_TEXT(kSameAsInput, Say(
     u8" совпадает с входным файлом ",
-    " is the input file ");
-inline constexpr auto kSameAsOutput = Say(
+    " is the input file "));
+CHECKLIB_TEXT(kSameAsOutput, Say(
     u8" совпадает с выходным файлом ",
-    " is the output file ");
-inline constexpr auto kSameAsAnswer = Say(
+    " is the output file "));
+CHECKLIB_TEXT(kSameAsAnswer, Say(
     u8" совпадает с файлом ответа ",
-    " is the answer file ");
+    " is the answer file "));
 
 // Result file keys.
-inline constexpr auto kResultNumberKey = Cp866(u8".Result Number = ");
-inline constexpr auto kResultDescriptionKey = Cp866(u8".Result Description = ");
-inline constexpr auto kCheckCommentsKey = Cp866(u8".Check Comments = ");
+CHECKLIB_TEXT(kResultNumberKey, Cp866(u8".Result Number = "));
+CHECKLIB_TEXT(kResultDescriptionKey, Cp866(u8".Result Description = "));
+CHECKLIB_TEXT(kCheckCommentsKey, Cp866(u8".Check Comments = "));
 
-inline constexpr MessageEntry kAll[] = {
-    Entry(kUsageHeading),         Entry(kUsageArguments),       Entry(kMissingFile),
-    Entry(kOpenFailure),          Entry(kReadPastEnd),          Entry(kReadFailure),
-    Entry(kTokenTooLong),         Entry(kEndInsteadOfInteger),  Entry(kEndInsteadOfReal),
-    Entry(kInsteadOf),            Entry(kIntegerExpected),      Entry(kRealExpected),
-    Entry(kInteger16Range),       Entry(kInteger64Range),       Entry(kNumberQuoted),
-         Entry(kDescriptionOk),        Entry(kDescriptionWrongAnswer),
-    Entry(kDescriptionPresentation), Entry(kDescriptionFailure), Entry(kDescriptionPartialPrefix),
-    Entry(kDescriptionPartialSuffix), Entry(kTrailingOutput),   Entry(kInvalidVerdictCode),
-    Entry(kNoVerdict),            Entry(kResultFileFailure),    Entry(kResultNumberKey),
-    Entry(kResultDescriptionKey), Entry(kCheckCommentsKey),     Entry(kUnknownLanguage),      Entry(kKnownLanguages),
-    Entry(kStandardInputClosed),  Entry(kResultFileIs),         Entry(kSameAsInput),
-    Entry(kSameAsOutput),         Entry(kSameAsAnswer),
-};
+// Every text above, for the checks that walk them all.
+CHECKLIB_TEXT_LIST_END(kAll);
 
 }  // namespace checklib::messages

@@ -14,4 +14,9 @@ void ResetReporting();
 // Closes and zeroes the native reporter's result file writer (native_reporter.cpp).
 void ResetResultTarget();
 
+// The language as nothing chose it, and the choice forgotten (language.cpp); an unknown
+// CHECKLIB_LANG value read by an earlier run forgotten too (run_checker.cpp).
+void ResetLanguage();
+void ResetLanguageChoice();
+
 }  // namespace checklib

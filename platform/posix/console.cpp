@@ -1,16 +1,16 @@
 #include "platform/console.h"
 
 #include <iconv.h>
-#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/console_code_sets.h"
 #include "platform/console_encoding.h"
-#include "platform/environment.h"
+#include "platform/console_name_breaks.h"
+#include "platform/posix/locale_code_set.h"
 #include "platform/write_all.h"
 
 namespace platform {
@@ -18,20 +18,25 @@ namespace {
 
 // How the code page 866 bytes reach standard error. On a terminal no control byte of a
 // file may act as one, so the byte-for-byte renderings are used only where nothing reads
-// the bytes as the screen would (a judging system capturing them).
+// the bytes as the screen would (a judging system capturing them), and a locale that names
+// no set (the C locale) gets UTF-8: a terminal that takes bytes above 0x7F as themselves
+// would read 0x9B, 0x9D or 0x9C as a control (CSI, OSC, ST); nearly every terminal is UTF-8.
 enum class Rendering {
-  Unchanged,    // byte for byte: not a terminal, and a charset that takes them or is unknown
-  Cp866Screen,  // terminal, C locale or CP866: control bytes as their glyphs or '?'
-  AsciiOnly,    // terminal, a charset iconv cannot reach: printable ASCII, the rest '?'
+  Unchanged,    // byte for byte: not a terminal, and a set that takes them or is unknown
+  Cp866Screen,  // terminal, CP866: control bytes as their glyphs or '?'
+  AsciiOnly,    // terminal, a set iconv cannot reach: printable ASCII, the rest '?'
   Utf8,         // every byte as its glyph in UTF-8
-  Iconv,        // the same glyphs, transcoded into the locale's charset
+  Table,        // the same glyphs in CP1251 or KOI8-R, by our own tables
+  Iconv,        // the same glyphs, transcoded into the locale's set
 };
 
 struct ConsoleState {
   bool prepared;
+  bool terminal;
   bool colours;
   Rendering rendering;
-  GlyphProfile profile;  // of the Utf8 and Iconv renderings
+  GlyphProfile profile;  // of the Utf8, Table and Iconv renderings
+  SingleByteSet table;
   iconv_t converter;
 };
 ConsoleState console;
@@ -40,9 +45,6 @@ ConsoleState console;
 constexpr std::string_view kColourSequences[16] = {
     "\x1b[30m", "\x1b[34m", "\x1b[32m", "\x1b[36m", "\x1b[31m", "\x1b[35m", "\x1b[33m", "\x1b[0m",
     "\x1b[90m", "\x1b[94m", "\x1b[92m", "\x1b[96m", "\x1b[91m", "\x1b[95m", "\x1b[93m", "\x1b[97m"};
-
-// Character sets in which code page 866 bytes are written unchanged.
-constexpr std::string_view kUntranscodedSets[] = {"ANSI_X3.4-1968", "ASCII", "CP866", "IBM866", "866"};
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
@@ -55,72 +57,36 @@ bool OpenConverter(const char* codeset) {
   return console.converter != kNoConverter;
 }
 
-Rendering ChooseRendering(const char* codeset, bool terminal) {
-  for (const std::string_view name : kUntranscodedSets)
-    if (name == codeset) return terminal ? Rendering::Cp866Screen : Rendering::Unchanged;
-  if (std::strcmp(codeset, "UTF-8") == 0) return Rendering::Utf8;
-  if (OpenConverter(codeset)) return Rendering::Iconv;
-  return terminal ? Rendering::AsciiOnly : Rendering::Unchanged;
-}
-
-// What the locale's name alone tells of its character set. Loading a locale costs more than
-// the whole check, and a judge starts the checker once per test, so the name decides where
-// it can: the C locale, and any name whose codeset is spelled UTF-8 (in any case, with or
-// without the hyphen). Every other name is loaded and asked.
-enum class NamedSet { C, Utf8, Unknown };
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-NamedSet SetOfName(const char* name) {
-  if (name[0] == '\0' || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) return NamedSet::C;
-  const char* codeset = std::strchr(name, '.');
-  if (codeset == nullptr) return NamedSet::Unknown;
-  char folded[8];
-  std::size_t used = 0;
-  for (const char* c = codeset + 1; *c != '\0' && *c != '@'; ++c) {
-    if (*c == '-') continue;
-    if (used == sizeof folded - 1) return NamedSet::Unknown;
-    folded[used++] = Lower(*c);
-  }
-  folded[used] = '\0';
-  return std::strcmp(folded, "utf8") == 0 ? NamedSet::Utf8 : NamedSet::Unknown;
-}
-
-// The name setlocale(LC_CTYPE, "") would take: LC_ALL, LC_CTYPE, LANG, the first one set and
-// not empty; none of them means the C locale. A name too long to hold is left to setlocale.
-NamedSet SetOfEnvironment() {
-  char name[256];
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    std::size_t length = 0;
-    const EnvironmentRead read = ReadEnvironment(variable, name, sizeof name, length);
-    if (read == EnvironmentRead::TooLong) return NamedSet::Unknown;
-    if (read == EnvironmentRead::Value && length > 0) return SetOfName(name);
-  }
-  return NamedSet::C;
-}
-
 Rendering ChooseRendering(bool terminal) {
-  switch (SetOfEnvironment()) {
-    case NamedSet::C:
-      return ChooseRendering("ANSI_X3.4-1968", terminal);
-    case NamedSet::Utf8:
+  switch (RunLocaleSet()) {
+    case LocaleSet::Unnamed:
+      return terminal ? Rendering::Utf8 : Rendering::Unchanged;
+    case LocaleSet::Utf8:
       return Rendering::Utf8;
-    case NamedSet::Unknown:
+    case LocaleSet::Cp866:
+      return terminal ? Rendering::Cp866Screen : Rendering::Unchanged;
+    case LocaleSet::Cp1251:
+      console.table = SingleByteSet::Cp1251;
+      return Rendering::Table;
+    case LocaleSet::Koi8r:
+      console.table = SingleByteSet::Koi8r;
+      return Rendering::Table;
+    case LocaleSet::Other:
       break;
   }
-  std::setlocale(LC_CTYPE, "");
-  return ChooseRendering(nl_langinfo(CODESET), terminal);
+  if (OpenConverter(LocaleSetName())) return Rendering::Iconv;
+  return terminal ? Rendering::AsciiOnly : Rendering::Unchanged;
 }
 
 void Prepare() {
   if (console.prepared) return;
   console.prepared = true;
   console.converter = kNoConverter;
-  const bool terminal = isatty(STDERR_FILENO) == 1;
+  console.terminal = isatty(STDERR_FILENO) == 1;
   const char* noColour = std::getenv("NO_COLOR");
-  console.colours = terminal && (noColour == nullptr || noColour[0] == '\0');
-  console.rendering = ChooseRendering(terminal);
-  console.profile = terminal ? GlyphProfile::Terminal : GlyphProfile::Captured;
+  console.colours = console.terminal && (noColour == nullptr || noColour[0] == '\0');
+  console.rendering = ChooseRendering(console.terminal);
+  console.profile = console.terminal ? GlyphProfile::Terminal : GlyphProfile::Captured;
 }
 
 void Emit(const char* bytes, std::size_t count) { WriteAll(STDERR_FILENO, bytes, count); }
@@ -163,6 +129,37 @@ void EmitByteForByte(std::string_view cp866, ByteRendering rendering) {
   Emit(shown, used);
 }
 
+// One part of the text, with no pair that a name holds.
+void WritePart(std::string_view cp866) {
+  switch (console.rendering) {
+    case Rendering::Unchanged:
+      return Emit(cp866.data(), cp866.size());
+    case Rendering::Cp866Screen:
+      return EmitByteForByte(cp866, ByteRendering::Cp866Screen);
+    case Rendering::AsciiOnly:
+      return EmitByteForByte(cp866, ByteRendering::AsciiOnly);
+    case Rendering::Utf8:
+    case Rendering::Table:
+    case Rendering::Iconv:
+      break;
+  }
+  char shown[3 * 256];
+  std::size_t done = 0;
+  while (done < cp866.size()) {
+    const std::size_t rest = cp866.size() - done;
+    std::size_t length = rest < 256 ? rest : 256;
+    if (LineBreakAt(cp866, done + length - 1)) --length;  // the pair stays in one part
+    const std::string_view part(cp866.data() + done, length);
+    if (console.rendering == Rendering::Table)
+      Emit(shown, Cp866ToCodeSet(part, console.profile, console.table, shown));
+    else if (console.rendering == Rendering::Utf8)
+      Emit(shown, Cp866ToUtf8(part, console.profile, shown));
+    else
+      EmitThroughIconv(shown, Cp866ToUtf8(part, console.profile, shown));
+    done += part.size();
+  }
+}
+
 }  // namespace
 
 void SetConsoleColour(int pcColour) {
@@ -175,35 +172,22 @@ void SetConsoleColour(int pcColour) {
 void ResetConsole() {
   if (console.prepared && console.converter != kNoConverter) iconv_close(console.converter);
   console = ConsoleState{};
+  ResetLocaleSet();
+  ForgetNameBreaks();
 }
 
+// On a terminal a CR LF pair inside a shown name is parted between its two bytes, so that
+// each shows as its glyph; only the checker's own pairs break the line.
 void WriteConsole(std::string_view cp866) {
   Prepare();
-  switch (console.rendering) {
-    case Rendering::Unchanged:
-      return Emit(cp866.data(), cp866.size());
-    case Rendering::Cp866Screen:
-      return EmitByteForByte(cp866, ByteRendering::Cp866Screen);
-    case Rendering::AsciiOnly:
-      return EmitByteForByte(cp866, ByteRendering::AsciiOnly);
-    case Rendering::Utf8:
-    case Rendering::Iconv:
-      break;
-  }
-  char utf8[3 * 256];
-  std::size_t done = 0;
-  while (done < cp866.size()) {
-    const std::size_t rest = cp866.size() - done;
-    std::size_t length = rest < 256 ? rest : 256;
-    if (LineBreakAt(cp866, done + length - 1)) --length;  // the pair stays in one part
-    const std::string_view part(cp866.data() + done, length);
-    const std::size_t count = Cp866ToUtf8(part, console.profile, utf8);
-    if (console.rendering == Rendering::Utf8)
-      Emit(utf8, count);
-    else
-      EmitThroughIconv(utf8, count);
-    done += part.size();
-  }
+  std::size_t from = 0;
+  if (console.terminal)
+    for (std::size_t i = 0; i + 1 < cp866.size(); ++i)
+      if (LineBreakAt(cp866, i) && NameBreakAt(cp866, i)) {
+        WritePart(std::string_view(cp866.data() + from, i + 1 - from));
+        from = i + 1;
+      }
+  WritePart(std::string_view(cp866.data() + from, cp866.size() - from));
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/console_encoding.h"
+#include "platform/console_name_breaks.h"
 #include "platform/glyph_policy.h"
 #include "platform/windows/command_line_split.h"
 #include "platform/windows/wide_names.h"
@@ -58,13 +60,10 @@ const wchar_t* WholeName(const wchar_t* name) {
   return extendedName;
 }
 
-// A typed character as the byte the checker shows for it: ASCII as itself, any other
-// character as the code page 866 byte whose glyph it is, '?' where there is none.
-unsigned char RenderUnit(char16_t unit) {
-  if (unit < 0x80) return static_cast<unsigned char>(unit);
-  const unsigned char byte = ScreenByte(unit);
-  return byte != 0 ? byte : '?';
-}
+// A typed character as the byte the checker shows for it (NameByte): ASCII as itself, any
+// other character as the code page 866 byte whose glyph it is, kNameStandIn where there is
+// none (a lone surrogate too).
+unsigned char RenderUnit(char16_t unit) { return NameByte(unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit); }
 
 constexpr bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 constexpr bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -133,6 +132,25 @@ const wchar_t* WideName(const char* path) {
   }
   const int units = MultiByteToWideChar(CP_UTF8, 0, path, -1, convertedName, static_cast<int>(kCommandLineUnits));
   return units > 0 ? WholeName(convertedName) : nullptr;
+}
+
+// An argument of the system's line already is its code page 866 form; any other name is
+// UTF-8 (a vector of the caller's, a name joined from one).
+std::size_t ShowName(std::string_view name, char* out, std::size_t room) {
+  bool rendered = false;
+  if (wideArguments != nullptr) {
+    const int count = recordedCount < kMostArguments ? recordedCount : kMostArguments;
+    for (int i = 0; i < count && !rendered; ++i) rendered = name.data() == renderedArguments[i];
+  }
+  std::size_t used = 0;
+  if (rendered) {
+    used = name.size() < room ? name.size() : room;
+    std::memcpy(out, name.data(), used);
+  } else {
+    used = Utf8NameToCp866(name, out, room);
+  }
+  RememberNameBreaks(std::string_view(out, used));
+  return used;
 }
 
 // The folder's own UTF-16 name first, so that a name the command line gave in any script

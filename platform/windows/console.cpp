@@ -4,6 +4,7 @@
 // windows.h names its own console writer WriteConsole; this module defines ours.
 #undef WriteConsole
 
+#include "platform/console_name_breaks.h"
 #include "platform/glyph_policy.h"
 #include "platform/windows/write_handle.h"
 
@@ -33,9 +34,22 @@ bool ColoursWanted() {
   return GetEnvironmentVariableW(L"NO_COLOR", value, 2) == 0;  // unset or empty
 }
 
+// A console may take fewer units than it was given: the rest goes again until all is out
+// or a write fails.
+bool WriteUnits(HANDLE handle, const wchar_t* units, DWORD count) {
+  while (count > 0) {
+    DWORD written = 0;
+    if (WriteConsoleW(handle, units, count, &written, nullptr) == 0 || written == 0) return false;
+    units += written;
+    count -= written < count ? written : count;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ResetConsole() {
+  ForgetNameBreaks();
   originalKnown = false;
   originalAttributes = 7;
 }
@@ -67,11 +81,11 @@ void WriteConsole(std::string_view cp866) {
   DWORD count = 0;
   for (std::size_t i = 0; i < cp866.size(); ++i) {
     if (count + 2 > 256) {
-      DWORD written = 0;
-      if (WriteConsoleW(target.handle, units, count, &written, nullptr) == 0) return;
+      if (!WriteUnits(target.handle, units, count)) return;
       count = 0;
     }
-    if (LineBreakAt(cp866, i)) {
+    // A pair inside a shown name is the name's: its two glyphs.
+    if (LineBreakAt(cp866, i) && !NameBreakAt(cp866, i)) {
       units[count++] = L'\r';
       units[count++] = L'\n';
       ++i;
@@ -79,8 +93,7 @@ void WriteConsole(std::string_view cp866) {
     }
     units[count++] = static_cast<wchar_t>(Glyph(static_cast<unsigned char>(cp866[i]), GlyphProfile::Terminal));
   }
-  DWORD written = 0;
-  if (count > 0) WriteConsoleW(target.handle, units, count, &written, nullptr);
+  WriteUnits(target.handle, units, count);
 }
 
 }  // namespace platform

@@ -4,15 +4,23 @@
 
 namespace platform {
 
+namespace {
+
+// Room for any name the system holds: a variable, name and value, is at most 32767 units.
+wchar_t wideName[32768];
+
+}  // namespace
+
 // The wide form, so that the value is the one the process was given whatever the ANSI code
-// page; a value outside ASCII is no choice the run knows, and is passed on as '?'.
+// page; a value outside ASCII is no choice the run knows, and is passed on as '?'. The name
+// is taken whole: one too long for any variable is unset, never cut into another's name.
 EnvironmentRead ReadEnvironment(const char* name, char* buffer, std::size_t capacity,
                                 std::size_t& length) {
   length = 0;
   if (capacity > 0) buffer[0] = '\0';
-  wchar_t wideName[64];
   std::size_t n = 0;
-  for (; name[n] != '\0' && n + 1 < sizeof wideName / sizeof wideName[0]; ++n) {
+  for (; name[n] != '\0'; ++n) {
+    if (n + 1 == sizeof wideName / sizeof wideName[0]) return EnvironmentRead::Unset;
     wideName[n] = static_cast<unsigned char>(name[n]);
   }
   wideName[n] = L'\0';

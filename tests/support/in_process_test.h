@@ -2,7 +2,8 @@
 // A test fixture for library calls made in the test's own process: while a test runs, an
 // end of the run it did not expect throws instead of ending the test program, so that one
 // test fails and its message names the exit code and the console line. The run state of
-// every module is zero before and after each test.
+// every module is at its start-up zero before and after each test (ResetRunState: streams
+// closed, decision record cleared, language unchosen), whatever the test left behind.
 #include <gtest/gtest.h>
 
 #include <optional>

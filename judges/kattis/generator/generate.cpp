@@ -4,9 +4,10 @@
 //   generate random SEED   writes one random valid test to standard output
 // Every polygon is made, then kept only if it is what the statement promises (simple, no
 // three consecutive vertices on one line, coordinates within 10^4); otherwise it is made
-// again from the next random numbers.
+// again from the next random numbers. Only integer arithmetic makes a vertex (the circle's
+// points come from a fixed-point series, not the C library's cos and sin), so the same seed
+// gives the same files on every build, compiler and machine.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,26 +60,53 @@ bool Valid(const Polygon& polygon) {
   return true;
 }
 
-// Distinct angles in ascending order, in whole thousandths of a turn apart at least.
-std::vector<double> Angles(int n) {
+// Distinct angles in ascending order, in whole thousandths of a turn.
+std::vector<long long> Angles(int n) {
   std::vector<long long> steps;
   while (static_cast<int>(steps.size()) < n) {
     const long long step = Uniform(0, 999);
     if (std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
   }
   std::sort(steps.begin(), steps.end());
-  std::vector<double> angles;
-  for (long long step : steps) angles.push_back(step * (2 * M_PI / 1000));
-  return angles;
+  return steps;
+}
+
+__extension__ typedef __int128 Wide;
+constexpr int kFractionBits = 60;
+constexpr Wide kOne = Wide{1} << kFractionBits;
+constexpr Wide kTurn = 7244019458077122842;  // 2π in units of 2^-60, rounded
+
+// cos and sin of `step` thousandths of a turn in units of 2^-60, by their Taylor series in
+// fixed point: every operation is an integer one, exact or truncated the same way everywhere.
+// The angle is taken within half a turn of 0, where no product of the series leaves 128 bits.
+void CosSin(long long step, Wide& cosine, Wide& sine) {
+  const Wide angle = kTurn * (step < 500 ? step : step - 1000) / 1000;
+  Wide term = kOne;  // angle^k / k!, k = 0, 1, ...
+  cosine = 0;
+  sine = 0;
+  for (int k = 0; term != 0; ++k) {
+    const int sign = (k / 2) % 2 == 0 ? 1 : -1;
+    (k % 2 == 0 ? cosine : sine) += sign * term;
+    term = term * angle / kOne / (k + 1);
+  }
+}
+
+// radius · value / 2^60 rounded half away from zero, as llround would.
+long long Scaled(long long radius, Wide value) {
+  const Wide product = value * radius;
+  const Wide half = kOne / 2;
+  return static_cast<long long>(product < 0 ? -((-product + half) >> kFractionBits) : (product + half) >> kFractionBits);
 }
 
 // Counter-clockwise: vertices on a circle (convex) or at random radii (star-shaped, concave).
 Polygon Radial(int n, long long radius, bool convex) {
   for (;;) {
     Polygon polygon;
-    for (double angle : Angles(n)) {
-      const double r = convex ? radius : Uniform(radius / 5 + 1, radius);
-      polygon.push_back({std::llround(r * std::cos(angle)), std::llround(r * std::sin(angle))});
+    for (long long step : Angles(n)) {
+      const long long r = convex ? radius : Uniform(radius / 5 + 1, radius);
+      Wide cosine, sine;
+      CosSin(step, cosine, sine);
+      polygon.push_back({Scaled(r, cosine), Scaled(r, sine)});
     }
     if (!Valid(polygon)) continue;
     bool isConvex = true;
@@ -152,7 +180,9 @@ int main(int argc, char** argv) {
     const long long radius = small ? Uniform(10, 40) : Uniform(2000, 10000);
     const bool convex = Uniform(0, 1) == 0 || n == 3;
     const Polygon polygon = Radial(n, radius, convex);
-    Write(stdout, static_cast<int>(Uniform(1, 51)), Uniform(0, 1) == 0 ? polygon : Reversed(polygon));
+    // One piece (no cuts at all) in one test of eight; else 2 to 51 pieces.
+    const int k = Uniform(0, 7) == 0 ? 1 : static_cast<int>(Uniform(2, 51));
+    Write(stdout, k, Uniform(0, 1) == 0 ? polygon : Reversed(polygon));
     return 0;
   }
   if (argc != 2) {

@@ -23,11 +23,13 @@ struct alignas(16) TextFileRoom {
 }  // namespace detail
 
 struct CheckStream {
-  Text fileName;  // for messages: the first 255 bytes of the name
+  Text fileName;  // for messages: the name as its user typed it, in code page 866, 255 bytes at most
   StreamRole role;
   unsigned char current;
   detail::TextFileRoom textFile;
   bool opened;
+  // The file's first bytes are EF BB BF: a comment on its first token says so.
+  bool startsWithByteOrderMark;
 };
 
 // Zero until InitCheckLibrary (or a protocol's start) reaches them; alive for the whole run.
@@ -37,7 +39,9 @@ extern CheckStream answerFile;
 
 // Opens `name` (used whole, however long) for reading and takes its first character.
 // A failed open of the output file ends the run with a presentation error ("Отсутствует
-// файл ..."); the input and answer files then read as empty streams.
+// файл ..."), of the input file with a checker failure ("Отсутствует файл (in.txt)"), so
+// that a test folder named wrong is never the contestant's verdict; a missing answer file
+// reads as an empty stream.
 void OpenStream(CheckStream& stream, const char* name, StreamRole role);
 
 // The same for the process's standard input, named `name` in messages. There is no name to

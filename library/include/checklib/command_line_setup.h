@@ -9,8 +9,9 @@
 
 namespace checklib {
 
-// Argument 4, or empty: empty means no result file. `resultFileName` is the first 255
-// bytes, for messages; `resultFilePath` is the whole argument, to create the file.
+// Argument 4, or empty: empty means no result file. `resultFileName` is its shown form (the
+// name as typed, in code page 866, 255 bytes at most), for messages; `resultFilePath` is the
+// whole argument, to create the file.
 extern Text resultFileName;
 extern const char* resultFilePath;
 
@@ -43,7 +44,8 @@ void InitCheckLibrary();
 // ---- End of the public API. A seam for test harnesses follows; a checker never calls it. ----
 
 // Puts every piece of the library's run state back to its start-up zero: the three
-// streams (closed), the names above, the reporter in use and the result file target. Only for a process that
+// streams (closed), the names above, the reporter in use, the result file target and the
+// language (as nothing chose it). Only for a process that
 // runs more than one check (harnesses, in-process tests); a single run never needs it.
 void ResetCheckLibrary();
 

@@ -9,8 +9,9 @@
 // ASCII, stops the build.
 //
 // RunChecker chooses the language before the check starts: CHECKLIB_LANG=en or ru in the
-// environment (never LANG or LC_*), or a judge protocol's own flag; Russian when nothing
-// chooses, so that every byte is as it was before English existed. Nothing here allocates.
+// environment (never LANG or LC_*), or a judge protocol's own flag. When nothing chooses, the
+// build's language is spoken (DefaultLanguage): Russian unless the build says otherwise, so
+// that with nothing set every byte is as it was before English existed. Nothing here allocates.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -26,8 +27,14 @@ void UseLanguage(Language language);
 [[nodiscard]] Language CurrentLanguage();
 // Whether anything called UseLanguage in this run.
 [[nodiscard]] bool LanguageChosen();
-// The language of a run where nothing chooses: the one the checker was built with.
+
+// The language of a run in which nothing at run time chooses: the executable's own
+// (checklib_add_checker's LANGUAGE en|ru), else the library's build (-DCHECKLIB_DEFAULT_LANG=en|ru),
+// else Russian. A protocol that must not take the environment's choice speaks this one.
 [[nodiscard]] Language DefaultLanguage();
+// The executable's own default, before RunChecker; the start checklib_add_checker writes
+// for a LANGUAGE calls it. Chooses nothing: any run-time choice still wins.
+void UseBuildLanguage(Language language);
 
 // "ru" or "en"; false for anything else, leaving `language` as it was.
 [[nodiscard]] bool LanguageNamed(std::string_view name, Language& language);

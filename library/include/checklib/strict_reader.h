@@ -3,16 +3,19 @@
 // expected exactly, with no blank skipped and no other line end taken, and numbers in the
 // stated form and range. The reader counts lines from 1; each fault writes one line to
 // standard output, "line L: expected WHAT, found WHAT", and ends the process with the exit
-// code given to StrictOpenStandardInput (an input validator's "invalid test"). It never
-// reports a checker failure, skips nothing and allocates nothing: one jury file per run,
-// read through a fixed buffer in static storage. A byte 26 is a byte like any other here.
+// code given to StrictOpenStandardInput (an input validator's "invalid test"). A standard
+// input that cannot be opened or read (closed, a folder, an I/O error) is no fault of the
+// file but the judge's: "line L: expected a readable standard input, found a read error"
+// and exit 1, a judge error to every judge. It skips nothing and allocates nothing: one jury
+// file per run, read through a fixed buffer in static storage. A byte 26 is a byte like any
+// other here. A number of more than 40 bytes is refused, shown by its first 40.
 #include <cstdint>
 
 #include "checklib/extended.h"
 
 namespace checklib {
 
-// Starts reading standard input; a standard input that cannot be read is a fault on line 1.
+// Starts reading standard input.
 void StrictOpenStandardInput(std::uint8_t faultExitCode);
 
 // The line the next byte belongs to, for messages of the caller's own checks.
@@ -25,8 +28,9 @@ void StrictEndOfLine();
 // Nothing left.
 void StrictEndOfFile();
 
-// A decimal integer in low..high (both at most 18 digits): an optional minus, then "0" or
-// digits without a leading zero; "-0" is refused. `name` says in the message what it is.
+// A decimal integer in low..high (any 64-bit integers): an optional minus, then "0" or
+// digits without a leading zero; "-0" is refused, and so is a value beyond the 64-bit
+// integers, however many digits. `name` says in the message what it is.
 std::int64_t StrictInteger(std::int64_t low, std::int64_t high, const char* name);
 
 // A decimal real: an optional minus, an integer part as StrictInteger writes it, then

@@ -5,6 +5,7 @@
 // A plain string literal that becomes a Text must be ASCII: written as UTF-8 it would reach
 // the result file and the console as mojibake, so a byte of 0x80 or above in one stops the
 // build with a call that names the cure, Cp866(u8"...") (checklib/cp866.h).
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -89,5 +90,19 @@ template <typename... Pieces>
 // The decimal form of a signed 32-bit value: no blanks, no leading zeros, a leading
 // hyphen-minus when negative ("0", "-5", "-2147483648").
 [[nodiscard]] Text DecimalText(std::int32_t value);
+// The same for 64-bit values: "-9223372036854775808", "18446744073709551615".
+[[nodiscard]] Text DecimalText(std::int64_t value);
+[[nodiscard]] Text DecimalText(std::uint64_t value);
+// Any other integer type (unsigned int, long long, std::size_t, ...) by its signedness, so
+// that no value is narrowed on its way: DecimalText(4294967295u) is "4294967295".
+template <std::integral Integer>
+  requires(!std::same_as<Integer, bool>)
+[[nodiscard]] Text DecimalText(Integer value) {
+  if constexpr (std::is_signed_v<Integer>) {
+    return DecimalText(static_cast<std::int64_t>(value));
+  } else {
+    return DecimalText(static_cast<std::uint64_t>(value));
+  }
+}
 
 }  // namespace checklib

@@ -1,0 +1,42 @@
+#include "checker/meeting_point.h"
+
+#include "geometry/plane.h"
+
+namespace cuts {
+namespace {
+
+using checklib::Extended;
+using plane::Point;
+
+Point PointAlong(Point a, Point b, Extended t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+}  // namespace
+
+Point LinesMeet(Point a, Point b, Point c, Point d) {
+  const Extended da = plane::CrossAt(c, d, a), db = plane::CrossAt(c, d, b);
+  if (da == db) return a;
+  return PointAlong(a, b, da / (da - db));
+}
+
+Point MiddleOf(Point a, Point b) {
+  const Extended half = checklib::ExtendedFromBits(0x3FFE, 0x8000000000000000);
+  return {(a.x + b.x) * half, (a.y + b.y) * half};
+}
+
+Point MiddleOfCommonPart(Point a, Point b, Point c, Point d) {
+  const Extended length = plane::DotAt(a, b, b);
+  const Extended zero{};
+  if (length == zero) return a;
+  Extended from = plane::DotAt(a, b, c) / length, to = plane::DotAt(a, b, d) / length;
+  if (to < from) {
+    const Extended swap = from;
+    from = to;
+    to = swap;
+  }
+  const Extended one = checklib::ExtendedFromInt32(1);
+  if (from < zero) from = zero;
+  if (one < to) to = one;
+  return PointAlong(a, b, MiddleOf({from, zero}, {to, zero}).x);
+}
+
+}  // namespace cuts

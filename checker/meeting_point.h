@@ -1,0 +1,17 @@
+#pragma once
+// Where a strict rule's failure lies, in the checker's own 80-bit arithmetic, for the
+// decision record's `meeting`: shown by tools, never judged by. Allocates nothing.
+#include "geometry/point.h"
+
+namespace cuts {
+
+// The point of the line a → b where the line c → d meets it; a when the lines are parallel.
+plane::Point LinesMeet(plane::Point a, plane::Point b, plane::Point c, plane::Point d);
+
+// The rounded (a + b) / 2: the cut's middle the strict rule tests.
+plane::Point MiddleOf(plane::Point a, plane::Point b);
+
+// The middle of the part of segment a, b that segment c, d (on the same line) covers.
+plane::Point MiddleOfCommonPart(plane::Point a, plane::Point b, plane::Point c, plane::Point d);
+
+}  // namespace cuts

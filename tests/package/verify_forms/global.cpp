@@ -1,0 +1,3 @@
+#include <checklib/checklib.h>
+
+void Verify() { checklib::Finish(checklib::VerdictWrongAnswer, "global Verify"); }
