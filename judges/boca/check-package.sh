@@ -13,6 +13,9 @@
 #     being built in whatever CUTS_RULE says; every compout is UTF-8.
 set -uo pipefail
 
+# A cross build's executable runs under its emulator: RUN_UNDER holds its words, "|" apart.
+IFS='|' read -ra run_under <<<"${RUN_UNDER:-}"
+
 if (($# != 2)); then
   echo "usage: $0 <polygoncuts.zip> <cmake>" >&2
   exit 2
@@ -52,7 +55,7 @@ compare() {
   local team=$1 name=$2
   shift 2
   mkdir -p "$scratch/run"
-  (cd "$scratch/run" && env -i PATH=/usr/bin:/bin "$@" "$package/compare/cpp" "$team" "$package/output/$name" \
+  (cd "$scratch/run" && env -i PATH=/usr/bin:/bin "$@" ${run_under[@]+"${run_under[@]}"} "$package/compare/cpp" "$team" "$package/output/$name" \
     "$package/input/$name" >compout 2>&1)
   local status=$?
   iconv -f UTF-8 -t UTF-8 "$scratch/run/compout" >/dev/null 2>&1 || fail "$name: compout is not UTF-8"

@@ -8,6 +8,9 @@
 # (exit 4) whose comment's first 120 bytes, as ejudge turns `"&<>` into `?`, name the token
 # (or the extra data, where the test wants no cut).
 set -uo pipefail
+
+# A cross build's executable runs under its emulator: RUN_UNDER holds its words, "|" apart.
+IFS='|' read -ra run_under <<<"${RUN_UNDER:-}"
 if (($# != 2)); then
   echo "usage: $0 <ejudge-tests folder> <checker-ejudge executable>" >&2
   exit 2
@@ -26,7 +29,7 @@ mkdir "$scratch/tgz" "$scratch/work"
 printf '<&"x"\n' >"$scratch/junk"
 
 run() {
-  (cd "$scratch/work" && env -i PATH=/usr/bin:/bin EJUDGE=1 CHECKLIB_LANG=en "$checker" "$@" </dev/null >"$scratch/out" 2>&1)
+  (cd "$scratch/work" && env -i PATH=/usr/bin:/bin EJUDGE=1 CHECKLIB_LANG=en ${run_under[@]+"${run_under[@]}"} "$checker" "$@" </dev/null >"$scratch/out" 2>&1)
 }
 
 count=0
