@@ -33,8 +33,10 @@ set_property(GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS
   "EJUDGE|-ejudge|protocols::EjudgeProtocol|ON"
   "BOCA|-boca|protocols::BocaProtocol|ON")
 
-# The library's sources in dependency order (platform, library, protocols), as absolute
-# paths, and the folders their includes resolve against. From the targets when the library
+# The library's sources in dependency order (platform, library, the native protocol, then
+# the judges' protocols), as absolute paths, and the folders their includes resolve against.
+# Every checker's one file holds the native protocol (RunChecker's default); only a judge's
+# holds the judges' protocols. From the targets when the library
 # is built in this tree; from the installed copy otherwise (checklibConfig.cmake sets them).
 function(checklib_library_sources base_out protocols_out dirs_out)
   if(TARGET checklib AND NOT CHECKLIB_INSTALLED_SOURCE_ROOT)
@@ -43,7 +45,15 @@ function(checklib_library_sources base_out protocols_out dirs_out)
       checklib_own_sources(${target} own)
       list(APPEND base ${own})
     endforeach()
-    checklib_own_sources(checklib_protocols protocols)
+    checklib_own_sources(checklib_protocols all_protocols)
+    set(protocols "")
+    foreach(source ${all_protocols})
+      if(source MATCHES "/native_[a-z_]*\\.cpp$")
+        list(APPEND base ${source})
+      else()
+        list(APPEND protocols ${source})
+      endif()
+    endforeach()
     get_target_property(root checklib SOURCE_DIR)
     cmake_path(GET root PARENT_PATH root)
     set(dirs ${root} ${root}/library/include ${root}/protocols/include)
