@@ -2,12 +2,13 @@
 #                      [STATIC <ON|OFF>] [SUFFIX <text>] [LANGUAGE <en|ru>]
 #                      [VERIFY_<PROTOCOL> <function>]...)
 # A checker on the checking library, for every judging system at once: <name> speaks the
-# native protocol, <name>-kattis, <name>-cms, <name>-ejudge and <name>-boca the judges'
-# (each name followed by SUFFIX when given: checker-kattis-strict). Each runs <function> (a
+# native protocol, <name>-<suffix> each judge's (one per row of CHECKLIB_JUDGES in
+# checklib/protocols.h: <name>-kattis, <name>-cms, <name>-ejudge, <name>-boca), each name
+# followed by SUFFIX when given: checker-kattis-strict. Each runs <function> (a
 # `void F()` with external linkage, namespaces allowed: ::Verify, my::Verify,
 # setter::cuts::Verify) from SOURCES and LIBRARIES, or for one protocol the function of its
-# VERIFY_<PROTOCOL>, one keyword per row of the protocol table below (VERIFY_NATIVE,
-# VERIFY_KATTIS, VERIFY_CMS, VERIFY_EJUDGE, VERIFY_BOCA). The target <name>-single-file writes each one's
+# VERIFY_<PROTOCOL>, one keyword per row below (VERIFY_NATIVE, and VERIFY_<SUFFIX> per
+# judge: VERIFY_KATTIS, VERIFY_CMS, VERIFY_EJUDGE, VERIFY_BOCA). The target <name>-single-file writes each one's
 # one-file source to <build>/single-file/<executable>.cpp for judges that take one source.
 # LANGUAGE is what every one of them speaks when nothing at run time chooses (CHECKLIB_LANG,
 # a judge's lang= flag still win); without it, the library's build default (CHECKLIB_DEFAULT_LANG).
@@ -24,17 +25,38 @@ include_guard(GLOBAL)
 # library's scope, and the setter calls the function from another.
 set_property(GLOBAL PROPERTY CHECKLIB_SINGLE_FILE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make_single_file.cmake)
 
-# The protocols, one row each: its name, the executable's suffix, the Protocol object, whether
-# it needs checklib::protocols. A new judging system is one row here (and one in protocols/).
-set_property(GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS
-  "NATIVE||checklib::NativeProtocol|OFF"
-  "KATTIS|-kattis|protocols::KattisProtocol|ON"
-  "CMS|-cms|protocols::CmsProtocol|ON"
-  "EJUDGE|-ejudge|protocols::EjudgeProtocol|ON"
-  "BOCA|-boca|protocols::BocaProtocol|ON")
+# The protocols, one row each: its keyword's name, the executable's suffix, the Protocol
+# object, whether it is a judge's (linked with checklib::protocols' header and statically).
+# The native row is the library's own; the judges' rows come from the one list of them,
+# CHECKLIB_JUDGES in checklib/protocols.h (in this tree, or installed beside this file).
+# CHECKLIB_JUDGES (a global property) is their suffixes, for whoever runs every judge.
+set(_checklib_judge_list ${CMAKE_CURRENT_LIST_DIR}/../protocols/include/checklib/protocols.h)
+if(NOT EXISTS ${_checklib_judge_list})
+  set(_checklib_judge_list ${CMAKE_CURRENT_LIST_DIR}/../../../include/checklib/protocols.h)
+endif()
+file(READ ${_checklib_judge_list} _checklib_judge_rows)
+string(REGEX MATCHALL "\n  row\\([A-Za-z0-9]+, [a-z0-9]+\\)" _checklib_judge_rows "${_checklib_judge_rows}")
+if(NOT _checklib_judge_rows)
+  message(FATAL_ERROR "checklib: no judge rows in ${_checklib_judge_list}")
+endif()
+set_property(GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS "NATIVE||checklib::NativeProtocol|OFF")
+set_property(GLOBAL PROPERTY CHECKLIB_JUDGES "")
+foreach(_checklib_row ${_checklib_judge_rows})
+  string(REGEX MATCH "row\\(([A-Za-z0-9]+), ([a-z0-9]+)\\)" _checklib_row "${_checklib_row}")
+  string(TOUPPER ${CMAKE_MATCH_2} _checklib_keyword)
+  set_property(GLOBAL APPEND PROPERTY CHECKLIB_PROTOCOL_ROWS
+    "${_checklib_keyword}|-${CMAKE_MATCH_2}|protocols::${CMAKE_MATCH_1}Protocol|ON")
+  set_property(GLOBAL APPEND PROPERTY CHECKLIB_JUDGES ${CMAKE_MATCH_2})
+endforeach()
+unset(_checklib_judge_list)
+unset(_checklib_judge_rows)
+unset(_checklib_row)
+unset(_checklib_keyword)
 
-# The library's sources in dependency order (platform, library, protocols), as absolute
-# paths, and the folders their includes resolve against. From the targets when the library
+# The library's sources in dependency order (platform, library, the native protocol, then
+# the judges' protocols), as absolute paths, and the folders their includes resolve against.
+# Every checker's one file holds the native protocol (RunChecker's default); only a judge's
+# holds the judges' protocols. From the targets when the library
 # is built in this tree; from the installed copy otherwise (checklibConfig.cmake sets them).
 function(checklib_library_sources base_out protocols_out dirs_out)
   if(TARGET checklib AND NOT CHECKLIB_INSTALLED_SOURCE_ROOT)
@@ -43,7 +65,15 @@ function(checklib_library_sources base_out protocols_out dirs_out)
       checklib_own_sources(${target} own)
       list(APPEND base ${own})
     endforeach()
-    checklib_own_sources(checklib_protocols protocols)
+    checklib_own_sources(checklib_protocols all_protocols)
+    set(protocols "")
+    foreach(source ${all_protocols})
+      if(source MATCHES "/native_[a-z_]*\\.cpp$")
+        list(APPEND base ${source})
+      else()
+        list(APPEND protocols ${source})
+      endif()
+    endforeach()
     get_target_property(root checklib SOURCE_DIR)
     cmake_path(GET root PARENT_PATH root)
     set(dirs ${root} ${root}/library/include ${root}/protocols/include)

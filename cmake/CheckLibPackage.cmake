@@ -17,7 +17,16 @@ function(checklib_relative_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 checklib_relative_sources(base_sources checker_platform checklib)
-checklib_relative_sources(protocol_sources checklib_protocols)
+checklib_relative_sources(all_protocol_sources checklib_protocols)
+# The native protocol goes with the library into every checker's one file (CheckLibChecker.cmake).
+set(protocol_sources "")
+foreach(source ${all_protocol_sources})
+  if(source MATCHES "^protocols/native_[a-z_]*\\.cpp$")
+    list(APPEND base_sources ${source})
+  else()
+    list(APPEND protocol_sources ${source})
+  endif()
+endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/checklibSources.cmake
   "# Written by the library's build: the sources of its one-file form, dependencies first.\n"
   "set(CHECKLIB_BASE_SOURCES ${base_sources})\nset(CHECKLIB_PROTOCOL_SOURCES ${protocol_sources})\n"

@@ -60,8 +60,9 @@ struct ChildOptions {
 // Executes `program` with the options' command line (argument 0 as the options give it).
 ChildOutcome RunProgram(const std::string& program, const ChildOptions& options);
 
-// Forks and runs `body` with the library's state zeroed and the options' command line
-// recorded; `body` must end the process (through Finish), returning from it is exit code 99.
+// Forks and runs `body` with the library's state zeroed, the options' command line recorded
+// and the native reporter chosen, as in a native checker (a body may choose another); `body`
+// must end the process (through Finish), returning from it is exit code 99.
 ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>& body);
 
 #if !defined(_WIN32)

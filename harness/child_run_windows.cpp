@@ -15,6 +15,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "checklib/verdict.h"
 #include "harness/capture_file_windows.h"
 #include "harness/child_run.h"
 #include "harness/cp866_reference.h"
@@ -112,6 +113,7 @@ ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>
     RunScope scope(capture, options.workingDirectory);
     platform::RecordCommandLine(static_cast<int>(options.commandLine.size()), argv.data());
     ResetRunState();
+    checklib::UseReporter(checklib::NativeReporter);
     try {
       body();
       outcome.exitCode = 99;

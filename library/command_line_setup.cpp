@@ -63,7 +63,6 @@ const char* Argument(int position) { return platform::Argument(position); }
 void ResetCheckLibrary() {
   ResetStreams();
   ResetReporting();
-  ResetResultTarget();
   ResetLanguage();
   ResetLanguageChoice();
   resultFileName.Clear();
@@ -71,7 +70,7 @@ void ResetCheckLibrary() {
   programName.Clear();
 }
 
-void InitCheckLibrary() {
+void TakeNativeCommandLine() {
   const int count = platform::ArgumentCount();
   if (count != 3 && count != 4) FinishWithNativeUsage();
   resultFilePath = count == 4 ? platform::Argument(4) : "";

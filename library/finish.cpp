@@ -24,7 +24,7 @@ constexpr NamedVerdict kNamedVerdicts[] = {
     {VerdictKind::PresentationError, messages::kDescriptionPresentation},
 };
 
-void (*activeReport)(const Verdict&) = nullptr;
+Reporter activeReporter{};
 
 Verdict DecideVerdict(VerdictCode code, const Text& comment) {
   if (code == VerdictOk && !OnlyBlanksLeft(outputFile))
@@ -43,9 +43,16 @@ Verdict DecideVerdict(VerdictCode code, const Text& comment) {
 
 }  // namespace
 
-void UseReporter(const Reporter& reporter) { activeReport = reporter.report; }
+void UseReporter(const Reporter& reporter) { activeReporter = reporter; }
 
-void ResetReporting() { activeReport = nullptr; }
+bool ReporterChosen() { return activeReporter.report != nullptr; }
+
+void ResetReporting() {
+  if (activeReporter.reset != nullptr) activeReporter.reset();
+  activeReporter = {};
+}
+
+Text ResultFileFailure(std::string_view fileName) { return Join(messages::kResultFileFailure, fileName); }
 
 Verdict CheckerFailureVerdict(const Text& comment) {
   return {VerdictKind::CheckerFailure, VerdictCheckerError, false, messages::kDescriptionFailure, comment};
@@ -67,7 +74,8 @@ void Finish(VerdictCode code, Text comment) {
   // The trailing-output test may itself end the run through StreamError; then that inner
   // call decides, and nothing has been shown yet.
   const Verdict verdict = DecideVerdict(code, comment);
-  (activeReport != nullptr ? activeReport : NativeReporter.report)(verdict);
+  // The library shows nothing itself: with no reporter chosen the run ends unseen.
+  if (activeReporter.report != nullptr) activeReporter.report(verdict);
   platform::EndProcess(VerdictCheckerError);
 }
 

@@ -45,8 +45,6 @@ bool TakeConfigurationFault(Text& comment) {
   return true;
 }
 
-const Protocol NativeProtocol{InitCheckLibrary, NativeReporter};
-
 void RunChecker(int argc, char** argv, VerifyRoutine verify, const Protocol& protocol) {
   platform::PrepareExtendedArithmetic();
   // A judge that stopped reading a message must not take the verdict with it: a write to a

@@ -1,5 +1,5 @@
-#include "protocols/judge_protocols.h"
-
+// Every row of CHECKLIB_JUDGES as a Protocol: its table's start and reporter.
+#include "checklib/protocols.h"
 #include "protocols/protocol_run.h"
 
 namespace protocols {
@@ -17,9 +17,9 @@ template <const ProtocolTable& table>
 
 }  // namespace
 
-const checklib::Protocol KattisProtocol{Start<kKattis>, {Report<kKattis>}};
-const checklib::Protocol CmsProtocol{Start<kCms>, {Report<kCms>}};
-const checklib::Protocol EjudgeProtocol{Start<kEjudge>, {Report<kEjudge>}};
-const checklib::Protocol BocaProtocol{Start<kBoca>, {Report<kBoca>}};
+#define CHECKLIB_DEFINE_PROTOCOL(name, suffix) \
+  const checklib::Protocol name##Protocol{Start<k##name>, {Report<k##name>}};
+CHECKLIB_JUDGES(CHECKLIB_DEFINE_PROTOCOL)
+#undef CHECKLIB_DEFINE_PROTOCOL
 
 }  // namespace protocols

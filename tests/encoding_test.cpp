@@ -45,7 +45,8 @@ TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
     const char* header;
     std::size_t listed;
   } headers[] = {{"library/internal/messages.h", std::size(checklib::messages::kAll)},
-                 {"checker/messages.h", std::size(cuts::messages::kAll)}};
+                 {"checker/messages.h", std::size(cuts::messages::kAll)},
+                 {"protocols/messages.h", std::size(protocols::messages::kAll)}};
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);
     std::ifstream file(std::string(SOURCE_DIR) + "/" + h.header);

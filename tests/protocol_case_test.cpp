@@ -199,7 +199,7 @@ std::string onlyExecutable;
 std::string casesFolder = PROTOCOL_CASES_DIR;
 
 std::vector<Judge> Judges() {
-  std::vector<Judge> judges = testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
+  std::vector<Judge> judges = testing_support::AllJudges(JUDGE_PROGRAMS);
   if (onlyExecutable.empty()) return judges;
   // Any checker's executables: <checker>-kattis and so on.
   const std::string name = fs::path(onlyExecutable).stem().string();

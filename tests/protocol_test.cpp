@@ -32,7 +32,7 @@ const std::string kSquareAnswer = "0 3 10 3\n0 7 10 7\n";
 const std::string kCrossingCuts = "0 5 10 5\n5 0 5 10\n";
 
 std::vector<Judge> Judges() {
-  return testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
+  return testing_support::AllJudges(JUDGE_PROGRAMS);
 }
 
 const Judge& JudgeNamed(const std::string& name) {

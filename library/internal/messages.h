@@ -174,11 +174,6 @@ CHECKLIB_TEXT(kSameAsAnswer, Say(
     u8" совпадает с файлом ответа ",
     " is the answer file "));
 
-// Result file keys.
-CHECKLIB_TEXT(kResultNumberKey, Cp866(u8".Result Number = "));
-CHECKLIB_TEXT(kResultDescriptionKey, Cp866(u8".Result Description = "));
-CHECKLIB_TEXT(kCheckCommentsKey, Cp866(u8".Check Comments = "));
-
 // Every text above, for the checks that walk them all.
 CHECKLIB_TEXT_LIST_END(kAll);
 

@@ -8,11 +8,8 @@ namespace checklib {
 // Closes whatever a check left open and zeroes the three streams (check_stream.cpp).
 void ResetStreams();
 
-// Forgets the reporter a protocol chose (finish.cpp).
+// Lets the reporter in use put its own state back (its reset), then forgets it (finish.cpp).
 void ResetReporting();
-
-// Closes and zeroes the native reporter's result file writer (native_reporter.cpp).
-void ResetResultTarget();
 
 // The language as nothing chose it, and the choice forgotten (language.cpp); an unknown
 // CHECKLIB_LANG value read by an earlier run forgotten too (run_checker.cpp).

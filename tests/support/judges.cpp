@@ -1,5 +1,9 @@
 #include "tests/support/judges.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
 namespace testing_support {
 namespace {
 
@@ -34,15 +38,31 @@ void EnglishByEnvironment(JudgeRun& run) { run.environment.push_back("CHECKLIB_L
 
 }  // namespace
 
-std::vector<Judge> AllJudges(const std::string& kattis, const std::string& cms, const std::string& ejudge,
-                             const std::string& boca) {
+std::vector<Judge> AllJudges(const std::string& programs) {
   using enum Recorded;
-  return {
-      {"kattis", kattis, Kattis, KattisRecord, WrongAnswer, JudgeError, Unchanged, EnglishByEnvironment},
-      {"cms", cms, Cms, CmsRecord, WrongAnswer, JudgeError, Unchanged, nullptr},
-      {"ejudge", ejudge, Ejudge, EjudgeRecord, PresentationError, JudgeError, EjudgeComment, EnglishByEnvironment},
-      {"boca", boca, Boca, BocaRecord, PresentationError, RuntimeError, BocaEscaped, EnglishByEnvironment},
+  // How each judging system runs a checker and records its run, by the list's suffix.
+  const Judge known[] = {
+      {"kattis", "", Kattis, KattisRecord, WrongAnswer, JudgeError, Unchanged, EnglishByEnvironment},
+      {"cms", "", Cms, CmsRecord, WrongAnswer, JudgeError, Unchanged, nullptr},
+      {"ejudge", "", Ejudge, EjudgeRecord, PresentationError, JudgeError, EjudgeComment, EnglishByEnvironment},
+      {"boca", "", Boca, BocaRecord, PresentationError, RuntimeError, BocaEscaped, EnglishByEnvironment},
   };
+  std::vector<Judge> judges;
+  std::size_t from = 0;
+  while (from < programs.size()) {
+    std::size_t end = programs.find('|', from);
+    if (end == std::string::npos) end = programs.size();
+    const std::string entry = programs.substr(from, end - from);
+    from = end + 1;
+    const std::size_t equals = entry.find('=');
+    if (equals == std::string::npos) throw std::invalid_argument("not <judge>=<program>: " + entry);
+    const std::string name = entry.substr(0, equals);
+    const Judge* judge = std::find_if(std::begin(known), std::end(known), [&](const Judge& j) { return j.name == name; });
+    if (judge == std::end(known)) throw std::invalid_argument("no invocation or model for the judge " + name);
+    judges.push_back(*judge);
+    judges.back().program = entry.substr(equals + 1);
+  }
+  return judges;
 }
 
 }  // namespace testing_support

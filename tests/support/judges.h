@@ -35,9 +35,10 @@ struct Judge {
   void (*chooseEnglish)(JudgeRun& run);
 };
 
-// The four, with the paths of the built executables. A new judge is a row here, with its
-// model.
-std::vector<Judge> AllJudges(const std::string& kattis, const std::string& cms, const std::string& ejudge,
-                             const std::string& boca);
+// Every judge of the build, in the order of CHECKLIB_JUDGES (checklib/protocols.h), from
+// "<suffix>=<executable>|..." (JUDGE_PROGRAMS, written by tests/CMakeLists.txt from the same
+// list). Each one's invocation and model are the judge's own facts, written here by name; a
+// row of the list without them throws, so a new judge cannot go untested.
+std::vector<Judge> AllJudges(const std::string& programs);
 
 }  // namespace testing_support

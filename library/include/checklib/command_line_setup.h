@@ -23,8 +23,14 @@ extern Text programName;
 // count ends the run as a checker failure with the usage text; so does a result file that
 // is the input, output or answer file under any name (a link, another path), before any
 // file is opened, so that nothing of the jury's is overwritten. The streams are opened in
-// order, and a missing output file ends the run as a presentation error.
+// order, and a missing output file ends the run as a presentation error. The native
+// reporter shows the verdict, unless a reporter was chosen before (UseReporter). Defined with
+// the native protocol in the protocols library, which checklib::checklib brings along.
 void InitCheckLibrary();
+
+// The native start's own work, InitCheckLibrary without choosing a reporter: the library
+// takes the command line and opens the streams, the protocol decides who shows the verdict.
+void TakeNativeCommandLine();
 
 // The command line as the judging system gave it, for a protocol's own start: the number of
 // arguments, not counting the program, and each by position (0 is the program's own path;

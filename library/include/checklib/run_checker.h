@@ -26,7 +26,8 @@ struct Protocol {
 };
 
 // Three or four arguments: input, output, answer and the optional result file, shown by
-// the native reporter.
+// the native reporter: {InitCheckLibrary, NativeReporter}, defined with the judges'
+// protocols in the protocols library, which checklib::checklib brings along.
 extern const Protocol NativeProtocol;
 
 [[noreturn]] void RunChecker(int argc, char** argv, VerifyRoutine verify, const Protocol& protocol = NativeProtocol);

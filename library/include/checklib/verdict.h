@@ -2,8 +2,8 @@
 // A verdict as the library decides it, and the reporter that shows it and ends the run.
 // Finish applies the library's verdict policy (finish.h) and hands the Verdict to the
 // reporter in use; a reporter only shows what it is given: it decides nothing, allocates
-// nothing, and ends the process. The native reporter writes the console line, the result
-// file and the exit codes; judge protocols bring their own.
+// nothing, and ends the process. Every reporter lives with its protocol (the native one, and
+// the judges', in the protocols library); the library itself writes nothing.
 #include <cstdint>
 #include <string_view>
 
@@ -26,14 +26,22 @@ struct Reporter {
   // Shows the verdict and ends the run; must not return (if it does, the run ends as a
   // checker failure with exit code 5).
   void (*report)(const Verdict& verdict);
+  // Puts the reporter's own state back as at process start, for a process that runs more
+  // than one check (ResetCheckLibrary); null for none.
+  void (*reset)() = nullptr;
 };
 
-// Chooses the reporter of every later Finish; call it before the check starts. A reporter
-// whose `report` is null restores the native one.
+// Chooses the reporter of every later Finish; call it before the check starts (RunChecker
+// does, with its protocol's). While none is chosen, or one whose `report` is null, Finish
+// shows nothing and ends the run with exit code 5.
 void UseReporter(const Reporter& reporter);
+// Whether one is chosen (a protocol's start leaves a caller's own choice alone).
+[[nodiscard]] bool ReporterChosen();
 
-// The console line in its colours, the result file when one is named (a failure to write it
-// becomes a checker failure on the console), and the exit codes 0, 1, 2, 5 and partial codes.
+// The native protocol's reporter (defined in the protocols library, which checklib::checklib
+// brings along): the console line in its colours, the result file when one is named (a
+// failure to write it becomes a checker failure on the console), and the exit codes 0, 1, 2,
+// 5 and partial codes.
 extern const Reporter NativeReporter;
 
 // The checker failure with this comment: "ОШИБКА", code 5.

@@ -7,20 +7,33 @@
 //     checklib::RunChecker(argc, argv, my::Verify, protocols::KattisProtocol);
 //   }
 //
-// Each one ends every run itself; none allocates, and none writes anywhere but the channels
-// its judge reads.
+// Messages are one line of UTF-8. A checker failure, a failure to write a channel the judge
+// reads the verdict from (CMS's score line, the Kattis feedback folder), and a judge's fault
+// in what it hands over (a closed standard input, no feedback folder) always end as that
+// system's judge error, never as an accepted or rejected answer. A message-only channel that
+// cannot be written changes nothing. Each one ends every run itself; none allocates, and none
+// writes anywhere but the channels its judge reads; no tone sounds.
 #include "checklib/run_checker.h"
+
+// The judging systems, one row each: the name of its Protocol object (protocols::<Name>Protocol,
+// its table protocols::k<Name>) and its executables' suffix (checker-<suffix>). This is the
+// one list of them: checklib_add_checker reads these rows (one executable and one
+// VERIFY_<NAME> keyword each), the project's tests judge every row's executables, and the
+// protocols' table (protocol_table.h) holds what each one does:
+//   Kattis  Kattis problem package format (problemtools, DOMjudge, Kattis)
+//   Cms     CMS comparator
+//   Ejudge  ejudge
+//   Boca    BOCA
+#define CHECKLIB_JUDGES(row) \
+  row(Kattis, kattis)        \
+  row(Cms, cms)              \
+  row(Ejudge, ejudge)        \
+  row(Boca, boca)
 
 namespace protocols {
 
-// Kattis problem package format (problemtools, DOMjudge, Kattis): output on standard input,
-// <feedback folder>judgemessage.txt, exit 42 / 43, judge error 1.
-extern const checklib::Protocol KattisProtocol;
-// CMS comparator: score line 1.0 / 0.0 on standard output, message on standard error, exit 0.
-extern const checklib::Protocol CmsProtocol;
-// ejudge: exit 0 / 5 / 4, check failed 6, message on standard error.
-extern const checklib::Protocol EjudgeProtocol;
-// BOCA: exit 4 / 6 / 5, message as the last line of standard output, judge error 43.
-extern const checklib::Protocol BocaProtocol;
+#define CHECKLIB_DECLARE_PROTOCOL(name, suffix) extern const checklib::Protocol name##Protocol;
+CHECKLIB_JUDGES(CHECKLIB_DECLARE_PROTOCOL)
+#undef CHECKLIB_DECLARE_PROTOCOL
 
 }  // namespace protocols

@@ -1,18 +1,21 @@
-// The native reporter: one console line in PC colours, or the result file of three keyed
-// lines when one is named, and the exit code.
+// The native protocol: the library's own start (InitCheckLibrary: three or four arguments)
+// and its reporter: one console line in PC colours, or the result file of three keyed lines
+// when one is named, and the exit code.
 #include <cstring>
 #include <iterator>
 
 #include "checklib/command_line_setup.h"
+#include "checklib/run_checker.h"
 #include "checklib/verdict.h"
-#include "library/internal/messages.h"
-#include "library/internal/run_state.h"
 #include "platform/console.h"
 #include "platform/file_writer.h"
 #include "platform/tone.h"
+#include "protocols/messages.h"
 
 namespace checklib {
 namespace {
+
+namespace messages = protocols::messages;
 
 enum ConsoleColour : int { LightGreen = 10, LightCyan = 11, LightRed = 12, Yellow = 14 };
 
@@ -56,6 +59,12 @@ void ShowConsoleLine(const Verdict& verdict) {
   platform::WriteConsole(Join(" ", verdict.comment, " ", "\r\n").View());
 }
 
+// A process that runs more than one check closes what a check left open (ResetCheckLibrary).
+void ResetResultTarget() {
+  if (resultFile.open) platform::CloseWriter(resultFile);
+  std::memset(static_cast<void*>(&resultFile), 0, sizeof resultFile);
+}
+
 [[noreturn]] void ReportNatively(const Verdict& verdict) {
   const bool failure = verdict.kind == VerdictKind::CheckerFailure;
   if (!failure && !resultFileName.Empty()) {
@@ -71,13 +80,13 @@ void ShowConsoleLine(const Verdict& verdict) {
 
 }  // namespace
 
-constinit const Reporter NativeReporter{ReportNatively};
+constinit const Reporter NativeReporter{ReportNatively, ResetResultTarget};
 
-Text ResultFileFailure(std::string_view fileName) { return Join(messages::kResultFileFailure, fileName); }
+const Protocol NativeProtocol{InitCheckLibrary, NativeReporter};
 
-void ResetResultTarget() {
-  if (resultFile.open) platform::CloseWriter(resultFile);
-  std::memset(static_cast<void*>(&resultFile), 0, sizeof resultFile);
+void InitCheckLibrary() {
+  if (!ReporterChosen()) UseReporter(NativeReporter);
+  TakeNativeCommandLine();
 }
 
 }  // namespace checklib
