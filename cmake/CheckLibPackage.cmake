@@ -16,7 +16,7 @@ function(checklib_relative_sources result)
   endforeach()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
-checklib_relative_sources(base_sources checker_platform checklib)
+checklib_relative_sources(base_sources checklib_platform checklib)
 checklib_relative_sources(protocol_sources checklib_protocols)
 file(WRITE ${PROJECT_BINARY_DIR}/checklibSources.cmake
   "# Written by the library's build: the sources of its one-file form, dependencies first.\n"
