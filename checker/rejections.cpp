@@ -9,23 +9,23 @@
 namespace cuts {
 
 using checklib::Join;
-using plane::IntToText;
+using geometry::IntToText;
 
 namespace {
 
-const plane::Point& RecordedEnd(int end, int cut) { return decisionRecord.ends[end][cut]; }
+const geometry::Point& RecordedEnd(int end, int cut) { return decisionRecord.ends[end][cut]; }
 
 // Where the failing test found what it found: the one home of `meeting`.
-plane::Point CutMeeting(Failure failure, int cut, int number) {
+geometry::Point CutMeeting(Failure failure, int cut, int number) {
   const DecisionRecord& record = decisionRecord;
-  const plane::Point a = RecordedEnd(1, cut), b = RecordedEnd(2, cut);
+  const geometry::Point a = RecordedEnd(1, cut), b = RecordedEnd(2, cut);
   if (failure == Failure::CrossesEdge) return LinesMeet(a, b, record.vertices[number], record.vertices[number + 1]);
   if (failure == Failure::Outside || failure == Failure::AlongBoundary) return MiddleOf(a, b);
   return {};
 }
 
-plane::Point PairMeeting(Failure failure, int i, int j) {
-  const plane::Point a = RecordedEnd(1, i), b = RecordedEnd(2, i), c = RecordedEnd(1, j), d = RecordedEnd(2, j);
+geometry::Point PairMeeting(Failure failure, int i, int j) {
+  const geometry::Point a = RecordedEnd(1, i), b = RecordedEnd(2, i), c = RecordedEnd(1, j), d = RecordedEnd(2, j);
   if (failure == Failure::Crossing && decisionRecord.rule == CutRule::Strict) return LinesMeet(a, b, c, d);
   if (failure == Failure::Overlapping) return MiddleOfCommonPart(a, b, c, d);
   return {};

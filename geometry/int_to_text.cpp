@@ -1,7 +1,7 @@
 #include "geometry/int_to_text.h"
 
-namespace plane {
+namespace geometry {
 
 checklib::Text IntToText(std::int32_t value) { return checklib::DecimalText(value); }
 
-}  // namespace plane
+}  // namespace geometry

@@ -4,8 +4,8 @@
 
 #include <checklib/text.h>
 
-namespace plane {
+namespace geometry {
 
 checklib::Text IntToText(std::int32_t value);
 
-}  // namespace plane
+}  // namespace geometry

@@ -12,8 +12,8 @@ namespace picture {
 namespace {
 
 // The checker's own cross value, exactly, as a long double to show.
-long double AbsCross(plane::Point c, plane::Point a, plane::Point b) {
-  return checklib::ToLongDouble(checklib::Fabs(plane::CrossAt(c, a, b)));
+long double AbsCross(geometry::Point c, geometry::Point a, geometry::Point b) {
+  return checklib::ToLongDouble(checklib::Fabs(geometry::CrossAt(c, a, b)));
 }
 
 // Of several equally near edge lines the lowest-numbered one is named: the first the reader
@@ -41,7 +41,7 @@ void AddPieces(PictureModel& model) {
   std::vector<CutSegment> segments;
   for (const CutSeen& cut : model.cuts) segments.emplace_back(ToDraw(cut.ends[0].point), ToDraw(cut.ends[1].point));
   std::vector<DrawPoint> polygon;
-  for (const plane::Point& vertex : model.vertices) polygon.push_back(ToDraw(vertex));
+  for (const geometry::Point& vertex : model.vertices) polygon.push_back(ToDraw(vertex));
   PiecesOutcome outcome = SplitIntoPieces(polygon, segments);
   model.piecesShown = outcome.defined;
   model.piecesNote = outcome.Note(model.language);

@@ -12,7 +12,7 @@ namespace picture {
 namespace {
 
 using cuts::Failure;
-using plane::Point;
+using geometry::Point;
 
 constexpr std::string_view kPieceFills[] = {"#cfe8ff", "#ffe2b8", "#d4f4d0", "#f6d0f0",
                                             "#fff3b0", "#d8d4ff", "#c8f0ec", "#ffd6d0"};

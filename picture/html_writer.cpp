@@ -156,8 +156,8 @@ void Report::PairsTable() {
       std::string d1, d2, product;
       if (!(deciding && d.kind == Failure::Coinciding)) {
         // The checker's own values, its product included.
-        const checklib::Extended v1 = plane::CrossAt(ci[0].point, ci[1].point, cj[0].point);
-        const checklib::Extended v2 = plane::CrossAt(ci[0].point, ci[1].point, cj[1].point);
+        const checklib::Extended v1 = geometry::CrossAt(ci[0].point, ci[1].point, cj[0].point);
+        const checklib::Extended v2 = geometry::CrossAt(ci[0].point, ci[1].point, cj[1].point);
         d1 = ShortReal(ToLongDouble(v1)), d2 = ShortReal(ToLongDouble(v2)), product = ShortReal(ToLongDouble(v1 * v2));
       }
       const Words outcome = !deciding                         ? Words(words::kPassed)

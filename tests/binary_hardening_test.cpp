@@ -20,12 +20,12 @@ struct Executable {
   std::vector<const char*> libraries;  // namespaces of the project's code linked into it
 };
 
-const Executable kCutChecker{"CutChecker", CHECKER_BINARY, {"checklib::", "platform::", "plane::"}};
+const Executable kCutChecker{"CutChecker", CHECKER_BINARY, {"checklib::", "platform::", "geometry::"}};
 const Executable kCompareReals{"CompareReals", COMPARE_REALS_BINARY, {"checklib::", "platform::", "compare_reals::"}};
-const Executable kKattisChecker{"KattisChecker", CHECKER_KATTIS, {"checklib::", "platform::", "plane::", "protocols::"}};
-const Executable kCmsChecker{"CmsChecker", CHECKER_CMS, {"checklib::", "platform::", "plane::", "protocols::"}};
-const Executable kEjudgeChecker{"EjudgeChecker", CHECKER_EJUDGE, {"checklib::", "platform::", "plane::", "protocols::"}};
-const Executable kBocaChecker{"BocaChecker", CHECKER_BOCA, {"checklib::", "platform::", "plane::", "protocols::"}};
+const Executable kKattisChecker{"KattisChecker", CHECKER_KATTIS, {"checklib::", "platform::", "geometry::", "protocols::"}};
+const Executable kCmsChecker{"CmsChecker", CHECKER_CMS, {"checklib::", "platform::", "geometry::", "protocols::"}};
+const Executable kEjudgeChecker{"EjudgeChecker", CHECKER_EJUDGE, {"checklib::", "platform::", "geometry::", "protocols::"}};
+const Executable kBocaChecker{"BocaChecker", CHECKER_BOCA, {"checklib::", "platform::", "geometry::", "protocols::"}};
 
 // Every line a binutils tool prints about a file; fails the test when the tool fails.
 std::vector<std::string> ToolLines(const std::string& tool, const Executable& executable) {

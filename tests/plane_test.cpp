@@ -4,7 +4,7 @@
 #include "geometry/plane.h"
 #include "tests/support/extended_values.h"
 
-namespace plane {
+namespace geometry {
 namespace {
 
 using testing_support::Decimal;
@@ -105,4 +105,4 @@ TEST(IntToText, DecimalWithoutPadding) {
 }
 
 }  // namespace
-}  // namespace plane
+}  // namespace geometry
