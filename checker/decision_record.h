@@ -10,7 +10,7 @@
 
 #include "geometry/point.h"
 
-namespace cuts {
+namespace checker {
 
 inline constexpr int kMaxVertices = 50;
 inline constexpr int kMaxCuts = 50;
@@ -74,4 +74,4 @@ extern DecisionRecord decisionRecord;
 // Back to the start of a run, for harnesses that run several checks in one process.
 void ResetDecisionRecord();
 
-}  // namespace cuts
+}  // namespace checker

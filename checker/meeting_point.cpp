@@ -2,7 +2,7 @@
 
 #include "geometry/plane.h"
 
-namespace cuts {
+namespace checker {
 namespace {
 
 using checklib::Extended;
@@ -39,4 +39,4 @@ Point MiddleOfCommonPart(Point a, Point b, Point c, Point d) {
   return PointAlong(a, b, MiddleOf({from, zero}, {to, zero}).x);
 }
 
-}  // namespace cuts
+}  // namespace checker

@@ -3,7 +3,7 @@
 // decision record's `meeting`: shown by tools, never judged by. Allocates nothing.
 #include "geometry/point.h"
 
-namespace cuts {
+namespace checker {
 
 // The point of the line a → b where the line c → d meets it; a when the lines are parallel.
 geometry::Point LinesMeet(geometry::Point a, geometry::Point b, geometry::Point c, geometry::Point d);
@@ -14,4 +14,4 @@ geometry::Point MiddleOf(geometry::Point a, geometry::Point b);
 // The middle of the part of segment a, b that segment c, d (on the same line) covers.
 geometry::Point MiddleOfCommonPart(geometry::Point a, geometry::Point b, geometry::Point c, geometry::Point d);
 
-}  // namespace cuts
+}  // namespace checker

@@ -6,7 +6,7 @@
 #include "checker/messages.h"
 #include "geometry/int_to_text.h"
 
-namespace cuts {
+namespace checker {
 
 using checklib::Join;
 using geometry::IntToText;
@@ -71,4 +71,4 @@ void RejectEndOnCut(int end, int cut, int other) {
                                                       messages::kLiesOnCut, IntToText(other)));
 }
 
-}  // namespace cuts
+}  // namespace checker

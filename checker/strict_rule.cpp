@@ -8,7 +8,7 @@
 #include "checker/rejections.h"
 #include "geometry/plane.h"
 
-namespace cuts {
+namespace checker {
 namespace {
 
 using geometry::Point;
@@ -103,4 +103,4 @@ void TestStrictPair(int i, int j) {
   if (touches[3]) RejectEndOnCut(2, i, j);
 }
 
-}  // namespace cuts
+}  // namespace checker

@@ -9,7 +9,7 @@
 #include "geometry/int_to_text.h"
 #include "geometry/plane.h"
 
-namespace cuts {
+namespace checker {
 
 namespace {
 
@@ -128,4 +128,4 @@ void VerifyAnswerByFlag() { VerifyUnderRule(RuleFromFlags(kKattisFirstFlag)); }
 
 void VerifyStrictAnswer() { VerifyUnderRule(CutRule::Strict); }
 
-}  // namespace cuts
+}  // namespace checker

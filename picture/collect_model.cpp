@@ -18,7 +18,7 @@ long double AbsCross(geometry::Point c, geometry::Point a, geometry::Point b) {
 
 // Of several equally near edge lines the lowest-numbered one is named: the first the reader
 // meets walking the polygon from vertex 1.
-CutEndSeen SeeEnd(const cuts::DecisionRecord& record, int end, int cut) {
+CutEndSeen SeeEnd(const checker::DecisionRecord& record, int end, int cut) {
   CutEndSeen seen;
   seen.point = record.ends[end][cut];
   seen.edge = record.endEdge[end][cut];
@@ -54,13 +54,13 @@ void AddPieces(PictureModel& model) {
 
 PictureModel CollectModel(const CheckSeen& seen) {
   const CapturedVerdict& verdict = seen.verdict;
-  const cuts::DecisionRecord& record = seen.record;
+  const checker::DecisionRecord& record = seen.record;
   PictureModel model;
   model.verdict = verdict.kind;
   model.description = verdict.description;
   model.comment = verdict.comment;
   model.language = seen.language;
-  model.strict = record.rule == cuts::CutRule::Strict;
+  model.strict = record.rule == checker::CutRule::Strict;
   model.testRead = record.testRead;
   if (!model.testRead) return model;
 
@@ -89,7 +89,7 @@ PictureModel CollectModel(const CheckSeen& seen) {
     decision.edge = record.edge;
     decision.vertex = record.vertex;
     decision.meeting = ToDraw(record.meeting);
-    if (decision.kind == cuts::Failure::Crossing && !model.strict) {
+    if (decision.kind == checker::Failure::Crossing && !model.strict) {
       decision.d1 = checklib::ToLongDouble(record.d1);
       decision.d2 = checklib::ToLongDouble(record.d2);
     }

@@ -31,7 +31,7 @@ struct CutSeen {
 // The test that decided a wrong answer, as the verification recorded it (Nothing for every
 // other ending), with the values it used.
 struct Decision {
-  cuts::Failure kind = cuts::Failure::Nothing;
+  checker::Failure kind = checker::Failure::Nothing;
   int end = 0;
   int cut = 0;
   int first = 0;

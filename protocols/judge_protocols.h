@@ -3,7 +3,7 @@
 // system's command line and ending the way that system reads a verdict.
 //
 //   int main(int argc, char** argv) {
-//     checklib::RunChecker(argc, argv, cuts::VerifyAnswer, protocols::KattisProtocol);
+//     checklib::RunChecker(argc, argv, checker::VerifyAnswer, protocols::KattisProtocol);
 //   }
 //
 // Messages are one line of UTF-8 (judge_text.h). A checker failure, a failure to write a

@@ -31,7 +31,7 @@ TEST(MessageBytes, LibraryMessagesAreCodePage866) {
 }
 
 TEST(MessageBytes, CheckerMessagesAreCodePage866) {
-  for (const auto& message : cuts::messages::kAll) ExpectMatchesIconv(message);
+  for (const auto& message : checker::messages::kAll) ExpectMatchesIconv(message);
 }
 
 TEST(MessageBytes, ProtocolMessagesAreCodePage866) {
@@ -45,7 +45,7 @@ TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
     const char* header;
     std::size_t listed;
   } headers[] = {{"library/internal/messages.h", std::size(checklib::messages::kAll)},
-                 {"checker/messages.h", std::size(cuts::messages::kAll)}};
+                 {"checker/messages.h", std::size(checker::messages::kAll)}};
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);
     std::ifstream file(std::string(SOURCE_DIR) + "/" + h.header);
