@@ -13,7 +13,7 @@
 // and expected.en/<judge>/ likewise for the same run in English (CHECKLIB_LANG=en).
 // The temporary folder of the run reads as {root} in the expected bytes.
 // Every run also keeps the rules the judging systems themselves impose (JudgeRules).
-// CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual runs, for review in git diff.
+// CHECKLIB_UPDATE_CASES=1 rewrites expected/ from the actual runs, for review in git diff.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,8 +153,7 @@ class ProtocolCase : public ::testing::TestWithParam<std::string> {};
 TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
   const fs::path caseDir = fs::path(casesFolder) / GetParam();
   ASSERT_FALSE(Judges().empty()) << "no judge runs " << onlyExecutable;
-  const char* update = std::getenv("CHECKER_UPDATE_CASES");
-  const bool updating = update != nullptr && *update == '1';
+  const bool updating = testing_support::UpdatingCases();
   for (const LanguageRun& language : kLanguageRuns) {
     if (!updating && !fs::exists(caseDir / language.expected)) continue;
     SCOPED_TRACE(language.expected);
@@ -181,7 +180,7 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
       EXPECT_EQ(observed.feedback, expectedFeedback);
     }
   }
-  if (update != nullptr && *update == '1') GTEST_SKIP() << "expected files rewritten";
+  if (updating) GTEST_SKIP() << "expected files rewritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, ProtocolCase, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
