@@ -4,12 +4,11 @@
 
 #include "checker/meeting_point.h"
 #include "checker/messages.h"
-#include "geometry/int_to_text.h"
 
 namespace checker {
 
 using checklib::Join;
-using geometry::IntToText;
+using checklib::DecimalText;
 
 namespace {
 
@@ -37,7 +36,7 @@ void RejectEnd(int end, int cut, std::string_view why) {
   decisionRecord.failure = Failure::EndOffPolygon;
   decisionRecord.end = end;
   decisionRecord.cut = cut;
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kPoint, IntToText(end), messages::kOfCut, IntToText(cut), why));
+  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kPoint, DecimalText(end), messages::kOfCut, DecimalText(cut), why));
 }
 
 void RejectCut(Failure failure, int cut, std::string_view why, int number) {
@@ -47,8 +46,8 @@ void RejectCut(Failure failure, int cut, std::string_view why, int number) {
   if (failure == Failure::TouchesVertex) record.vertex = number;
   else record.edge = number;
   record.meeting = CutMeeting(failure, cut, number);
-  const checklib::Text named = number != 0 ? IntToText(number) : checklib::Text();
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kCut, IntToText(cut), why, named));
+  const checklib::Text named = number != 0 ? DecimalText(number) : checklib::Text();
+  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kCut, DecimalText(cut), why, named));
 }
 
 void RejectPair(Failure failure, int i, int j, std::string_view why) {
@@ -56,7 +55,7 @@ void RejectPair(Failure failure, int i, int j, std::string_view why) {
   decisionRecord.first = i;
   decisionRecord.second = j;
   decisionRecord.meeting = PairMeeting(failure, i, j);
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kCuts, IntToText(i), messages::kAnd, IntToText(j), why));
+  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kCuts, DecimalText(i), messages::kAnd, DecimalText(j), why));
 }
 
 void RejectEndOnCut(int end, int cut, int other) {
@@ -67,8 +66,8 @@ void RejectEndOnCut(int end, int cut, int other) {
   record.first = cut < other ? cut : other;
   record.second = cut < other ? other : cut;
   record.meeting = RecordedEnd(end, cut);
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kPoint, IntToText(end), messages::kOfCut, IntToText(cut),
-                                                      messages::kLiesOnCut, IntToText(other)));
+  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kPoint, DecimalText(end), messages::kOfCut, DecimalText(cut),
+                                                      messages::kLiesOnCut, DecimalText(other)));
 }
 
 }  // namespace checker

@@ -6,7 +6,6 @@
 #include "checker/rejections.h"
 #include "checker/rule_choice.h"
 #include "checker/strict_rule.h"
-#include "geometry/int_to_text.h"
 #include "geometry/plane.h"
 
 namespace checker {
@@ -14,7 +13,7 @@ namespace checker {
 namespace {
 
 using checklib::Join;
-using geometry::IntToText;
+using checklib::DecimalText;
 
 DecisionRecord& record = decisionRecord;
 
@@ -24,7 +23,7 @@ bool PieceCountFits(std::int16_t k) { return k != 0 && k != -32768 && k <= kMaxC
 bool VertexCountFits(std::int16_t n) { return n >= 0 && n <= kMaxVertices; }
 
 void RejectTest(std::string_view what, std::int16_t value, std::string_view range) {
-  checklib::StreamError(checklib::inputFile, checklib::VerdictCheckerError, Join(what, IntToText(value), range));
+  checklib::StreamError(checklib::inputFile, checklib::VerdictCheckerError, Join(what, DecimalText(value), range));
 }
 
 void ReadTest() {
