@@ -9,6 +9,7 @@
 #include <string>
 
 #include "checker/messages.h"
+#include "examples/compare-reals/messages.h"
 #include "harness/cp866_reference.h"
 #include "library/internal/messages.h"
 #include "platform/console_encoding.h"
@@ -45,7 +46,8 @@ TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
     const char* header;
     std::size_t listed;
   } headers[] = {{"library/internal/messages.h", std::size(checklib::messages::kAll)},
-                 {"checker/messages.h", std::size(checker::messages::kAll)}};
+                 {"checker/messages.h", std::size(checker::messages::kAll)},
+                 {"examples/compare-reals/messages.h", std::size(compare_reals::messages::kAll)}};
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);
     std::ifstream file(std::string(SOURCE_DIR) + "/" + h.header);
