@@ -3,7 +3,8 @@
 #   bench/run.sh            (ROUNDS=N for more rounds; default 7)
 # The console line's cost by locale alone: bench/console_cost.sh (valgrind only).
 # Needs hyperfine, valgrind and /usr/bin/time (Debian packages hyperfine, valgrind, time)
-# and Google Benchmark (libbenchmark-dev). Data goes to a temporary folder.
+# and Google Benchmark (libbenchmark-dev); strace adds a column where it is installed. Data
+# goes to a temporary folder. The start-up of every executable alone: bench/startup.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${ROUNDS:-7}"
@@ -11,29 +12,18 @@ rounds="${ROUNDS:-7}"
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 checker="$PWD/build/bench/checker/checker"
+kattis="$PWD/build/bench/checker/checker-kattis"
+compare_reals="$PWD/build/bench/examples/compare-reals/compare-reals"
 floor="$PWD/build/bench/bench/startup_floor"
+strtold_floor="$PWD/build/bench/bench/strtold_floor"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 bench/generate.sh "$data"
+mkdir -p "$data/feedback"
 small="$data/small"
 test_args="$small/input.txt $small/correct.txt $small/answer.txt"
 
-# Median of one command's hyperfine runs, in seconds.
-median() { awk -F, -v row="$2" 'NR == row + 1 { print $4 }' "$1"; }
-
-# Runs the baseline and the checker alternately, one hyperfine round each, and prints the
-# median over the rounds of checker median / baseline median.
-compare() {
-  local label="$1" runs="$2" baseline="$3" candidate="$4" ratios=()
-  for _ in $(seq "$rounds"); do
-    hyperfine -N -w 3 -r "$runs" --export-csv "$data/round.csv" "$baseline" "$candidate" >/dev/null 2>&1
-    ratios+=("$(awk -v a="$(median "$data/round.csv" 1)" -v b="$(median "$data/round.csv" 2)" 'BEGIN { printf "%.3f", b / a }')")
-  done
-  local sorted middle
-  sorted=$(printf '%s\n' "${ratios[@]}" | sort -n)
-  middle=$(printf '%s\n' "$sorted" | sed -n "$(((rounds + 1) / 2))p")
-  printf '%-44s %s x   (rounds: %s)\n' "$label" "$middle" "$(echo $sorted | tr '\n' ' ')"
-}
+source bench/compare.sh
 
 instructions() {
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | awk '/Collected/ { print $4 }'
@@ -41,12 +31,24 @@ instructions() {
 
 peak_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 
-cat "$data/large.txt" >/dev/null  # into the page cache
+cat "$data/large.txt" "$data/reals.txt" >/dev/null  # into the page cache
 
 echo "== wall time, median ratio checker / baseline"
 compare "trailing 1 GiB of blanks vs cat" 5 "cat $data/large.txt" "$checker $small/input.txt $data/large.txt $small/answer.txt"
+# Through a pipe: cat | cat is what the default 64 KiB pipe allows; the checker enlarges it.
+compare "1 GiB through a pipe vs cat | cat (both via sh)" 5 "cat $data/large.txt | cat > /dev/null" \
+  "cat $data/large.txt | $checker $small/input.txt /dev/stdin $small/answer.txt $data/result.txt" --shell=sh
+compare "1 GiB on Kattis standard input vs cat | cat" 5 "cat $data/large.txt | cat > /dev/null" \
+  "cat $data/large.txt | $kattis $small/input.txt $small/answer.txt $data/feedback/" --shell=sh
 compare "start-up with a result file vs floor" 200 "$floor $test_args $data/floor.txt" "$checker $test_args $data/result.txt"
 compare "start-up with the console line vs floor" 200 "$floor $test_args $data/floor.txt" "$checker $test_args"
+# A setter's checker on 10^7 reals (the file as output and as answer) against a C loop that
+# converts the same two files with strtold, having read them whole first.
+compare "compare-reals, 10^7 reals vs strtold loop" 3 "$strtold_floor $data/reals-input.txt $data/reals.txt $data/reals.txt" \
+  "$compare_reals $data/reals-input.txt $data/reals.txt $data/reals.txt $data/result.txt"
+compare "compare-reals-kattis, 10^7 reals vs strtold loop" 3 \
+  "$strtold_floor $data/reals-input.txt $data/reals.txt $data/reals.txt < $data/reals.txt" \
+  "$compare_reals-kattis $data/reals-input.txt $data/reals.txt $data/feedback/ < $data/reals.txt" --shell=sh
 
 echo "== instructions (callgrind)"
 base=$(instructions "$floor" $test_args "$data/floor.txt")
@@ -67,6 +69,11 @@ echo "== peak resident memory (KiB)"
 printf '%-44s %s\n' "floor, small test" "$(peak_kib "$floor" $test_args "$data/floor.txt")"
 printf '%-44s %s\n' "checker, small test" "$(peak_kib "$checker" $test_args "$data/result.txt")"
 printf '%-44s %s\n' "checker, 1 GiB output" "$(peak_kib "$checker" "$small/input.txt" "$data/large.txt" "$small/answer.txt" "$data/result.txt")"
+printf '%-44s %s\n' "checker, 1 GiB output through a pipe" "$(peak_kib "$checker" "$small/input.txt" /dev/stdin "$small/answer.txt" "$data/result.txt" < <(cat "$data/large.txt"))"
+printf '%-44s %s\n' "compare-reals, 10^7 reals" "$(peak_kib "$compare_reals" "$data/reals-input.txt" "$data/reals.txt" "$data/reals.txt" "$data/result.txt")"
+
+echo "== start-up of every executable"
+bench/startup.sh "$PWD/build/bench" "$data"
 
 echo "== micro benchmarks"
 build/bench/bench/micro_bench --benchmark_min_time=0.2 2>/dev/null | grep -E '^(BlankSkip|Parse)'

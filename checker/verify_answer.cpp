@@ -127,4 +127,6 @@ void VerifyAnswerByFlag() { VerifyUnderRule(RuleFromFlags(kKattisFirstFlag)); }
 
 void VerifyStrictAnswer() { VerifyUnderRule(CutRule::Strict); }
 
+void VerifyClassicAnswer() { VerifyUnderRule(CutRule::Classic); }
+
 }  // namespace checker

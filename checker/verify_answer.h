@@ -17,6 +17,9 @@ namespace checker {
 // The strict rule, whatever the environment says: for judges that can pass no choice.
 [[noreturn]] void VerifyStrictAnswer();
 
+// The classic rule, whatever the environment says: likewise.
+[[noreturn]] void VerifyClassicAnswer();
+
 // Under the given rule; the entry points above come here once the rule is chosen.
 [[noreturn]] void VerifyUnderRule(CutRule rule);
 

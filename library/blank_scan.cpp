@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "checklib/check_stream.h"
+#include "platform/processor_features.h"
 
 namespace checklib {
 namespace {
@@ -21,6 +22,11 @@ namespace {
 
 std::size_t FinishScalar(const unsigned char* bytes, std::size_t done, std::size_t count) {
   while (done < count && BlankChars.Contains(bytes[done])) ++done;
+  return done;
+}
+
+std::size_t FinishTokenScalar(const unsigned char* bytes, std::size_t done, std::size_t count) {
+  while (done < count && bytes[done] != EndMarker && !BlankChars.Contains(bytes[done])) ++done;
   return done;
 }
 
@@ -41,6 +47,25 @@ std::size_t CountLeadingBlanksSse2(const unsigned char* bytes, std::size_t count
     if (mask != 0xFFFF) return done + static_cast<std::size_t>(__builtin_ctz(~mask));
   }
   return FinishScalar(bytes, done, count);
+}
+
+std::size_t CountTokenBytesSse2(const unsigned char* bytes, std::size_t count) {
+  const __m128i tab = _mm_set1_epi8(9);
+  const __m128i lineFeed = _mm_set1_epi8(10);
+  const __m128i carriageReturn = _mm_set1_epi8(13);
+  const __m128i space = _mm_set1_epi8(32);
+  const __m128i end = _mm_set1_epi8(static_cast<char>(EndMarker));
+  std::size_t done = 0;
+  for (; done + 16 <= count; done += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + done));
+    const __m128i stop = _mm_or_si128(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmpeq_epi8(chunk, lineFeed)),
+                     _mm_or_si128(_mm_cmpeq_epi8(chunk, carriageReturn), _mm_cmpeq_epi8(chunk, space))),
+        _mm_cmpeq_epi8(chunk, end));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stop));
+    if (mask != 0) return done + static_cast<std::size_t>(__builtin_ctz(mask));
+  }
+  return FinishTokenScalar(bytes, done, count);
 }
 
 __attribute__((target("avx2"))) inline __m256i BlankMask(__m256i chunk) {
@@ -66,25 +91,52 @@ __attribute__((target("avx2"))) std::size_t CountLeadingBlanksAvx2(const unsigne
   return FinishScalar(bytes, done, count);
 }
 
+__attribute__((target("avx2"))) std::size_t CountTokenBytesAvx2(const unsigned char* bytes, std::size_t count) {
+  const __m256i end = _mm256_set1_epi8(static_cast<char>(EndMarker));
+  std::size_t done = 0;
+  for (; done + 32 <= count; done += 32) {
+    const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + done));
+    const __m256i stop = _mm256_or_si256(BlankMask(chunk), _mm256_cmpeq_epi8(chunk, end));
+    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(stop));
+    if (mask != 0) return done + static_cast<std::size_t>(__builtin_ctz(mask));
+  }
+  return FinishTokenScalar(bytes, done, count);
+}
+
 #undef CHECKLIB_BLANK_TABLE
 
-using BlankCounter = std::size_t (*)(const unsigned char*, std::size_t);
+using Counter = std::size_t (*)(const unsigned char*, std::size_t);
 
-BlankCounter ChooseBlankCounter() {
-  return __builtin_cpu_supports("avx2") ? CountLeadingBlanksAvx2 : CountLeadingBlanksSse2;
+struct Counters {
+  Counter blanks;
+  Counter tokenBytes;
+};
+
+// One thread: a plain lazily set record needs no guarded initialisation.
+const Counters& ChosenCounters() {
+  static Counters counters{};
+  if (counters.blanks == nullptr)
+    counters = platform::ProcessorHasAvx2() ? Counters{CountLeadingBlanksAvx2, CountTokenBytesAvx2}
+                                            : Counters{CountLeadingBlanksSse2, CountTokenBytesSse2};
+  return counters;
 }
 
 }  // namespace
 
 std::size_t CountLeadingBlanks(const unsigned char* bytes, std::size_t count) {
-  // One thread: a plain lazily set pointer needs no guarded initialisation.
-  static BlankCounter counter = nullptr;
-  if (counter == nullptr) counter = ChooseBlankCounter();
-  return counter(bytes, count);
+  return ChosenCounters().blanks(bytes, count);
+}
+
+std::size_t CountLeadingTokenBytes(const unsigned char* bytes, std::size_t count) {
+  return ChosenCounters().tokenBytes(bytes, count);
 }
 
 std::size_t CountLeadingBlanksBaseline(const unsigned char* bytes, std::size_t count) {
   return CountLeadingBlanksSse2(bytes, count);
+}
+
+std::size_t CountLeadingTokenBytesBaseline(const unsigned char* bytes, std::size_t count) {
+  return CountTokenBytesSse2(bytes, count);
 }
 
 #else
@@ -113,7 +165,22 @@ std::size_t CountLeadingBlanksBaseline(const unsigned char* bytes, std::size_t c
   return CountLeadingBlanks(bytes, count);
 }
 
+std::size_t CountLeadingTokenBytes(const unsigned char* bytes, std::size_t count) {
+  return FinishTokenScalar(bytes, 0, count);
+}
+
+std::size_t CountLeadingTokenBytesBaseline(const unsigned char* bytes, std::size_t count) {
+  return FinishTokenScalar(bytes, 0, count);
+}
+
 #endif
+
+std::size_t CountLeadingOthers(const unsigned char* bytes, std::size_t count, const CharSet& set) {
+  if (set == BlankChars) return CountLeadingTokenBytes(bytes, count);
+  std::size_t done = 0;
+  while (done < count && bytes[done] != EndMarker && !set.Contains(bytes[done])) ++done;
+  return done;
+}
 
 std::size_t CountLeadingMembers(const unsigned char* bytes, std::size_t count, const CharSet& set) {
   if (set == BlankChars) return CountLeadingBlanks(bytes, count);

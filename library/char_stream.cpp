@@ -12,8 +12,11 @@ unsigned char CurrentChar(CheckStream& stream) {
   return stream.current;
 }
 
-unsigned char NextChar(CheckStream& stream) {
-  const unsigned char taken = CurrentChar(stream);
+namespace {
+
+// Takes the file's next byte into `current` (or puts the stream at its end); `current` was
+// not at the end.
+void Advance(CheckStream& stream) {
   switch (platform::PeekNext(TextFileOf(stream))) {
     case platform::NextByte::Available:
       // A byte 26 ends the text: the stream is at its end there, whatever follows it.
@@ -29,6 +32,13 @@ unsigned char NextChar(CheckStream& stream) {
                   stream.role == RoleOutput ? Join(messages::kReadFailure, " (", stream.fileName, ")")
                                             : Text(messages::kReadFailure));
   }
+}
+
+}  // namespace
+
+unsigned char NextChar(CheckStream& stream) {
+  const unsigned char taken = CurrentChar(stream);
+  Advance(stream);
   return taken;
 }
 
@@ -48,7 +58,17 @@ Text ReadToken(CheckStream& stream, const CharSet& skipSet, const CharSet& stopS
   Text token;
   while (!AtEnd(stream) && !stopSet.Contains(stream.current)) {
     if (token.Size() == Text::kCapacity) StreamError(stream, VerdictPresentationError, messages::kTokenTooLong);
-    token.Append(static_cast<char>(NextChar(stream)));
+    // `current` and the buffered bytes behind it that would each become `current` and be
+    // taken in turn are taken in one step, up to the text's room; Advance then brings the
+    // byte after them, reading the next block where they reached the buffer's end.
+    platform::FileReader& file = TextFileOf(stream);
+    token.Append(static_cast<char>(stream.current));
+    const std::size_t room = Text::kCapacity - token.Size();
+    const std::size_t buffered = BufferedCount(file) < room ? BufferedCount(file) : room;
+    const std::size_t run = CountLeadingOthers(BufferedBytes(file), buffered, stopSet);
+    token.Append(std::string_view(reinterpret_cast<const char*>(BufferedBytes(file)), run));
+    ConsumeBuffered(file, run);
+    Advance(stream);
   }
   return token;
 }

@@ -55,8 +55,9 @@ void TakeFirstChar(CheckStream& stream) {
 }  // namespace
 
 void OpenStream(CheckStream& stream, const char* name, StreamRole role) {
+  // One open: a second one for the length would show nothing but a file that vanished in
+  // between, at the price of four system calls a file on every run.
   if (!TakeOpenResult(stream, platform::OpenReader(TextFileOf(stream), name), name, role)) return;
-  FileSizeOf(name);  // only its failure shows
   TakeFirstChar(stream);
 }
 

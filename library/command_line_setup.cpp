@@ -1,5 +1,7 @@
 #include "checklib/command_line_setup.h"
 
+#include <iterator>
+
 #include "checklib/check_stream.h"
 #include "checklib/finish.h"
 #include "library/internal/messages.h"
@@ -37,11 +39,11 @@ constexpr struct {
 // included, would write the result file over the jury's.
 void RefuseResultFileOverJuryFile() {
   if (*resultFilePath == '\0') return;
-  for (const auto& jury : kJuryFiles) {
-    const char* name = platform::Argument(jury.position);
-    if (platform::SameRegularFile(resultFilePath, name))
-      Finish(VerdictCheckerError, Join(messages::kResultFileIs, resultFileName, jury.sameAs, ShownName(name)));
-  }
+  const char* names[std::size(kJuryFiles)];
+  for (std::size_t at = 0; at < std::size(kJuryFiles); ++at) names[at] = platform::Argument(kJuryFiles[at].position);
+  const int same = platform::FirstSameRegularFile(resultFilePath, names, static_cast<int>(std::size(names)));
+  if (same >= 0)
+    Finish(VerdictCheckerError, Join(messages::kResultFileIs, resultFileName, kJuryFiles[same].sameAs, ShownName(names[same])));
 }
 
 }  // namespace

@@ -11,4 +11,8 @@ namespace platform {
 // nothing that writing could replace (/dev/null named twice is no clash).
 [[nodiscard]] bool SameRegularFile(const char* first, const char* second);
 
+// The position of the first of `names` that leads to the same regular file as `file`, by the
+// same rule, or -1 when none does. `file` is looked up once, however many names there are.
+[[nodiscard]] int FirstSameRegularFile(const char* file, const char* const* names, int count);
+
 }  // namespace platform

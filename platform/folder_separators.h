@@ -7,10 +7,15 @@
 
 namespace platform {
 
+// kJoiningSeparator is the one the file writing puts between a folder's name and a file's
+// where it ends in none (Windows' own backslash there, '/' on a POSIX system); whoever shows
+// or builds a joined name uses it too, so that the name shown is the file opened.
 #if defined(_WIN32)
 inline constexpr std::string_view kFolderSeparators = "\\/";
+inline constexpr std::string_view kJoiningSeparator = "\\";
 #else
 inline constexpr std::string_view kFolderSeparators = "/";
+inline constexpr std::string_view kJoiningSeparator = "/";
 #endif
 
 }  // namespace platform

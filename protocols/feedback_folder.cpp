@@ -19,7 +19,7 @@ bool FeedbackFolderNamed() { return feedbackFolder != nullptr && NamesFolder(fee
 
 std::string_view SeparatorAfterFolder(std::string_view folder) {
   const bool separated = !folder.empty() && platform::kFolderSeparators.find(folder.back()) != std::string_view::npos;
-  return separated ? "" : "/";
+  return separated ? "" : platform::kJoiningSeparator;
 }
 
 bool WriteFeedbackFile(const char* fileName, std::string_view line, checklib::Text& failure) {

@@ -25,7 +25,8 @@ void RecordFeedbackFolder(const char* folder);
 [[nodiscard]] constexpr bool NamesFolder(std::string_view folder) { return !folder.empty(); }
 
 // What stands between the folder's name and a file's: nothing where the name ends in a
-// separator of this system, else '/'.
+// separator of this system, else the separator the platform joins with ('\\' on Windows,
+// '/' elsewhere), so that a name shown is the file the platform opened.
 [[nodiscard]] std::string_view SeparatorAfterFolder(std::string_view folder);
 
 }  // namespace protocols

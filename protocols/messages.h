@@ -10,7 +10,8 @@ namespace protocols::messages {
 inline constexpr auto kKattisUsage =
     checklib::Cp866(u8" <input file> <answer file> <feedback folder>/ [<arguments>] < <output file>");
 inline constexpr auto kCmsUsage = checklib::Cp866(u8" <input file> <answer file> <output file>");
-inline constexpr auto kEjudgeUsage = checklib::Cp866(u8" <input file> <output file> [<answer file>]");
+inline constexpr auto kEjudgeUsage =
+    checklib::Cp866(u8" <input file> <output file> [<answer file> [<info file>] [<archive folder> <working folder>]]");
 inline constexpr auto kBocaUsage = checklib::Cp866(u8" <output file> <answer file> <input file>");
 
 // The name of standard input where a message names the output file.
@@ -31,12 +32,17 @@ inline constexpr auto kKnownLanguages = checklib::Say(
     u8" (ожидалось lang=en или lang=ru)",
     " (expected lang=en or lang=ru)");
 
+// BOCA's last line behind a checker failure's own: the line BOCA would show as the answer.
+inline constexpr auto kNotTheTeamsFault = checklib::Say(
+    u8"Сбой проверяющей программы, а не ошибка команды: обратитесь к жюри",
+    "Checker failure, not a fault of the team: contact the judges");
+
 inline constexpr checklib::MessageEntry kAll[] = {
     Entry(kKattisUsage),           Entry(kCmsUsage),
     Entry(kEjudgeUsage),           Entry(kBocaUsage),
     Entry(kStandardInputName),     Entry(kStandardOutputFailure),
     Entry(kNoFeedbackFolder),      Entry(kUnknownLanguageFlag),
-    Entry(kKnownLanguages),
+    Entry(kKnownLanguages),        Entry(kNotTheTeamsFault),
 };
 
 }  // namespace protocols::messages

@@ -11,13 +11,18 @@ using checklib::Text;
 using checklib::Verdict;
 using checklib::VerdictKind;
 
-// The description, and the comment behind a blank when there is one.
-JudgeLine MessageLine(const Verdict& verdict, std::size_t mostCharacters) {
+// The description, and the comment behind a blank when there is one; the comment alone
+// where the judge names the verdict itself.
+JudgeLine MessageLine(const Verdict& verdict, const LineLimit& limit, bool commentAlone = false) {
   JudgeLine line{};
-  AppendJudgeText(line, verdict.description.View(), mostCharacters);
+  if (commentAlone && !verdict.comment.Empty()) {
+    AppendJudgeText(line, verdict.comment.View(), limit);
+    return line;
+  }
+  AppendJudgeText(line, verdict.description.View(), limit);
   if (!verdict.comment.Empty()) {
-    AppendJudgeText(line, " ", mostCharacters);
-    AppendJudgeText(line, verdict.comment.View(), mostCharacters);
+    AppendJudgeText(line, " ", limit);
+    AppendJudgeText(line, verdict.comment.View(), limit);
   }
   return line;
 }
@@ -66,13 +71,25 @@ bool Deliver(std::uint8_t channels, std::string_view line, Text& failure) {
   return delivered;
 }
 
+// A checker failure on the judge-error channels. Where the judge takes the last line as the
+// answer and keeps the lines before it for staff, the failure's own line goes first, whole,
+// and the line that tells whose fault it is goes last.
+void DeliverFailure(const MessageRoute& route, const Verdict& failure) {
+  const bool lastLineBehind = !route.failureLastLine.russian.empty();
+  Text ignored;
+  (void)Deliver(route.judgeError, MessageLine(failure, lastLineBehind ? kWholeLine : route.limit).View(), ignored);
+  if (!lastLineBehind) return;
+  JudgeLine last{};
+  AppendJudgeText(last, route.failureLastLine.View(), route.limit);
+  (void)Deliver(route.judgeError, last.View(), ignored);
+}
+
 }  // namespace
 
 void ReportWith(const ProtocolTable& table, const Verdict& verdict) {
   const MessageRoute& route = table.message;
   if (verdict.kind == VerdictKind::CheckerFailure) {
-    Text ignored;
-    (void)Deliver(route.judgeError, MessageLine(verdict, route.mostCharacters).View(), ignored);
+    DeliverFailure(route, verdict);
     checklib::EndRun(verdict, table.exits.judgeError);
   }
 
@@ -83,13 +100,12 @@ void ReportWith(const ProtocolTable& table, const Verdict& verdict) {
     delivered = WriteLine(platform::kStandardOutput, score);
     if (!delivered) failure = messages::kStandardOutputFailure;
   }
-  if (delivered) delivered = Deliver(route.verdict, MessageLine(verdict, route.mostCharacters).View(), failure);
+  if (delivered) delivered = Deliver(route.verdict, MessageLine(verdict, route.limit, route.verdictNamedByJudge).View(), failure);
   if (delivered) checklib::EndRun(verdict, ExitCodeOf(table.exits, verdict.kind));
 
   // The judging system would not see the verdict as given: its judge error, never a verdict.
   const Verdict lost = checklib::CheckerFailureVerdict(failure);
-  Text ignored;
-  (void)Deliver(route.judgeError, MessageLine(lost, route.mostCharacters).View(), ignored);
+  DeliverFailure(route, lost);
   checklib::EndRun(lost, table.exits.judgeError);
 }
 

@@ -1,6 +1,7 @@
 #include "checklib/check_stream.h"
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
+#include "checklib/language.h"
 #include "protocols/feedback_folder.h"
 #include "protocols/messages.h"
 #include "protocols/protocol_run.h"
@@ -20,6 +21,9 @@ void StartWith(const ProtocolTable& table) {
   using checklib::Argument;
   const ArgumentLayout& layout = table.arguments;
   const int count = checklib::ArgumentCount();
+  // A judge that hands every task's checker the same machine-wide environment lets no run
+  // choose: the built language stands, whatever CHECKLIB_LANG says (even a value naming none).
+  if (!table.readsRunTimeChoices) checklib::UseLanguage(checklib::DefaultLanguage());
   if (layout.feedbackFolder != 0 && layout.feedbackFolder <= count)
     RecordFeedbackFolder(Argument(layout.feedbackFolder));
   if (count < layout.fewest || count > layout.most) FinishWithUsage(layout);

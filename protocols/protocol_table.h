@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "checklib/verdict.h"
+#include "protocols/judge_text.h"
 #include "protocols/messages.h"
 
 namespace protocols {
@@ -43,7 +44,14 @@ enum Channel : std::uint8_t {
 struct MessageRoute {
   std::uint8_t verdict;     // the channels of an accepted, rejected or partial answer
   std::uint8_t judgeError;  // the channels of a checker failure
-  std::size_t mostCharacters;
+  LineLimit limit;          // of the line the judge takes the verdict's text from (judge_text.h)
+  // For a judge that takes only the last line as the verdict's text and keeps the others for
+  // staff: a checker failure's own line goes before, this line last. Empty: none.
+  checklib::Said failureLastLine;
+  // A judge that names the verdict itself and shows only the start of the line (ejudge cuts
+  // the comment near 120 bytes): a verdict's line is its comment alone, when it has one, so
+  // that the reason comes first. A checker failure's line keeps its description.
+  bool verdictNamedByJudge;
 };
 
 // The first line of standard output for a verdict (a score), empty for none.
@@ -57,16 +65,25 @@ struct ProtocolTable {
   ExitCodes exits;
   MessageRoute message;
   ScoreLine score;
+  // Whether a run may choose the language (CHECKLIB_LANG, lang=). A judge whose checker sees
+  // the environment of the whole machine, the same for every task, passes no choice of a
+  // run's: its checker speaks the language it was built with.
+  bool readsRunTimeChoices;
 };
 
 inline constexpr int kAnyCount = std::numeric_limits<int>::max();
-inline constexpr std::size_t kWholeLine = std::numeric_limits<std::size_t>::max();
+// BOCA stores the last line trimmed, cut to 200 bytes, HTML-escaped with backslashes added,
+// behind a prefix of which "(Presentation error)" is the longest (20 bytes), cut to 200 bytes
+// again, in a UTF-8 database: a line that fits the 180 bytes left once escaped is never cut.
+inline constexpr StoredAs kBocaEscapes[] = {{'&', 5}, {'<', 4}, {'>', 4}, {'"', 6}, {'\'', 5}, {'`', 5}, {'\\', 2}};
+inline constexpr std::size_t kBocaLongestPrefix = sizeof "(Presentation error)" - 1;
+inline constexpr LineLimit kBocaLine{200 - kBocaLongestPrefix, kBocaEscapes};
 
 // Argument counts (fewest, most), then the positions of input, output, answer, feedback folder
 // and the first flag (the Kattis format passes validator_flags behind the feedback folder).
 inline constexpr ArgumentLayout kKattisArguments{3, kAnyCount, 1, 0, 2, 3, 4, messages::kKattisUsage};
 inline constexpr ArgumentLayout kCmsArguments   {3, 3,         1, 3, 2, 0, 0, messages::kCmsUsage};
-inline constexpr ArgumentLayout kEjudgeArguments{2, 3,         1, 2, 3, 0, 0, messages::kEjudgeUsage};
+inline constexpr ArgumentLayout kEjudgeArguments{2, 6,         1, 2, 3, 0, 0, messages::kEjudgeUsage};
 inline constexpr ArgumentLayout kBocaArguments  {3, 3,         3, 1, 2, 0, 0, messages::kBocaUsage};
 
 // Exit codes: accepted, wrong answer, presentation error, partial, judge error.
@@ -77,16 +94,19 @@ inline constexpr ExitCodes kBocaExits  { 4,  6,  5,  6, 43};
 
 inline constexpr std::uint8_t kKattisJudgeError = JudgeMessageFile | JudgeErrorFile | StandardError;
 
-// Message channels of a verdict and of a judge error, and the longest message in characters.
-inline constexpr MessageRoute kKattisMessage{JudgeMessageFile, kKattisJudgeError, kWholeLine};
-inline constexpr MessageRoute kCmsMessage   {StandardError,    StandardError,     kWholeLine};
-inline constexpr MessageRoute kEjudgeMessage{StandardError,    StandardError,     kWholeLine};
-inline constexpr MessageRoute kBocaMessage  {StandardOutput,   StandardOutput,    200};
+// Message channels of a verdict and of a judge error, the longest line, the last line behind
+// a checker failure's, whether the verdict's line is the comment alone.
+inline constexpr MessageRoute kKattisMessage{JudgeMessageFile, kKattisJudgeError, kWholeLine, {}, false};
+inline constexpr MessageRoute kCmsMessage   {StandardError,    StandardError,     kWholeLine, {}, false};
+inline constexpr MessageRoute kEjudgeMessage{StandardError,    StandardError,     kWholeLine, {}, true};
+inline constexpr MessageRoute kBocaMessage  {StandardOutput,   StandardOutput,    kBocaLine,
+                                             messages::kNotTheTeamsFault, false};
 
-inline constexpr ProtocolTable kKattis{kKattisArguments, kKattisExits, kKattisMessage, {}};
-inline constexpr ProtocolTable kCms{kCmsArguments, kCmsExits, kCmsMessage, {"1.0", "0.0"}};
-inline constexpr ProtocolTable kEjudge{kEjudgeArguments, kEjudgeExits, kEjudgeMessage, {}};
-inline constexpr ProtocolTable kBoca{kBocaArguments, kBocaExits, kBocaMessage, {}};
+// Arguments, exits, message, score line, whether a run may choose the language.
+inline constexpr ProtocolTable kKattis{kKattisArguments, kKattisExits, kKattisMessage, {}, true};
+inline constexpr ProtocolTable kCms{kCmsArguments, kCmsExits, kCmsMessage, {"1.0", "0.0"}, false};
+inline constexpr ProtocolTable kEjudge{kEjudgeArguments, kEjudgeExits, kEjudgeMessage, {}, true};
+inline constexpr ProtocolTable kBoca{kBocaArguments, kBocaExits, kBocaMessage, {}, true};
 
 constexpr std::uint8_t ExitCodeOf(const ExitCodes& exits, checklib::VerdictKind kind) {
   switch (kind) {

@@ -102,6 +102,28 @@ TEST_F(CharStream, ReadsAcrossBufferRefills) {
   EXPECT_TRUE(AtEnd(stream));
 }
 
+// A token is taken from the buffer in runs; where the run meets the end of a block, the
+// next block goes on with the same token, and the 255-byte limit counts across both.
+TEST_F(CharStream, TokensAtEveryPlaceAroundARefillKeepTheirLimit) {
+  const std::size_t block = platform::kReadBlockSize;
+  for (const std::size_t length : {std::size_t{1}, std::size_t{40}, std::size_t{255}, std::size_t{256}}) {
+    for (std::size_t before = block - length - 2; before <= block + 1; ++before) {
+      Open(std::string(before, ' ') + std::string(length, '5') + "" "9", RoleInput);
+      std::string token;
+      try {
+        token = std::string(ReadToken(stream, BlankChars, BlankChars).View());
+      } catch (const testing_support::RunEnded& ended) {
+        token = "ended with exit code " + std::to_string(ended.exitCode);
+      }
+      EXPECT_EQ(token, length <= 255 ? std::string(length, '5') : "ended with exit code 5") << length << " " << before;
+      if (length <= 255) {
+        EXPECT_TRUE(AtEnd(stream)) << length << " " << before;
+      }
+      CloseStream(stream);
+    }
+  }
+}
+
 TEST_F(CharStream, BlankSkipStopsAtTheFirstOtherByteInEveryPosition) {
   for (std::size_t blanks = 0; blanks < 40; ++blanks) {
     Open(std::string(blanks, " \t\r\n"[blanks % 4]) + "x");
@@ -228,6 +250,25 @@ TEST(BlankScan, VectorisedCountersAgreeWithAPlainLoop) {
       EXPECT_EQ(CountLeadingBlanks(data, bytes.size()), length) << length << " " << int{stopper};
       EXPECT_EQ(CountLeadingBlanksBaseline(data, bytes.size()), length);
       EXPECT_EQ(CountLeadingBlanks(data, length), length);
+    }
+  }
+}
+
+// The token counters (up to a blank or a byte 26) against a plain loop, the same way.
+TEST(BlankScan, VectorisedTokenCountersAgreeWithAPlainLoop) {
+  const unsigned char members[] = {'0', 0, 8, 11, 12, 14, 25, 27, 31, 33, 0x89, 0x8A, 0xA0, 0xFF};
+  const unsigned char stoppers[] = {9, 10, 13, 32, 26};
+  for (std::size_t length = 0; length < 300; ++length) {
+    for (const unsigned char stopper : stoppers) {
+      std::string bytes;
+      for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(members[(i * 5 + length) % sizeof members]);
+      bytes += static_cast<char>(stopper);
+      bytes += "xyz";
+      const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+      EXPECT_EQ(CountLeadingTokenBytes(data, bytes.size()), length) << length << " " << int{stopper};
+      EXPECT_EQ(CountLeadingTokenBytesBaseline(data, bytes.size()), length);
+      EXPECT_EQ(CountLeadingTokenBytes(data, length), length);
+      EXPECT_EQ(CountLeadingOthers(data, bytes.size(), CharSet{static_cast<unsigned char>(stopper)}), length);
     }
   }
 }

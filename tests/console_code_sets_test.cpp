@@ -46,6 +46,11 @@ class CodeSetTable : public ::testing::TestWithParam<Set> {
   void SetUp() override {
     if (std::setlocale(LC_CTYPE, GetParam().locale) == nullptr)
       GTEST_SKIP() << "locale " << GetParam().locale << " is not installed; the transliteration is the locale's";
+    const iconv_t converter = iconv_open(GetParam().charset, "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+      GTEST_SKIP() << "this C library cannot load its " << GetParam().charset << " module (a cross C library run "
+                   << "under qemu-user brings none): nothing to hold the table against";
+    iconv_close(converter);
   }
   void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
 };

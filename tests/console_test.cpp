@@ -71,7 +71,10 @@ const std::string kC1Glyphs = "Э0;ownedЬЫ2J";
 // A name that would paint a line of its own, and names typed in the locale's set.
 const std::string kFakeLineName = "x\r\nok  fake line";
 const std::string kCyrillicName = "тест нет.txt";
-std::string CyrillicNameIn(const char* charset) { return testing_support::FromUtf8(kCyrillicName, charset); }
+// Empty where this C library cannot convert (a cross C library under qemu-user): such rows skip.
+std::string CyrillicNameIn(const char* charset) {
+  return testing_support::SystemConverts(charset) ? testing_support::FromUtf8(kCyrillicName, charset) : std::string();
+}
 const std::string kForeignName = "日本 ж.txt";  // no glyph in code page 866 but for ж
 const std::string kForeignShown = "■■ ж.txt";
 

@@ -18,9 +18,9 @@ using protocols::JudgeLine;
 using testing_support::CmsRefuses;
 using testing_support::DecodeUtf8;
 
-std::string Render(std::string_view cp866, std::size_t maxCharacters = protocols::kJudgeLineCapacity) {
+std::string Render(std::string_view cp866, const protocols::LineLimit& limit = protocols::kWholeLine) {
   JudgeLine line{};
-  AppendJudgeText(line, cp866, maxCharacters);
+  AppendJudgeText(line, cp866, limit);
   return std::string(line.View());
 }
 
@@ -80,14 +80,28 @@ TEST(JudgeText, LineBreaksAndControls) {
   for (const auto& c : cases) EXPECT_EQ(Render(c.cp866), c.shown) << c.shown;
 }
 
-TEST(JudgeText, LimitCountsCharactersNotBytes) {
+// The limit counts the bytes the judge stores, an escaped byte as its escape, and cuts
+// before a character that would not fit whole; appended parts share one budget.
+TEST(JudgeText, LimitCountsStoredBytesAndCutsBetweenCharacters) {
+  static constexpr protocols::StoredAs kEscapes[] = {{'&', 5}, {'\\', 2}};
+  const auto limit = [&](std::size_t bytes) { return protocols::LineLimit{bytes, kEscapes}; };
   const std::string russian = testing_support::Utf8ToCp866("Отрезки");
-  EXPECT_EQ(Render(russian, 3), "Отр");
+  const struct {
+    std::string cp866;
+    std::size_t bytes;
+    std::string shown;
+  } cases[] = {
+      {russian, 6, "Отр"},  {russian, 7, "Отр"},   {russian, 5, "От"},
+      {"a&b", 5, "a"},      {"a&b", 6, "a&"},      {"a\\b", 3, "a\\"},
+      {"a\\b", 2, "a"},     {"\xff", 2, ""},       {"\xff", 3, "␣"},  // U+2423: three bytes
+  };
+  for (const auto& c : cases) EXPECT_EQ(Render(c.cp866, limit(c.bytes)), c.shown) << c.shown << " in " << c.bytes;
   JudgeLine line{};
-  AppendJudgeText(line, "ab", 5);
-  AppendJudgeText(line, russian, 5);
-  EXPECT_EQ(std::string(line.View()), "abОтр");
-  EXPECT_EQ(line.characters, 5u);
+  AppendJudgeText(line, "a&", limit(10));
+  AppendJudgeText(line, russian, limit(10));
+  EXPECT_EQ(std::string(line.View()), "a&От");
+  EXPECT_EQ(line.stored, 10u);
+  EXPECT_EQ(line.characters, 4u);
 }
 
 }  // namespace

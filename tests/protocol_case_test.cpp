@@ -10,9 +10,18 @@
 //   stdout    standard output, byte for byte (missing: nothing)
 //   stderr    standard error, likewise
 //   feedback/ (kattis) every file the feedback folder must hold afterwards, and no others
-// and expected.en/<judge>/ likewise for the same run in English (CHECKLIB_LANG=en).
+//   record    what the judge records from the run, by its model (support/judge_models.h)
+// and expected.en/<judge>/ likewise for the same run in English, chosen as the judge lets a
+// run choose (CHECKLIB_LANG); a judge that lets no run choose (CMS) has no expected.en: its
+// run with CHECKLIB_LANG=en must give the bytes of expected/.
 // The temporary folder of the run reads as {root} in the expected bytes.
-// Every run also keeps the rules the judging systems themselves impose (JudgeRules).
+// Every run also keeps the rules the judging systems themselves impose (JudgeRules), and,
+// where the case folder has them, its judge model's record must hold:
+//   verdict   accepted, wrong-answer, presentation-error or checker-failure: what each judge
+//             files, as its row says it files that verdict
+//   reason    (reason.en) the words that must reach the judge's record, as the judge shows
+//             them: the team's text for a verdict (ejudge: in the comment's first 120
+//             bytes; BOCA: in the answer, escaped), staff's for a checker failure
 // CHECKLIB_UPDATE_CASES=1 rewrites expected/ from the actual runs, for review in git diff.
 #include <gtest/gtest.h>
 
@@ -42,6 +51,7 @@ struct Observed {
   JudgeOutcome outcome;
   std::map<std::string, std::string> feedback;  // file name -> bytes
   std::vector<std::string> workingDirectoryFiles;
+  std::string teamOutput;
 };
 
 std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
@@ -59,12 +69,13 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 }
 
 // The language of no choice (expected/), and English (expected.en/, where the case has it),
-// chosen as a judge machine would: CHECKLIB_LANG in the environment.
+// chosen as the judge lets a run choose.
 struct LanguageRun {
-  const char* environment;  // added to the judge's environment, or null
-  const char* expected;     // the folder of the expected files
+  bool english;
+  const char* expected;  // the folder of the expected files
+  const char* reason;    // the case's file of the reason's words
 };
-constexpr LanguageRun kLanguageRuns[] = {{nullptr, "expected"}, {"CHECKLIB_LANG=en", "expected.en"}};
+constexpr LanguageRun kLanguageRuns[] = {{false, "expected", "reason"}, {true, "expected.en", "reason.en"}};
 
 Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun& language) {
   testing_support::TempDir root;
@@ -79,8 +90,13 @@ Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun&
 
   Observed observed;
   testing_support::JudgeRun run = judge.invocation(judge.program, files);
-  if (language.environment != nullptr) run.environment.push_back(language.environment);
+  // A judge that lets no run choose still runs on a machine whose environment may say so.
+  if (language.english) {
+    if (judge.chooseEnglish != nullptr) judge.chooseEnglish(run);
+    else run.environment.push_back("CHECKLIB_LANG=en");
+  }
   observed.outcome = testing_support::RunAsJudge(run);
+  if (fs::exists(files.output)) observed.teamOutput = ReadFileBytes(files.output);
   observed.outcome.standardOutput = Replaced(observed.outcome.standardOutput, root.path(), "{root}");
   observed.outcome.standardError = Replaced(observed.outcome.standardError, root.path(), "{root}");
   for (const std::string& name : FileNames(files.feedbackFolder))
@@ -121,7 +137,9 @@ void ExpectJudgeRules(const std::string& judge, const Observed& observed) {
     }
   }
   if (judge == "boca") {
-    EXPECT_LE(testing_support::DecodeUtf8(LineAt(outcome.standardOutput, true)).size(), 200u);
+    // Never cut by BOCA: escaped, behind its longest prefix, within its 200 bytes.
+    const std::string last = LineAt(outcome.standardOutput, true);
+    EXPECT_LE(std::string("(Presentation error)").size() + testing_support::BocaEscaped(last).size(), 200u) << last;
   }
 }
 
@@ -131,6 +149,50 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 }
 
 std::string ReadIfPresent(const fs::path& path) { return fs::exists(path) ? ReadFileBytes(path) : std::string(); }
+
+testing_support::JudgeRecord RecordOf(const Judge& judge, const Observed& observed) {
+  return judge.model({observed.outcome, observed.feedback, observed.teamOutput});
+}
+
+// The record as the expected file holds it.
+std::string RecordText(const testing_support::JudgeRecord& record) {
+  return std::string("verdict: ") + testing_support::RecordedName(record.verdict) +
+         "\nstorable: " + (record.storable ? "yes" : "no") + "\nanswer: " + record.answer +
+         "\nteam: " + record.team + "\nstaff:\n" + record.staff;
+}
+
+std::string WithoutLineEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+// The case's verdict as this judge files it.
+testing_support::Recorded Filed(const Judge& judge, const std::string& verdict) {
+  using testing_support::Recorded;
+  if (verdict == "accepted") return Recorded::Accepted;
+  if (verdict == "wrong-answer") return Recorded::WrongAnswer;
+  if (verdict == "presentation-error") return judge.presentationError;
+  if (verdict == "checker-failure") return judge.checkerFailure;
+  ADD_FAILURE() << "unknown verdict " << verdict;
+  return Recorded::JudgeError;
+}
+
+// What the judge's model says it records: the case's verdict, stored, with its reason where
+// a person would read it.
+void ExpectRecorded(const Judge& judge, const testing_support::JudgeRecord& record, const fs::path& caseDir,
+                    const char* reasonFile) {
+  EXPECT_TRUE(record.storable) << "the judge cannot store this record";
+  if (!fs::exists(caseDir / "verdict")) return;
+  const std::string verdict = WithoutLineEnd(ReadFileBytes(caseDir / "verdict"));
+  EXPECT_EQ(testing_support::RecordedName(record.verdict), std::string(testing_support::RecordedName(Filed(judge, verdict))));
+  if (!fs::exists(caseDir / reasonFile)) return;
+  const std::string reason = WithoutLineEnd(ReadFileBytes(caseDir / reasonFile));
+  // CMS keeps a failing checker's text nowhere but the sandbox: there is nothing to read.
+  if (record.reasonRead.empty() && verdict == "checker-failure") return;
+  // Staff read the checker's bytes; the team, the text as the judge shows it.
+  const std::string shown = verdict == "checker-failure" ? reason : judge.shown(reason);
+  EXPECT_NE(record.reasonRead.find(shown), std::string::npos) << record.reasonRead;
+}
 
 // From the command line, before GoogleTest asks for the cases.
 std::string onlyExecutable;
@@ -161,13 +223,22 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
       SCOPED_TRACE(judge.name);
       const Observed observed = RunCase(judge, caseDir, language);
       ExpectJudgeRules(judge.name, observed);
-      const fs::path expected = caseDir / language.expected / judge.name;
+      const testing_support::JudgeRecord record = RecordOf(judge, observed);
+      // A run in English the judge cannot choose is the run of no choice.
+      const bool chosen = !language.english || judge.chooseEnglish != nullptr;
+      ExpectRecorded(judge, record, caseDir, chosen ? language.reason : kLanguageRuns[0].reason);
+      const fs::path expected = caseDir / (chosen ? language.expected : "expected") / judge.name;
       if (updating) {
+        if (!chosen) {
+          fs::remove_all(caseDir / language.expected / judge.name);
+          continue;
+        }
         fs::remove_all(expected);
         WriteBytes(expected / "exit", std::to_string(observed.outcome.exitCode) + "\n");
         if (!observed.outcome.standardOutput.empty()) WriteBytes(expected / "stdout", observed.outcome.standardOutput);
         if (!observed.outcome.standardError.empty()) WriteBytes(expected / "stderr", observed.outcome.standardError);
         for (const auto& [name, bytes] : observed.feedback) WriteBytes(expected / "feedback" / name, bytes);
+        WriteBytes(expected / "record", RecordText(record));
         continue;
       }
       ASSERT_TRUE(fs::exists(expected / "exit")) << "no expectation for this judge";
@@ -178,6 +249,7 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
       for (const std::string& name : FileNames(expected / "feedback"))
         expectedFeedback[name] = ReadFileBytes(expected / "feedback" / name);
       EXPECT_EQ(observed.feedback, expectedFeedback);
+      EXPECT_EQ(RecordText(record), ReadIfPresent(expected / "record"));
     }
   }
   if (updating) GTEST_SKIP() << "expected files rewritten";

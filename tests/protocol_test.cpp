@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocols/judge_text.h"
+#include "protocols/protocol_table.h"
 #include "harness/child_run.h"
 #include "tests/support/judge_rules.h"
 #include "tests/support/judges.h"
@@ -28,6 +29,7 @@ using testing_support::TempDir;
 
 const std::string kSquare = "3 4\n0 0\n10 0\n10 10\n0 10\n";
 const std::string kSquareAnswer = "0 3 10 3\n0 7 10 7\n";
+const std::string kCrossingCuts = "0 5 10 5\n5 0 5 10\n";
 
 std::vector<Judge> Judges() {
   return testing_support::AllJudges(CHECKER_KATTIS, CHECKER_CMS, CHECKER_EJUDGE, CHECKER_BOCA);
@@ -85,11 +87,30 @@ std::string LastLine(std::string bytes) {
   return cut == std::string::npos ? bytes : bytes.substr(cut + 1);
 }
 
-// The message line a judge shows, by its channel.
+// The line before the last.
+std::string LineBeforeLast(std::string bytes) {
+  if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+  const std::size_t cut = bytes.rfind('\n');
+  return cut == std::string::npos ? std::string() : LastLine(bytes.substr(0, cut));
+}
+
+// The checker's message line, by the judge's channel: BOCA's checker failure is the line
+// before the last, which tells whose fault it is.
 std::string MessageOf(const std::string& judge, const JudgeOutcome& outcome, const TestFolder& folder) {
   if (judge == "kattis") return FirstLine(folder.Feedback("judgemessage.txt"));
-  if (judge == "boca") return LastLine(outcome.standardOutput);
+  if (judge == "boca") return outcome.exitCode == 43 ? LineBeforeLast(outcome.standardOutput) : LastLine(outcome.standardOutput);
   return FirstLine(outcome.standardError);
+}
+
+// The description a verdict's line starts with, from the native result file's line.
+std::string DescriptionIn(const std::string& resultFile) {
+  const std::string key = ".Result Description = ";
+  const std::size_t at = resultFile.find(key);
+  if (at == std::string::npos) return "";
+  const std::size_t end = resultFile.find("\r\n", at);
+  protocols::JudgeLine rendered{};
+  protocols::AppendJudgeText(rendered, resultFile.substr(at + key.size(), end - at - key.size()));
+  return std::string(rendered.View());
 }
 
 // The native console line without its closing blank and line end, as one UTF-8 line; a
@@ -120,6 +141,11 @@ TEST(Protocols, GiveTheNativeVerdictOnEveryNativeCase) {
     JudgeRun native(CHECKER_BINARY, {folder.files.input, folder.files.output, folder.files.answer});
     native.environment.push_back("LC_ALL=C");
     const JudgeOutcome nativeOutcome = RunAsJudge(native);
+    // The same run with a result file, which names the description apart from the comment.
+    native.arguments.push_back(folder.root.File("result.txt"));
+    (void)RunAsJudge(native);
+    const std::string description = DescriptionIn(ReadFileBytes(folder.root.File("result.txt")));
+    fs::remove(folder.root.File("result.txt"));
     const auto mapping = std::find_if(std::begin(kVerdictMappings), std::end(kVerdictMappings),
                                       [&](const VerdictMapping& m) { return m.native == nativeOutcome.exitCode; });
     ASSERT_NE(mapping, std::end(kVerdictMappings)) << "native exit " << nativeOutcome.exitCode;
@@ -133,7 +159,10 @@ TEST(Protocols, GiveTheNativeVerdictOnEveryNativeCase) {
       if (judge.name == "cms") {
         EXPECT_EQ(FirstLine(outcome.standardOutput), mapping->cmsScore);
       }
-      const std::string message = MessageOf(judge.name, outcome, folder);
+      std::string message = MessageOf(judge.name, outcome, folder);
+      // ejudge names the verdict itself: its line is the comment alone, when there is one.
+      if (judge.name == "ejudge" && outcome.exitCode != 6 && nativeMessage != description)
+        message = description + " " + message;
       if (judge.name == "boca" || !whole) {
         EXPECT_TRUE(nativeMessage.starts_with(message) || message.starts_with(nativeMessage)) << message;
       } else {
@@ -206,6 +235,10 @@ TEST(Protocols, ProblemtoolsProbesNeverGiveAJudgeError) {
   }
 }
 
+constexpr const char* kEjudgeUsage =
+    "checker-ejudge <input file> <output file> [<answer file> [<info file>] [<archive folder> <working folder>]]";
+constexpr const char* kBocaFailureLastLine = "Сбой проверяющей программы, а не ошибка команды: обратитесь к жюри\n";
+
 TEST(Protocols, WrongArgumentCountsAreJudgeErrorsWithTheUsageText) {
   const struct {
     const char* judge;
@@ -217,8 +250,8 @@ TEST(Protocols, WrongArgumentCountsAreJudgeErrorsWithTheUsageText) {
       {"kattis", {"in", "ans"}, 1, "checker-kattis <input file> <answer file> <feedback folder>/ [<arguments>] < <output file>", ""},
       {"cms", {"in", "ans"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
       {"cms", {"in", "ans", "out", "more"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
-      {"ejudge", {"in"}, 6, "checker-ejudge <input file> <output file> [<answer file>]", ""},
-      {"ejudge", {"in", "out", "ans", "more"}, 6, "checker-ejudge <input file> <output file> [<answer file>]", ""},
+      {"ejudge", {"in"}, 6, kEjudgeUsage, ""},
+      {"ejudge", {"in", "out", "ans", "info", "tgz", "work", "more"}, 6, kEjudgeUsage, ""},
       {"boca", {"out", "ans"}, 43, "checker-boca <output file> <answer file> <input file>", ""},
       // A Windows-style path names the program behind its last backslash too.
       {"cms", {"in"}, 1, "checker-cms <input file> <answer file> <output file>", "C:\\judge\\checker-cms"},
@@ -232,9 +265,10 @@ TEST(Protocols, WrongArgumentCountsAreJudgeErrorsWithTheUsageText) {
     run.workingDirectory = work.path();
     const JudgeOutcome outcome = RunAsJudge(run);
     EXPECT_EQ(outcome.exitCode, c.exitCode);
-    const std::string expected =
-        std::string("ОШИБКА Тестирующая программа должна вызываться со следующими параметрами: ") + c.usage + "\n";
-    EXPECT_EQ(std::string(c.judge) == "boca" ? outcome.standardOutput : outcome.standardError, expected);
+    const bool boca = std::string(c.judge) == "boca";
+    const std::string expected = std::string("ОШИБКА Тестирующая программа должна вызываться со следующими параметрами: ") +
+                                 c.usage + "\n" + (boca ? kBocaFailureLastLine : "");
+    EXPECT_EQ(boca ? outcome.standardOutput : outcome.standardError, expected);
     EXPECT_TRUE(fs::is_empty(work.path()));
   }
 }
@@ -245,11 +279,35 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
   JudgeRun kattis = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
   kattis.arguments.insert(kattis.arguments.end(), {"float_tolerance", "1e-6", "case_sensitive"});
   EXPECT_EQ(RunAsJudge(kattis).exitCode, 42);
-  // ejudge leaves out the answer file when the problem has none.
-  const JudgeRun ejudge(CHECKER_EJUDGE, {folder.files.input, folder.files.output});
-  const JudgeOutcome outcome = RunAsJudge(ejudge);
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.standardError, "ok\n");
+  // ejudge leaves out the answer file when the problem has none, and passes an info file
+  // (use_info), two folders (use_tgz) or all three behind the answer; none of them changes
+  // the verdict or its line.
+  const TestFolder crossing(kSquare, kCrossingCuts);
+  const std::string info = crossing.root.Write("001.inf", "params = 1\n");
+  const std::string archive = crossing.root.File("001.dir");
+  const struct {
+    const char* what;
+    std::vector<std::string> more;
+  } extras[] = {
+      {"no answer file", {}},
+      {"answer file", {"{answer}"}},
+      {"use_info", {"{answer}", info}},
+      {"use_tgz", {"{answer}", archive, crossing.files.workingDirectory}},
+      {"use_info and use_tgz", {"{answer}", info, archive, crossing.files.workingDirectory}},
+  };
+  for (const auto& extra : extras) {
+    SCOPED_TRACE(extra.what);
+    for (const TestFolder* test : {&folder, &crossing}) {
+      JudgeRun ejudge(CHECKER_EJUDGE, {test->files.input, test->files.output});
+      for (const std::string& argument : extra.more)
+        ejudge.arguments.push_back(argument == "{answer}" ? test->files.answer : argument);
+      const JudgeOutcome outcome = RunAsJudge(ejudge);
+      const bool accepted = test == &folder;
+      EXPECT_EQ(outcome.exitCode, accepted ? 0 : 5);
+      EXPECT_EQ(outcome.standardError, accepted ? "ok\n" : "Отрезки 1 и 2 пересекаются\n");
+      EXPECT_EQ(outcome.standardOutput, "");
+    }
+  }
 }
 
 // The language: CHECKLIB_LANG for every judge, the Kattis format's lang= flag over it; an
@@ -289,15 +347,152 @@ TEST(Protocols, LanguageFromTheEnvironmentAndTheKattisFlag) {
     EXPECT_EQ(RunAsJudge(run).exitCode, c.exitCode);
     EXPECT_EQ(folder.Feedback("judgemessage.txt"), c.message);
   }
-  // The other judges read the environment alone.
-  for (const char* name : {"cms", "ejudge", "boca"}) {
+  // ejudge (checker_env) and BOCA read the environment alone.
+  for (const char* name : {"ejudge", "boca"}) {
     SCOPED_TRACE(name);
-    const TestFolder folder(kSquare, "0 5 10 5\n5 0 5 10\n");
+    const TestFolder folder(kSquare, kCrossingCuts);
     JudgeRun run = JudgeNamed(name).invocation(JudgeNamed(name).program, folder.files);
     run.environment.push_back("CHECKLIB_LANG=en");
     const JudgeOutcome outcome = RunAsJudge(run);
-    EXPECT_NE((outcome.standardOutput + outcome.standardError).find(english), std::string::npos);
+    EXPECT_NE((outcome.standardOutput + outcome.standardError).find("Cuts 1 and 2 cross"), std::string::npos);
   }
+}
+
+// Each protocol row's exit codes and score line, read by its judge's model: every verdict
+// kind is filed as that verdict, never as another (a partial or rejected answer never as
+// accepted, a checker failure never as a team's verdict but BOCA's runtime error).
+TEST(Protocols, EachJudgeFilesEveryVerdictKindAsThatVerdict) {
+  using checklib::VerdictKind;
+  using testing_support::Recorded;
+  const struct {
+    const char* judge;
+    const protocols::ProtocolTable& table;
+  } rows[] = {{"kattis", protocols::kKattis}, {"cms", protocols::kCms}, {"ejudge", protocols::kEjudge}, {"boca", protocols::kBoca}};
+  for (const auto& row : rows) {
+    const Judge& judge = JudgeNamed(row.judge);
+    const struct {
+      VerdictKind kind;
+      Recorded filed;
+    } kinds[] = {
+        {VerdictKind::Accepted, Recorded::Accepted},
+        {VerdictKind::WrongAnswer, Recorded::WrongAnswer},
+        {VerdictKind::PresentationError, judge.presentationError},
+        {VerdictKind::Partial, Recorded::WrongAnswer},
+        {VerdictKind::CheckerFailure, judge.checkerFailure},
+    };
+    for (const auto& k : kinds) {
+      SCOPED_TRACE(std::string(row.judge) + ", kind " + std::to_string(static_cast<int>(k.kind)));
+      JudgeOutcome outcome;
+      outcome.exitCode = protocols::ExitCodeOf(row.table.exits, k.kind);
+      const std::string_view score = k.kind == VerdictKind::Accepted ? row.table.score.accepted : row.table.score.rejected;
+      if (!score.empty() && k.kind != VerdictKind::CheckerFailure) outcome.standardOutput = std::string(score) + "\n";
+      EXPECT_EQ(testing_support::RecordedName(judge.model({outcome, {}, ""}).verdict),
+                std::string(testing_support::RecordedName(k.filed)));
+    }
+  }
+}
+
+// BOCA stores the last line of the compare program's output trimmed, cut to 200 bytes,
+// escaped, behind its prefix and cut to 200 bytes again, in a UTF-8 database: a cut inside a
+// character fails the update and leaves the run claimed. Whatever a team's token or a test's,
+// the line must reach the database whole and uncut.
+TEST(Protocols, BocaStoresEveryLastLineWholeAndUncut) {
+  using testing_support::BocaRecord;
+  const auto repeated = [](const std::string& unit, int n) {
+    std::string token;
+    for (int i = 0; i < n; ++i) token += unit;
+    return token;
+  };
+  std::string highBytes;
+  for (int b = 0x80; b <= 0xFF; ++b) highBytes += static_cast<char>(b);
+  struct Token {
+    std::string what;
+    std::string bytes;
+  };
+  std::vector<Token> tokens{{"bytes 0x80-0xFF", highBytes}};
+  const struct {
+    const char* what;
+    std::string unit;
+  } units[] = {
+      {"Ж in code page 866", "\x86"}, {"Ж in UTF-8", "Ж"}, {"quotes", "\""}, {"ampersands", "&"}, {"backslashes", "\\"},
+      // The other bytes BOCA escapes.
+      {"apostrophes", "'"}, {"backquotes", "`"}, {"less-than signs", "<"}, {"greater-than signs", ">"},
+  };
+  for (const auto& unit : units)
+    for (int n = 1; n <= 255; ++n) tokens.push_back({std::string(unit.what) + " x" + std::to_string(n), repeated(unit.unit, n)});
+
+  const Judge& boca = JudgeNamed("boca");
+  const TestFolder folder(kSquare, "");
+  for (const Token& token : tokens) {
+    SCOPED_TRACE(token.what);
+    // The team's token: a presentation error whose line quotes it.
+    (void)folder.root.Write("output.txt", token.bytes + "\n");
+    const JudgeOutcome outcome = folder.Run(boca);
+    ASSERT_EQ(outcome.exitCode, 5) << outcome.standardOutput;
+    const testing_support::JudgeRecord record = BocaRecord({outcome, {}, token.bytes});
+    EXPECT_TRUE(record.storable) << record.answer;
+    // Only BOCA's trim may change it: a line cut before a word can end in a blank.
+    std::string line = LastLine(outcome.standardOutput);
+    while (line.ends_with(' ')) line.pop_back();
+    EXPECT_EQ(record.answer, "(Presentation error)" + testing_support::BocaEscaped(line)) << "cut by BOCA";
+  }
+  // A test's token: a checker failure, its line whole for staff, the last line BOCA's to drop.
+  for (int n = 1; n <= 255; ++n) {
+    SCOPED_TRACE("test token of Ж x" + std::to_string(n));
+    const TestFolder broken(repeated("\x86", n) + "\n", kSquareAnswer);
+    const JudgeOutcome outcome = broken.Run(boca);
+    ASSERT_EQ(outcome.exitCode, 43);
+    const testing_support::JudgeRecord record = BocaRecord({outcome, {}, kSquareAnswer});
+    EXPECT_EQ(record.verdict, testing_support::Recorded::RuntimeError);
+    EXPECT_NO_THROW(testing_support::DecodeUtf8(record.staff));
+    // The library's 255-byte text keeps the start of a long token.
+    EXPECT_NE(record.staff.find("ОШИБКА Вместо \"" + repeated("Ж", std::min(n, 200))), std::string::npos) << record.staff;
+    EXPECT_EQ(LastLine(outcome.standardOutput) + "\n", kBocaFailureLastLine);
+  }
+}
+
+// CMS hands every task's checker the worker's whole environment: no variable of it may
+// change a verdict, its language or fail a task. The rule and the language are the build's.
+TEST(Protocols, CmsTakesNothingFromTheWorkersEnvironment) {
+  const std::string kTwoPieceSquare = "2 4\n0 0\n10 0\n10 10\n0 10\n";
+  const struct {
+    const char* what;
+    std::string output;
+    std::string score;
+    std::string message;
+  } runs[] = {
+      {"not enough cuts", "", "0.0", "PE Неверный формат вывода Неожиданный конец файла, ожидалось вещественное число\n"},
+      // A cut beside the square, on its edges' lines: the classic rule takes it, the strict
+      // one would not.
+      {"cut beside the square", "15 0 15 10\n", "1.0", "ok\n"},
+  };
+  const std::vector<std::string> environments[] = {
+      {},
+      {"CHECKLIB_LANG=en"},
+      {"CHECKLIB_LANG=xx"},
+      {"CUTS_RULE=strict"},
+      {"CUTS_RULE=bogus"},
+      {"CUTS_RULE=" + std::string(200, 's'), "CHECKLIB_LANG=en"},
+  };
+  for (const auto& r : runs) {
+    for (const auto& environment : environments) {
+      SCOPED_TRACE(std::string(r.what) + (environment.empty() ? "" : ", " + environment.back()));
+      const TestFolder folder(kTwoPieceSquare, r.output);
+      JudgeRun run = JudgeNamed("cms").invocation(CHECKER_CMS, folder.files);
+      run.environment.insert(run.environment.end(), environment.begin(), environment.end());
+      const JudgeOutcome outcome = RunAsJudge(run);
+      EXPECT_EQ(outcome.exitCode, 0);
+      EXPECT_EQ(outcome.standardOutput, r.score + "\n");
+      EXPECT_EQ(outcome.standardError, r.message);
+    }
+  }
+  // The strict build is strict whatever the worker says.
+  const TestFolder folder(kTwoPieceSquare, "15 0 15 10\n");
+  JudgeRun strict = JudgeNamed("cms").invocation(CHECKER_CMS_STRICT, folder.files);
+  strict.environment.push_back("CUTS_RULE=classic");
+  const JudgeOutcome outcome = RunAsJudge(strict);
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.standardOutput, "0.0\n");
 }
 
 TEST(Protocols, FeedbackFolderWithoutItsTrailingSeparatorStillWorks) {
@@ -419,6 +614,13 @@ const HandedOver kHandedOver[] = {
      {-1, 0, 4, 5}, kMissingOutput, 0},
 };
 
+// A verdict's line without its description.
+std::string CommentOf(const std::string& line) {
+  for (const std::string description : {"WA Неверный ответ ", "PE Неверный формат вывода "})
+    if (line.starts_with(description)) return line.substr(description.size());
+  return line;
+}
+
 // Where the judge would read the line: Kattis's feedback file, or its standard error when
 // there is no file to read.
 std::string LineShown(const std::string& judge, const JudgeOutcome& outcome, const TestFolder& folder) {
@@ -444,9 +646,11 @@ TEST(Protocols, AJudgesFaultIsAJudgeErrorAndAMessageChannelNeverDecides) {
       const bool judgeError = row.exits[j] == ExpectedExit(kVerdictMappings[3], judge.name);
       const std::string shown = LineShown(judge.name, outcome, folder);
       if ((row.messageGone & (1u << j)) == 0) {
-        const std::string expected = row.message != nullptr ? row.message
-                                     : judgeError          ? "ОШИБКА Стандартный ввод закрыт"
-                                                           : kWrong;
+        std::string expected = row.message != nullptr ? row.message
+                               : judgeError          ? "ОШИБКА Стандартный ввод закрыт"
+                                                     : kWrong;
+        // ejudge names the verdict itself: the line is the comment alone.
+        if (judge.name == "ejudge" && !judgeError) expected = CommentOf(expected);
         EXPECT_TRUE(shown.starts_with(expected)) << shown;
       }
       if (judge.name == "cms" && outcome.exitCode == 0) {

@@ -15,7 +15,9 @@
 #   - problemtools' junk and crash probes, and its changes of each sample and secret .ans,
 #     never a judge error (any exit but 42 and 43), and a changed .ans that only gains
 #     blanks or zeros still accepted;
-#   - after each run: judgemessage.txt written, no score.txt, nothing in the working directory.
+#   - after each run: judgemessage.txt written, no score.txt, nothing in the working directory;
+#   - the judges' messages in the language problem.yaml's lang= flag names (English: a
+#     rejection's message starts with "WA Wrong answer" or "PE Presentation error").
 # Prints each failure and ends with a non-zero status when there was any.
 set -uo pipefail
 
@@ -29,6 +31,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 runs=0
+probes_junk=$scratch/junk
+printf 'x\n' >"$probes_junk"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -97,6 +101,17 @@ for in in "$package"/data/*/*.in; do
   expect "$test.ans" "$in" "$base.ans" "$base.ans" 42
   flags=("${package_flags[@]}")
 done
+
+# The judges read the language the package's flags name.
+language=ru
+for flag in "${package_flags[@]}"; do [[ $flag != lang=* ]] || language=${flag#lang=}; done
+first_sample=$(ls "$package"/data/sample/*.in | head -n 1)
+expect "${first_sample##*/} with junk" "$first_sample" "${first_sample%.in}.ans" "$probes_junk" 43
+message=$(head -n 1 "$scratch/feedback/judgemessage.txt")
+case $language in
+  en) [[ $message == "PE Presentation error"* ]] || fail "judges' message not in English under lang=en: $message" ;;
+  ru) [[ $message == "PE Неверный формат вывода"* ]] || fail "judges' message not in Russian: $message" ;;
+esac
 
 # The validator test data keep their verdicts, each rule's under its own flag; every rule
 # has every triple, so each one is judged under both rules.

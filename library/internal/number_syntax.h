@@ -73,6 +73,18 @@ bool ScaleByPowerOfTen(Real& value, int k) {
   return !RealArithmetic<Real>::IsInf(value);
 }
 
+// The first digits of a mantissa, up to 19 of them, are gathered as an integer: below 2^64
+// every step of digits × 10 + digit is exact in 80 bits too, so the integer, made a real
+// exactly, is what those steps would give, bit for bit.
+inline constexpr int kExactDigits = 19;
+
+template <typename Real>
+Real ExactReal(std::uint64_t integer) {
+  if (integer == 0) return RealArithmetic<Real>::FromInt32(0);
+  const int shift = __builtin_clzll(integer);
+  return RealArithmetic<Real>::FromBits(static_cast<std::uint16_t>(16383 + 63 - shift), integer << shift);
+}
+
 }  // namespace number_syntax_detail
 
 template <typename Real>
@@ -81,6 +93,8 @@ bool ParseReal(std::string_view token, Real& value) {
   constexpr Real ten = Arithmetic::FromInt32(10);
   const bool negative = number_syntax_detail::TakeSign(token);
   Real digits = Arithmetic::FromInt32(0);
+  std::uint64_t leading = 0;  // the first kExactDigits digits
+  int leadingCount = 0;
   int fractionDigits = 0;
   bool sawMantissa = false;
   bool sawPoint = false;
@@ -88,7 +102,13 @@ bool ParseReal(std::string_view token, Real& value) {
   for (; at < token.size(); ++at) {
     const char c = token[at];
     if (c >= '0' && c <= '9') {
-      digits = digits * ten + Arithmetic::FromInt32(c - '0');
+      if (leadingCount < number_syntax_detail::kExactDigits) {
+        leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
+        if (++leadingCount == number_syntax_detail::kExactDigits)
+          digits = number_syntax_detail::ExactReal<Real>(leading);
+      } else {
+        digits = digits * ten + Arithmetic::FromInt32(c - '0');
+      }
       if (sawPoint) ++fractionDigits;
       sawMantissa = true;
     } else if (c == '.' && !sawPoint) {
@@ -99,6 +119,7 @@ bool ParseReal(std::string_view token, Real& value) {
     }
   }
   if (!sawMantissa) return false;
+  if (leadingCount < number_syntax_detail::kExactDigits) digits = number_syntax_detail::ExactReal<Real>(leading);
   std::int32_t exponent = 0;
   if (at < token.size()) {
     if (token[at] != 'E' && token[at] != 'e') return false;

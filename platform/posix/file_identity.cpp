@@ -3,12 +3,30 @@
 #include <sys/stat.h>
 
 namespace platform {
+namespace {
 
 // stat follows symbolic links: a link to a file is that file.
+bool IdentityOf(const char* name, struct stat& status) { return stat(name, &status) == 0; }
+
+bool Same(const struct stat& one, const struct stat& other) {
+  return S_ISREG(one.st_mode) && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+}  // namespace
+
 bool SameRegularFile(const char* first, const char* second) {
   struct stat one {}, other {};
-  if (stat(first, &one) != 0 || stat(second, &other) != 0 || !S_ISREG(one.st_mode)) return false;
-  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+  return IdentityOf(first, one) && IdentityOf(second, other) && Same(one, other);
+}
+
+int FirstSameRegularFile(const char* file, const char* const* names, int count) {
+  struct stat one {};
+  if (!IdentityOf(file, one) || !S_ISREG(one.st_mode)) return -1;
+  for (int position = 0; position < count; ++position) {
+    struct stat other {};
+    if (IdentityOf(names[position], other) && Same(one, other)) return position;
+  }
+  return -1;
 }
 
 }  // namespace platform

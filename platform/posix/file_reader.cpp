@@ -5,20 +5,36 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <initializer_list>
 
 namespace platform {
 namespace {
 
+// A pipe's buffer is enlarged so that a writer of a long output fills whole read blocks
+// and wakes the reader once a block instead of once every 64 KiB. The system may allow less
+// (a user's pipe limit, fs.pipe-max-size below 1 MiB): each size is a try, and a pipe left
+// at its size only reads slower.
+void EnlargePipe([[maybe_unused]] int descriptor) {
+#if defined(F_SETPIPE_SZ)
+  for (const int size : {1024 * 1024, static_cast<int>(kReadBlockSize)})
+    if (fcntl(descriptor, F_SETPIPE_SZ, size) >= 0) return;
+#endif
+}
+
 // O_NONBLOCK only for the open itself: a FIFO without a writer then opens at once and
-// reads as empty instead of holding the run.
+// reads as empty instead of holding the run. The flag is then taken off without asking for
+// the flags first: F_SETFL sets only the status flags, and O_NONBLOCK is the one set here.
+// The one fstat tells whether a pipe was opened.
 int OpenReadOnly(const char* path) {
   int descriptor;
   do {
     descriptor = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) return -1;
-  const int flags = fcntl(descriptor, F_GETFL);
-  if (flags >= 0) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+  struct stat status {};
+  const bool known = fstat(descriptor, &status) == 0;
+  fcntl(descriptor, F_SETFL, 0);
+  if (known && S_ISFIFO(status.st_mode)) EnlargePipe(descriptor);
   return descriptor;
 }
 
@@ -35,8 +51,10 @@ bool OpenReader(FileReader& reader, const char* path) {
 bool OpenStandardInputReader(FileReader& reader) {
   reader.position = 0;
   reader.filled = 0;
-  reader.open = fcntl(STDIN_FILENO, F_GETFD) >= 0;
+  struct stat status {};
+  reader.open = fstat(STDIN_FILENO, &status) == 0 || errno != EBADF;
   reader.descriptor = reader.open ? STDIN_FILENO : -1;
+  if (reader.open && S_ISFIFO(status.st_mode)) EnlargePipe(STDIN_FILENO);
   return reader.open;
 }
 

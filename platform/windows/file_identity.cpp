@@ -48,4 +48,10 @@ bool SameRegularFile(const char* first, const char* second) {
   return one.volume == other.volume && one.indexHigh == other.indexHigh && one.indexLow == other.indexLow;
 }
 
+int FirstSameRegularFile(const char* file, const char* const* names, int count) {
+  for (int position = 0; position < count; ++position)
+    if (SameRegularFile(file, names[position])) return position;
+  return -1;
+}
+
 }  // namespace platform

@@ -39,9 +39,11 @@ function(expect_native program language)
   endif()
 endfunction()
 
-# CMS's message on standard error, in English or not.
+# CMS's message on standard error, in English or not; ARGN: the worker's environment, which
+# CMS's checker never reads.
 function(expect_cms program language)
-  execute_process(COMMAND ${program} ${files}/in ${files}/ans ${files}/out OUTPUT_VARIABLE score ERROR_VARIABLE message)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ARGN} ${program} ${files}/in ${files}/ans ${files}/out
+                  OUTPUT_VARIABLE score ERROR_VARIABLE message)
   if(language STREQUAL "en" AND NOT message MATCHES "Unexpected end of file")
     message(SEND_ERROR "${program}: expected English, got: ${message}")
   elseif(language STREQUAL "ru" AND message MATCHES "Unexpected")
@@ -65,6 +67,8 @@ expect_native(${WORK_DIR}/plain/speaks-en ru CHECKLIB_LANG=ru)
 expect_native(${WORK_DIR}/plain/speaks-ru ru)
 expect_native(${WORK_DIR}/plain/one-file-speaks ru)
 expect_cms(${WORK_DIR}/plain/speaks-cms-en en)
+expect_cms(${WORK_DIR}/plain/speaks-cms-en en CHECKLIB_LANG=ru)
+expect_cms(${WORK_DIR}/plain/speaks-cms ru CHECKLIB_LANG=en)
 
 # The library built in English: every executable but the one that says Russian.
 build_consumer(${WORK_DIR}/english -DCHECKLIB_SOURCE_DIR=${SOURCE_DIR} -DCHECKLIB_DEFAULT_LANG=en)
@@ -75,6 +79,7 @@ expect_native(${WORK_DIR}/english/speaks-ru en CHECKLIB_LANG=en)
 expect_native(${WORK_DIR}/english/one-file-speaks en)
 expect_native(${WORK_DIR}/english/one-file-speaks-ru ru)
 expect_cms(${WORK_DIR}/english/speaks-cms en)
+expect_cms(${WORK_DIR}/english/speaks-cms en CHECKLIB_LANG=ru)
 expect_cms(${WORK_DIR}/english/speaks-cms-ru ru)
 
 # The package of an English build carries its language to a consumer and its one-file sources.

@@ -29,11 +29,20 @@ JudgeRun Boca(const std::string& program, const JudgeFiles& files) {
   return run;
 }
 
+// The machine's (or, for ejudge, the problem's checker_env) environment: CHECKLIB_LANG.
+void EnglishByEnvironment(JudgeRun& run) { run.environment.push_back("CHECKLIB_LANG=en"); }
+
 }  // namespace
 
 std::vector<Judge> AllJudges(const std::string& kattis, const std::string& cms, const std::string& ejudge,
                              const std::string& boca) {
-  return {{"kattis", kattis, Kattis}, {"cms", cms, Cms}, {"ejudge", ejudge, Ejudge}, {"boca", boca, Boca}};
+  using enum Recorded;
+  return {
+      {"kattis", kattis, Kattis, KattisRecord, WrongAnswer, JudgeError, Unchanged, EnglishByEnvironment},
+      {"cms", cms, Cms, CmsRecord, WrongAnswer, JudgeError, Unchanged, nullptr},
+      {"ejudge", ejudge, Ejudge, EjudgeRecord, PresentationError, JudgeError, EjudgeComment, EnglishByEnvironment},
+      {"boca", boca, Boca, BocaRecord, PresentationError, RuntimeError, BocaEscaped, EnglishByEnvironment},
+  };
 }
 
 }  // namespace testing_support

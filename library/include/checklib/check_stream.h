@@ -52,8 +52,9 @@ void OpenStandardInputStream(CheckStream& stream, const char* name, StreamRole r
 // Closes the file if it is open; never fails, also on a stream never constructed.
 void CloseStream(CheckStream& stream);
 
-// The file's length by a second, read-only open; ends the run as a checker failure
-// ("Ошибка открытия файла ...") when that open fails. Lengths past 32 bits are capped.
+// The file's length by a read-only open of its own (OpenStream never asks for it); ends the
+// run as a checker failure ("Ошибка открытия файла ...") when that open fails. Lengths past
+// 32 bits are capped.
 std::int32_t FileSizeOf(const char* name);
 
 // `current` becomes 26 (at the end) or 32 (a blank, before the first character is taken).

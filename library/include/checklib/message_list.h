@@ -25,12 +25,15 @@ namespace checklib::detail {
 // The rows registered in lines first .. first + span - 1, in line order.
 template <auto Rows, int First, int... Offset>
 consteval auto ListedRows(std::integer_sequence<int, Offset...>) {
+  // Whether a line holds a text is a flag of its own: an address compared with null is no
+  // constant expression where the sanitizers instrument the comparison.
   constexpr MessageEntry candidates[] = {Rows.template operator()<First + Offset>()...};
-  constexpr std::size_t count = (std::size_t{0} + ... + (candidates[Offset].bytes.data() != nullptr ? 1 : 0));
+  constexpr bool taken[] = {Rows.template Listed<First + Offset>()...};
+  constexpr std::size_t count = (std::size_t{0} + ... + (taken[Offset] ? 1 : 0));
   std::array<MessageEntry, count> listed{};
   std::size_t next = 0;
-  for (const MessageEntry& row : candidates)
-    if (row.bytes.data() != nullptr) listed[next++] = row;
+  for (std::size_t at = 0; at < sizeof...(Offset); ++at)
+    if (taken[at]) listed[next++] = candidates[at];
   return listed;
 }
 
@@ -39,10 +42,14 @@ consteval auto ListedRows(std::integer_sequence<int, Offset...>) {
 #define CHECKLIB_TEXT_LIST_BEGIN                                 \
   template <int Line>                                            \
   inline constexpr ::checklib::MessageEntry kTextListedAt{};     \
+  template <int Line>                                            \
+  inline constexpr bool kTextIsListedAt = false;                 \
   inline constexpr int kTextListFirstLine = __LINE__
 
 #define CHECKLIB_TEXT(name, ...)          \
   inline constexpr auto name = __VA_ARGS__; \
+  template <>                             \
+  inline constexpr bool kTextIsListedAt<__LINE__> = true; \
   template <>                             \
   inline constexpr ::checklib::MessageEntry kTextListedAt<__LINE__> = ::checklib::Entry(name)
 
@@ -51,6 +58,10 @@ consteval auto ListedRows(std::integer_sequence<int, Offset...>) {
     template <int Line>                                                                                \
     constexpr ::checklib::MessageEntry operator()() const {                                            \
       return kTextListedAt<Line>;                                                                      \
+    }                                                                                                  \
+    template <int Line>                                                                                \
+    constexpr bool Listed() const {                                                                    \
+      return kTextIsListedAt<Line>;                                                                    \
     }                                                                                                  \
   };                                                                                                   \
   inline constexpr auto list = ::checklib::detail::ListedRows<TextListRows{}, kTextListFirstLine + 1>( \

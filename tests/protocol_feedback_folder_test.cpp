@@ -1,0 +1,49 @@
+// The feedback folder's path rule, on every system: a file's name goes behind the folder's
+// with the separator the platform's file writing puts there, so that the name a failure
+// shows, and the picture the visualizer builds its path for, is the file that was tried.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "checklib/text.h"
+#include "platform/folder_separators.h"
+#include "protocols/feedback_folder.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using protocols::SeparatorAfterFolder;
+
+TEST(FeedbackFolder, ANameIsJoinedWithThePlatformsSeparator) {
+  EXPECT_EQ(SeparatorAfterFolder("feedback/"), "");
+#if defined(_WIN32)
+  EXPECT_EQ(SeparatorAfterFolder("feedback"), "\\");
+  EXPECT_EQ(SeparatorAfterFolder("feedback\\"), "");
+  EXPECT_EQ(SeparatorAfterFolder("C:"), "\\");
+#else
+  EXPECT_EQ(SeparatorAfterFolder("feedback"), "/");
+  // A backslash is part of a POSIX folder's name.
+  EXPECT_EQ(SeparatorAfterFolder("feedback\\"), "/");
+#endif
+  EXPECT_EQ(SeparatorAfterFolder("feedback"), platform::kJoiningSeparator);
+}
+
+TEST(FeedbackFolder, AFailureNamesTheFileAsThePlatformTriedIt) {
+  const testing_support::TempDir root;
+  const std::string folder = root.File("missing");
+  protocols::RecordFeedbackFolder(folder.c_str());
+  checklib::Text failure;
+  EXPECT_FALSE(protocols::WriteFeedbackFile("judgemessage.txt", "WA", failure));
+  const std::string shown(failure.View());
+  const std::string tried = folder + std::string(platform::kJoiningSeparator) + "judgemessage.txt";
+  EXPECT_TRUE(shown.ends_with(" " + tried)) << shown;
+
+  // Once the folder is there, the file named is the file written.
+  std::filesystem::create_directory(folder);
+  EXPECT_TRUE(protocols::WriteFeedbackFile("judgemessage.txt", "WA", failure));
+  EXPECT_EQ(testing_support::ReadFileBytes(tried), "WA\n");
+  protocols::RecordFeedbackFolder(nullptr);
+}
+
+}  // namespace
