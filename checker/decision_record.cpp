@@ -1,9 +1,9 @@
 #include "checker/decision_record.h"
 
-namespace cuts {
+namespace checker {
 
 DecisionRecord decisionRecord;
 
 void ResetDecisionRecord() { decisionRecord = DecisionRecord{}; }
 
-}  // namespace cuts
+}  // namespace checker

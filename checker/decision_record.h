@@ -10,7 +10,7 @@
 
 #include "geometry/point.h"
 
-namespace cuts {
+namespace checker {
 
 inline constexpr int kMaxVertices = 50;
 inline constexpr int kMaxCuts = 50;
@@ -51,8 +51,8 @@ struct DecisionRecord {
   bool testRead;                                  // K, N and every vertex
   std::int16_t pieceCount;                        // K
   std::int16_t vertexCount;                       // N
-  plane::Point vertices[kMaxVertices + 2];        // 1..N, with 0 = N and N + 1 = 1
-  plane::Point ends[3][kMaxCuts + 1];             // [end 1..2][cut 1..50]
+  geometry::Point vertices[kMaxVertices + 2];        // 1..N, with 0 = N and N + 1 = 1
+  geometry::Point ends[3][kMaxCuts + 1];             // [end 1..2][cut 1..50]
   std::int16_t endEdge[3][kMaxCuts + 1];          // last edge holding the end (the rule's sense); 0: none
   int endsRead;                                   // ends read whole, in order: end 1 of cut 1 first
   int pairsTested;                                // pairs whose test started, the deciding one included
@@ -66,7 +66,7 @@ struct DecisionRecord {
   int vertex;
   checklib::Extended d1;  // classic crossing: cross values of `second`'s ends against `first`'s line
   checklib::Extended d2;
-  plane::Point meeting;   // where the six failures that name it lie (checker/meeting_point.h)
+  geometry::Point meeting;   // where the six failures that name it lie (checker/meeting_point.h)
 };
 
 extern DecisionRecord decisionRecord;
@@ -74,4 +74,4 @@ extern DecisionRecord decisionRecord;
 // Back to the start of a run, for harnesses that run several checks in one process.
 void ResetDecisionRecord();
 
-}  // namespace cuts
+}  // namespace checker

@@ -2,18 +2,18 @@
 
 #include "geometry/plane.h"
 
-namespace cuts {
+namespace checker {
 namespace {
 
 using checklib::Extended;
-using plane::Point;
+using geometry::Point;
 
 Point PointAlong(Point a, Point b, Extended t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 }  // namespace
 
 Point LinesMeet(Point a, Point b, Point c, Point d) {
-  const Extended da = plane::CrossAt(c, d, a), db = plane::CrossAt(c, d, b);
+  const Extended da = geometry::CrossAt(c, d, a), db = geometry::CrossAt(c, d, b);
   if (da == db) return a;
   return PointAlong(a, b, da / (da - db));
 }
@@ -24,10 +24,10 @@ Point MiddleOf(Point a, Point b) {
 }
 
 Point MiddleOfCommonPart(Point a, Point b, Point c, Point d) {
-  const Extended length = plane::DotAt(a, b, b);
+  const Extended length = geometry::DotAt(a, b, b);
   const Extended zero{};
   if (length == zero) return a;
-  Extended from = plane::DotAt(a, b, c) / length, to = plane::DotAt(a, b, d) / length;
+  Extended from = geometry::DotAt(a, b, c) / length, to = geometry::DotAt(a, b, d) / length;
   if (to < from) {
     const Extended swap = from;
     from = to;
@@ -39,4 +39,4 @@ Point MiddleOfCommonPart(Point a, Point b, Point c, Point d) {
   return PointAlong(a, b, MiddleOf({from, zero}, {to, zero}).x);
 }
 
-}  // namespace cuts
+}  // namespace checker

@@ -3,15 +3,15 @@
 // decision record's `meeting`: shown by tools, never judged by. Allocates nothing.
 #include "geometry/point.h"
 
-namespace cuts {
+namespace checker {
 
 // The point of the line a → b where the line c → d meets it; a when the lines are parallel.
-plane::Point LinesMeet(plane::Point a, plane::Point b, plane::Point c, plane::Point d);
+geometry::Point LinesMeet(geometry::Point a, geometry::Point b, geometry::Point c, geometry::Point d);
 
 // The rounded (a + b) / 2: the cut's middle the strict rule tests.
-plane::Point MiddleOf(plane::Point a, plane::Point b);
+geometry::Point MiddleOf(geometry::Point a, geometry::Point b);
 
 // The middle of the part of segment a, b that segment c, d (on the same line) covers.
-plane::Point MiddleOfCommonPart(plane::Point a, plane::Point b, plane::Point c, plane::Point d);
+geometry::Point MiddleOfCommonPart(geometry::Point a, geometry::Point b, geometry::Point c, geometry::Point d);
 
-}  // namespace cuts
+}  // namespace checker

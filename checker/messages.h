@@ -5,7 +5,7 @@
 #include <checklib/language.h>
 #include <checklib/message_list.h>
 
-namespace cuts::messages {
+namespace checker::messages {
 
 CHECKLIB_TEXT_LIST_BEGIN;
 
@@ -107,4 +107,4 @@ CHECKLIB_TEXT(kRuleFlagRange, Say(
 // Every text above, for the checks that walk them all.
 CHECKLIB_TEXT_LIST_END(kAll);
 
-}  // namespace cuts::messages
+}  // namespace checker::messages

@@ -4,28 +4,27 @@
 
 #include "checker/meeting_point.h"
 #include "checker/messages.h"
-#include "geometry/int_to_text.h"
 
-namespace cuts {
+namespace checker {
 
 using checklib::Join;
-using plane::IntToText;
+using checklib::DecimalText;
 
 namespace {
 
-const plane::Point& RecordedEnd(int end, int cut) { return decisionRecord.ends[end][cut]; }
+const geometry::Point& RecordedEnd(int end, int cut) { return decisionRecord.ends[end][cut]; }
 
 // Where the failing test found what it found: the one home of `meeting`.
-plane::Point CutMeeting(Failure failure, int cut, int number) {
+geometry::Point CutMeeting(Failure failure, int cut, int number) {
   const DecisionRecord& record = decisionRecord;
-  const plane::Point a = RecordedEnd(1, cut), b = RecordedEnd(2, cut);
+  const geometry::Point a = RecordedEnd(1, cut), b = RecordedEnd(2, cut);
   if (failure == Failure::CrossesEdge) return LinesMeet(a, b, record.vertices[number], record.vertices[number + 1]);
   if (failure == Failure::Outside || failure == Failure::AlongBoundary) return MiddleOf(a, b);
   return {};
 }
 
-plane::Point PairMeeting(Failure failure, int i, int j) {
-  const plane::Point a = RecordedEnd(1, i), b = RecordedEnd(2, i), c = RecordedEnd(1, j), d = RecordedEnd(2, j);
+geometry::Point PairMeeting(Failure failure, int i, int j) {
+  const geometry::Point a = RecordedEnd(1, i), b = RecordedEnd(2, i), c = RecordedEnd(1, j), d = RecordedEnd(2, j);
   if (failure == Failure::Crossing && decisionRecord.rule == CutRule::Strict) return LinesMeet(a, b, c, d);
   if (failure == Failure::Overlapping) return MiddleOfCommonPart(a, b, c, d);
   return {};
@@ -37,7 +36,7 @@ void RejectEnd(int end, int cut, std::string_view why) {
   decisionRecord.failure = Failure::EndOffPolygon;
   decisionRecord.end = end;
   decisionRecord.cut = cut;
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kPoint, IntToText(end), messages::kOfCut, IntToText(cut), why));
+  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kPoint, DecimalText(end), messages::kOfCut, DecimalText(cut), why));
 }
 
 void RejectCut(Failure failure, int cut, std::string_view why, int number) {
@@ -47,8 +46,8 @@ void RejectCut(Failure failure, int cut, std::string_view why, int number) {
   if (failure == Failure::TouchesVertex) record.vertex = number;
   else record.edge = number;
   record.meeting = CutMeeting(failure, cut, number);
-  const checklib::Text named = number != 0 ? IntToText(number) : checklib::Text();
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kCut, IntToText(cut), why, named));
+  const checklib::Text named = number != 0 ? DecimalText(number) : checklib::Text();
+  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kCut, DecimalText(cut), why, named));
 }
 
 void RejectPair(Failure failure, int i, int j, std::string_view why) {
@@ -56,7 +55,7 @@ void RejectPair(Failure failure, int i, int j, std::string_view why) {
   decisionRecord.first = i;
   decisionRecord.second = j;
   decisionRecord.meeting = PairMeeting(failure, i, j);
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kCuts, IntToText(i), messages::kAnd, IntToText(j), why));
+  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kCuts, DecimalText(i), messages::kAnd, DecimalText(j), why));
 }
 
 void RejectEndOnCut(int end, int cut, int other) {
@@ -67,8 +66,8 @@ void RejectEndOnCut(int end, int cut, int other) {
   record.first = cut < other ? cut : other;
   record.second = cut < other ? other : cut;
   record.meeting = RecordedEnd(end, cut);
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kPoint, IntToText(end), messages::kOfCut, IntToText(cut),
-                                                      messages::kLiesOnCut, IntToText(other)));
+  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kPoint, DecimalText(end), messages::kOfCut, DecimalText(cut),
+                                                      messages::kLiesOnCut, DecimalText(other)));
 }
 
-}  // namespace cuts
+}  // namespace checker

@@ -5,7 +5,7 @@
 
 #include "checker/decision_record.h"
 
-namespace cuts {
+namespace checker {
 
 // "Точка <end> Разреза <cut><why>"
 [[noreturn]] void RejectEnd(int end, int cut, std::string_view why);
@@ -19,4 +19,4 @@ namespace cuts {
 // "Точка <end> Разреза <cut> лежит на Разрезе <other>"
 [[noreturn]] void RejectEndOnCut(int end, int cut, int other);
 
-}  // namespace cuts
+}  // namespace checker

@@ -6,7 +6,7 @@
 
 #include "checker/messages.h"
 
-namespace cuts {
+namespace checker {
 namespace {
 
 struct RuleName {
@@ -62,4 +62,4 @@ CutRule RuleFromFlags(int firstFlag) {
   return flagged ? rule : RuleFromEnvironment();
 }
 
-}  // namespace cuts
+}  // namespace checker

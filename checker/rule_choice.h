@@ -5,7 +5,7 @@
 // quotes it, before anything is read from the output. Allocates nothing.
 #include "checker/decision_record.h"
 
-namespace cuts {
+namespace checker {
 
 // CUTS_RULE: strict or classic; unset or empty is classic.
 CutRule RuleFromEnvironment();
@@ -14,4 +14,4 @@ CutRule RuleFromEnvironment();
 // RuleFromEnvironment(). Other flags are left to whoever reads them.
 CutRule RuleFromFlags(int firstFlag);
 
-}  // namespace cuts
+}  // namespace checker

@@ -9,10 +9,10 @@
 // - two cuts meet nowhere but at a common end, tested both ways so that their order never
 //   changes the verdict.
 // Then K - 1 cuts divide the polygon into exactly K pieces. 80-bit arithmetic, no heap.
-namespace cuts {
+namespace checker {
 
 void TestEndOnBoundary(int end, int cut);
 void TestCutInside(int cut);
 void TestStrictPair(int first, int second);
 
-}  // namespace cuts
+}  // namespace checker

@@ -6,15 +6,14 @@
 #include "checker/rejections.h"
 #include "checker/rule_choice.h"
 #include "checker/strict_rule.h"
-#include "geometry/int_to_text.h"
 #include "geometry/plane.h"
 
-namespace cuts {
+namespace checker {
 
 namespace {
 
 using checklib::Join;
-using plane::IntToText;
+using checklib::DecimalText;
 
 DecisionRecord& record = decisionRecord;
 
@@ -24,7 +23,7 @@ bool PieceCountFits(std::int16_t k) { return k != 0 && k != -32768 && k <= kMaxC
 bool VertexCountFits(std::int16_t n) { return n >= 0 && n <= kMaxVertices; }
 
 void RejectTest(std::string_view what, std::int16_t value, std::string_view range) {
-  checklib::StreamError(checklib::inputFile, checklib::VerdictCheckerError, Join(what, IntToText(value), range));
+  checklib::StreamError(checklib::inputFile, checklib::VerdictCheckerError, Join(what, DecimalText(value), range));
 }
 
 void ReadTest() {
@@ -32,7 +31,7 @@ void ReadTest() {
   if (!PieceCountFits(record.pieceCount)) RejectTest(messages::kBadPieceCount, record.pieceCount, messages::kPieceCountRange);
   record.vertexCount = checklib::ReadInt16(checklib::inputFile);
   if (!VertexCountFits(record.vertexCount)) RejectTest(messages::kBadVertexCount, record.vertexCount, messages::kVertexCountRange);
-  plane::Point* vertices = record.vertices;
+  geometry::Point* vertices = record.vertices;
   for (int i = 1; i <= record.vertexCount; ++i) {
     vertices[i].x = checklib::ReadExtended(checklib::inputFile);
     vertices[i].y = checklib::ReadExtended(checklib::inputFile);
@@ -43,7 +42,7 @@ void ReadTest() {
 }
 
 void ReadEnd(int end, int cut) {
-  plane::Point& point = record.ends[end][cut];
+  geometry::Point& point = record.ends[end][cut];
   point.x = checklib::ReadExtended(checklib::outputFile);
   point.y = checklib::ReadExtended(checklib::outputFile);
   ++record.endsRead;
@@ -51,15 +50,15 @@ void ReadEnd(int end, int cut) {
 
 // The classic rule: the end must lie on the line of some edge; the last such edge is kept.
 void TestEndOnLine(int end, int cut) {
-  const plane::Point point = record.ends[end][cut];
+  const geometry::Point point = record.ends[end][cut];
   for (int k = 1; k <= record.vertexCount; ++k)
-    if (checklib::Fabs(plane::CrossAt(point, record.vertices[k], record.vertices[k + 1])) < plane::Epsilon)
+    if (checklib::Fabs(geometry::CrossAt(point, record.vertices[k], record.vertices[k + 1])) < geometry::Epsilon)
       record.endEdge[end][cut] = static_cast<std::int16_t>(k);
   if (record.endEdge[end][cut] == 0) RejectEnd(end, cut, messages::kNotOnPolygon);
 }
 
 bool SameEnds(int i, int j) {
-  using plane::SamePoint;
+  using geometry::SamePoint;
   const auto& ends = record.ends;
   return (SamePoint(ends[1][i], ends[1][j]) && SamePoint(ends[2][i], ends[2][j])) ||
          (SamePoint(ends[2][i], ends[1][j]) && SamePoint(ends[1][i], ends[2][j]));
@@ -69,9 +68,9 @@ bool SameEnds(int i, int j) {
 // the earlier cut's line.
 bool CrossesOneSided(int i, int j) {
   const auto& ends = record.ends;
-  const checklib::Extended d1 = plane::CrossAt(ends[1][i], ends[2][i], ends[1][j]);
-  const checklib::Extended d2 = plane::CrossAt(ends[1][i], ends[2][i], ends[2][j]);
-  if (!(d1 * d2 < -plane::Epsilon)) return false;
+  const checklib::Extended d1 = geometry::CrossAt(ends[1][i], ends[2][i], ends[1][j]);
+  const checklib::Extended d2 = geometry::CrossAt(ends[1][i], ends[2][i], ends[2][j]);
+  if (!(d1 * d2 < -geometry::Epsilon)) return false;
   record.d1 = d1;
   record.d2 = d2;
   return true;
@@ -130,4 +129,4 @@ void VerifyStrictAnswer() { VerifyUnderRule(CutRule::Strict); }
 
 void VerifyClassicAnswer() { VerifyUnderRule(CutRule::Classic); }
 
-}  // namespace cuts
+}  // namespace checker

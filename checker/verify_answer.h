@@ -5,7 +5,7 @@
 // into the decision record (decision_record.h). Ends the run through Finish on every path.
 #include "checker/decision_record.h"
 
-namespace cuts {
+namespace checker {
 
 // The rule named by CUTS_RULE (unset or empty: classic; anything else: checker failure).
 [[noreturn]] void VerifyAnswer();
@@ -27,4 +27,4 @@ namespace cuts {
 // same process must not see its ends or edges. A single run never needs it.
 void ResetVerification();
 
-}  // namespace cuts
+}  // namespace checker

@@ -16,7 +16,7 @@ function(checklib_relative_sources result)
   endforeach()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
-checklib_relative_sources(base_sources checker_platform checklib)
+checklib_relative_sources(base_sources checklib_platform checklib)
 checklib_relative_sources(all_protocol_sources checklib_protocols)
 # The native protocol goes with the library into every checker's one file (CheckLibChecker.cmake).
 set(protocol_sources "")

@@ -39,7 +39,7 @@ std::vector<std::string> CommandLine(bool withResultFile) {
 
 void Check() {
   checklib::InitCheckLibrary();
-  cuts::VerifyAnswer();
+  checker::VerifyAnswer();
 }
 
 int Judge(const std::string& output, bool withResultFile) {

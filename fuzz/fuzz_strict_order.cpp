@@ -53,7 +53,7 @@ std::string End(Bytes& bytes, const std::vector<Vertex>& polygon) {
 
 void Check() {
   checklib::InitCheckLibrary();
-  cuts::VerifyUnderRule(cuts::CutRule::Strict);
+  checker::VerifyUnderRule(checker::CutRule::Strict);
 }
 
 int Judge(const std::string& input, const std::string& output) {

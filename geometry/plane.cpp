@@ -1,6 +1,6 @@
 #include "geometry/plane.h"
 
-namespace plane {
+namespace geometry {
 
 Extended CrossAt(Point a, Point b, Point c) {
   const Extended cx = c.x - a.x;
@@ -38,4 +38,4 @@ bool StrictlyBetween(Point p, Point a, Point b) {
   return along > Extended{} && along < DotAt(a, b, b);
 }
 
-}  // namespace plane
+}  // namespace geometry

@@ -4,7 +4,7 @@
 // leave the finite range follow IEEE rules: a NaN compares false, so it matches nothing.
 #include "geometry/point.h"
 
-namespace plane {
+namespace geometry {
 
 using checklib::Extended;
 
@@ -38,4 +38,4 @@ bool OnSegment(Point p, Point a, Point b);
 // its projection strictly between a and b, and the same point as neither.
 bool StrictlyBetween(Point p, Point a, Point b);
 
-}  // namespace plane
+}  // namespace geometry

@@ -99,7 +99,7 @@ EndOfProcessSeam::~EndOfProcessSeam() {
 void ResetRunState() {
   platform::ResetConsole();
   checklib::ResetCheckLibrary();
-  cuts::ResetVerification();
+  checker::ResetVerification();
 }
 
 InProcessOutcome RunInProcess(const std::vector<std::string>& commandLine, const std::function<void()>& body,

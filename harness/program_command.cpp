@@ -7,8 +7,8 @@ namespace testing_support {
 namespace {
 
 // The emulator's command, its words separated by '|'; empty for a native build.
-#ifdef CHECKER_EMULATOR
-constexpr const char* kEmulator = CHECKER_EMULATOR;
+#ifdef CHECKLIB_EMULATOR
+constexpr const char* kEmulator = CHECKLIB_EMULATOR;
 #else
 constexpr const char* kEmulator = "";
 #endif

@@ -48,22 +48,6 @@ void Take() {
   if (platform::TakeByte(reader) == '\n') ++line;
 }
 
-Text Decimal(std::int64_t value) {
-  char digits[24];
-  int count = 0;
-  const bool negative = value < 0;
-  // Digits of the magnitude taken from the negative side, where every int64 fits.
-  std::int64_t rest = negative ? value : -value;
-  do {
-    digits[count++] = static_cast<char>('0' - rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  Text text;
-  if (negative) text.Append('-');
-  while (count > 0) text.Append(digits[--count]);
-  return text;
-}
-
 // What stands where something else was expected, as a reader of the file would name it.
 Text Found(int next) {
   struct Named {
@@ -79,11 +63,11 @@ Text Found(int next) {
     if (named.byte == next) return Text(named.name);
   }
   if (next > ' ' && next < 127) return Join("'", static_cast<char>(next), "'");
-  return Join(m::kStrictByte.English(), Decimal(next));
+  return Join(m::kStrictByte.English(), DecimalText(next));
 }
 
 [[noreturn]] void EndWith(std::int32_t at, const Text& body, std::uint8_t exitCode) {
-  const Text message = Join(m::kStrictLine.English(), Decimal(at), body, "\n");
+  const Text message = Join(m::kStrictLine.English(), DecimalText(at), body, "\n");
   platform::WriteAll(1, message.View().data(), message.Size());
   platform::EndProcess(exitCode);
 }
@@ -152,7 +136,7 @@ void StrictEndOfFile() {
 
 std::int64_t StrictInteger(std::int64_t low, std::int64_t high, const char* name) {
   const Text expected =
-      Join(m::kStrictInteger.English(), name, m::kStrictFrom.English(), Decimal(low), m::kStrictTo.English(), Decimal(high));
+      Join(m::kStrictInteger.English(), name, m::kStrictFrom.English(), DecimalText(low), m::kStrictTo.English(), DecimalText(high));
   const std::int32_t at = line;
   const int next = Peek();
   bool cut = false;
@@ -180,7 +164,7 @@ std::int64_t StrictInteger(std::int64_t low, std::int64_t high, const char* name
 
 Extended StrictReal(const char* low, const char* high, int maxDecimals, const char* name) {
   const Text expected = Join(m::kStrictReal.English(), name, m::kStrictFrom.English(), low, m::kStrictTo.English(), high,
-                             m::kStrictDecimals.English(), Decimal(maxDecimals));
+                             m::kStrictDecimals.English(), DecimalText(maxDecimals));
   const std::int32_t at = line;
   const int next = Peek();
   bool cut = false;

@@ -24,7 +24,7 @@ constexpr const char* kStandardInputName = "stdin";
   seen.verdict.kind = verdict.kind;
   seen.verdict.description = verdict.description.View();
   seen.verdict.comment = verdict.comment.View();
-  seen.record = cuts::decisionRecord;
+  seen.record = checker::decisionRecord;
   seen.language = checklib::CurrentLanguage();
   checklib::EndRun(verdict, static_cast<std::uint8_t>(verdict.code));
 }
@@ -67,7 +67,7 @@ CheckSeen RunCheck(const char* inputPath, const char* outputPath, const char* an
   run = Run{outputPath, answerPath, &seen};
   testing_support::RunInProcess(
       arguments,
-      [&argv] { checklib::RunChecker(static_cast<int>(argv.size() - 1), argv.data(), cuts::VerifyAnswerByFlag, kKeepingProtocol); },
+      [&argv] { checklib::RunChecker(static_cast<int>(argv.size() - 1), argv.data(), checker::VerifyAnswerByFlag, kKeepingProtocol); },
       false);
   run = Run{};
   return seen;

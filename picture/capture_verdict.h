@@ -25,7 +25,7 @@ struct CapturedVerdict {
 
 struct CheckSeen {
   CapturedVerdict verdict;
-  cuts::DecisionRecord record{};                               // as the run left it
+  checker::DecisionRecord record{};                               // as the run left it
   checklib::Language language = checklib::Language::Russian;  // the run's, for every text shown
 };
 

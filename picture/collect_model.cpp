@@ -12,13 +12,13 @@ namespace picture {
 namespace {
 
 // The checker's own cross value, exactly, as a long double to show.
-long double AbsCross(plane::Point c, plane::Point a, plane::Point b) {
-  return checklib::ToLongDouble(checklib::Fabs(plane::CrossAt(c, a, b)));
+long double AbsCross(geometry::Point c, geometry::Point a, geometry::Point b) {
+  return checklib::ToLongDouble(checklib::Fabs(geometry::CrossAt(c, a, b)));
 }
 
 // Of several equally near edge lines the lowest-numbered one is named: the first the reader
 // meets walking the polygon from vertex 1.
-CutEndSeen SeeEnd(const cuts::DecisionRecord& record, int end, int cut) {
+CutEndSeen SeeEnd(const checker::DecisionRecord& record, int end, int cut) {
   CutEndSeen seen;
   seen.point = record.ends[end][cut];
   seen.edge = record.endEdge[end][cut];
@@ -41,7 +41,7 @@ void AddPieces(PictureModel& model) {
   std::vector<CutSegment> segments;
   for (const CutSeen& cut : model.cuts) segments.emplace_back(ToDraw(cut.ends[0].point), ToDraw(cut.ends[1].point));
   std::vector<DrawPoint> polygon;
-  for (const plane::Point& vertex : model.vertices) polygon.push_back(ToDraw(vertex));
+  for (const geometry::Point& vertex : model.vertices) polygon.push_back(ToDraw(vertex));
   PiecesOutcome outcome = SplitIntoPieces(polygon, segments);
   model.piecesShown = outcome.defined;
   model.piecesNote = outcome.Note(model.language);
@@ -54,13 +54,13 @@ void AddPieces(PictureModel& model) {
 
 PictureModel CollectModel(const CheckSeen& seen) {
   const CapturedVerdict& verdict = seen.verdict;
-  const cuts::DecisionRecord& record = seen.record;
+  const checker::DecisionRecord& record = seen.record;
   PictureModel model;
   model.verdict = verdict.kind;
   model.description = verdict.description;
   model.comment = verdict.comment;
   model.language = seen.language;
-  model.strict = record.rule == cuts::CutRule::Strict;
+  model.strict = record.rule == checker::CutRule::Strict;
   model.testRead = record.testRead;
   if (!model.testRead) return model;
 
@@ -89,7 +89,7 @@ PictureModel CollectModel(const CheckSeen& seen) {
     decision.edge = record.edge;
     decision.vertex = record.vertex;
     decision.meeting = ToDraw(record.meeting);
-    if (decision.kind == cuts::Failure::Crossing && !model.strict) {
+    if (decision.kind == checker::Failure::Crossing && !model.strict) {
       decision.d1 = checklib::ToLongDouble(record.d1);
       decision.d2 = checklib::ToLongDouble(record.d2);
     }

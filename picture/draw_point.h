@@ -13,6 +13,6 @@ struct DrawPoint {
   long double y;
 };
 
-inline DrawPoint ToDraw(plane::Point p) { return {checklib::ToLongDouble(p.x), checklib::ToLongDouble(p.y)}; }
+inline DrawPoint ToDraw(geometry::Point p) { return {checklib::ToLongDouble(p.x), checklib::ToLongDouble(p.y)}; }
 
 }  // namespace picture

@@ -11,8 +11,8 @@
 namespace picture {
 namespace {
 
-using cuts::Failure;
-using plane::Point;
+using checker::Failure;
+using geometry::Point;
 
 constexpr std::string_view kPieceFills[] = {"#cfe8ff", "#ffe2b8", "#d4f4d0", "#f6d0f0",
                                             "#fff3b0", "#d8d4ff", "#c8f0ec", "#ffd6d0"};
@@ -91,8 +91,8 @@ class Drawing {
   // Both cuts of a deciding pair, the earlier one too; the one cut a cut's own test failed.
   bool IsFaultCut(int number) const {
     const Decision& d = model_.decision;
-    if (cuts::IsPairFailure(d.kind)) return number == d.first || number == d.second;
-    return cuts::IsCutFailure(d.kind) && number == d.cut;
+    if (checker::IsPairFailure(d.kind)) return number == d.first || number == d.second;
+    return checker::IsCutFailure(d.kind) && number == d.cut;
   }
   bool ClassicCrossing() const { return !model_.strict && model_.decision.kind == Failure::Crossing; }
   // Of two coinciding cuts the later one is drawn wide and dashed over the earlier.

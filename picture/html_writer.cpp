@@ -14,7 +14,7 @@ namespace {
 
 using checklib::Say;
 using checklib::ToLongDouble;
-using cuts::Failure;
+using checker::Failure;
 
 constexpr int kFullDigits = 21;
 
@@ -152,12 +152,12 @@ void Report::PairsTable() {
     for (int j = i + 1; j <= cutCount && shown < model_.pairsTested; ++j, ++shown) {
       const auto& ci = model_.cuts[static_cast<std::size_t>(i - 1)].ends;
       const auto& cj = model_.cuts[static_cast<std::size_t>(j - 1)].ends;
-      const bool deciding = cuts::IsPairFailure(d.kind) && d.first == i && d.second == j;
+      const bool deciding = checker::IsPairFailure(d.kind) && d.first == i && d.second == j;
       std::string d1, d2, product;
       if (!(deciding && d.kind == Failure::Coinciding)) {
         // The checker's own values, its product included.
-        const checklib::Extended v1 = plane::CrossAt(ci[0].point, ci[1].point, cj[0].point);
-        const checklib::Extended v2 = plane::CrossAt(ci[0].point, ci[1].point, cj[1].point);
+        const checklib::Extended v1 = geometry::CrossAt(ci[0].point, ci[1].point, cj[0].point);
+        const checklib::Extended v2 = geometry::CrossAt(ci[0].point, ci[1].point, cj[1].point);
         d1 = ShortReal(ToLongDouble(v1)), d2 = ShortReal(ToLongDouble(v2)), product = ShortReal(ToLongDouble(v1 * v2));
       }
       const Words outcome = !deciding                         ? Words(words::kPassed)

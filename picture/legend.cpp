@@ -5,7 +5,7 @@
 namespace picture {
 namespace {
 
-using cuts::Failure;
+using checker::Failure;
 using checklib::Say;
 
 // Every word of the legend.

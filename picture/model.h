@@ -16,7 +16,7 @@
 namespace picture {
 
 struct CutEndSeen {
-  plane::Point point;
+  geometry::Point point;
   int edge = 0;                // the last edge whose line holds the end; 0: none
   long double absCross = 0;    // |cross| against that edge, or against the nearest line when none
   int nearestEdge = 0;         // for an end on no line: the edge of the smallest |cross|
@@ -31,7 +31,7 @@ struct CutSeen {
 // The test that decided a wrong answer, as the verification recorded it (Nothing for every
 // other ending), with the values it used.
 struct Decision {
-  cuts::Failure kind = cuts::Failure::Nothing;
+  checker::Failure kind = checker::Failure::Nothing;
   int end = 0;
   int cut = 0;
   int first = 0;
@@ -59,7 +59,7 @@ struct PictureModel {
   bool testRead = false;    // K, N and all vertices were read
   int pieceCount = 0;       // K
   int vertexCount = 0;      // N
-  std::vector<plane::Point> vertices;  // vertex 1 first
+  std::vector<geometry::Point> vertices;  // vertex 1 first
   std::vector<CutSeen> cuts;           // the cuts read so far, cut 1 first
   int pairsTested = 0;                 // pairs (i, j) in test order, the deciding one included
   Decision decision;

@@ -28,7 +28,7 @@ const CutSeen& Cut(const PictureModel& model, int number) { return model.cuts[st
 
 std::vector<DrawSegment> OutsideParts(const PictureModel& model, int number) {
   std::vector<DrawPoint> polygon;
-  for (const plane::Point& v : model.vertices) polygon.push_back(ToDraw(v));
+  for (const geometry::Point& v : model.vertices) polygon.push_back(ToDraw(v));
   const CutSeen& cut = Cut(model, number);
   const DrawPoint a = ToDraw(cut.ends[0].point), b = ToDraw(cut.ends[1].point);
   // The cut's parameters where it meets an edge's segment, the ends included.

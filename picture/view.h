@@ -24,7 +24,7 @@ class View {
   static bool Finite(DrawPoint p);
   // Screen coordinates grow right and down; the plane's second axis points up.
   ScreenPoint ToScreen(DrawPoint p) const;
-  ScreenPoint ToScreen(plane::Point p) const { return ToScreen(ToDraw(p)); }
+  ScreenPoint ToScreen(geometry::Point p) const { return ToScreen(ToDraw(p)); }
   const Area& area() const { return area_; }
 
   // The part of the straight line through a and b (screen points) inside the area; false

@@ -20,12 +20,12 @@ struct Executable {
   std::vector<const char*> libraries;  // namespaces of the project's code linked into it
 };
 
-const Executable kCutChecker{"CutChecker", CHECKER_BINARY, {"checklib::", "platform::", "plane::"}};
+const Executable kCutChecker{"CutChecker", CHECKER_BINARY, {"checklib::", "platform::", "checker::"}};
 const Executable kCompareReals{"CompareReals", COMPARE_REALS_BINARY, {"checklib::", "platform::", "compare_reals::"}};
-const Executable kKattisChecker{"KattisChecker", CHECKER_KATTIS, {"checklib::", "platform::", "plane::", "protocols::"}};
-const Executable kCmsChecker{"CmsChecker", CHECKER_CMS, {"checklib::", "platform::", "plane::", "protocols::"}};
-const Executable kEjudgeChecker{"EjudgeChecker", CHECKER_EJUDGE, {"checklib::", "platform::", "plane::", "protocols::"}};
-const Executable kBocaChecker{"BocaChecker", CHECKER_BOCA, {"checklib::", "platform::", "plane::", "protocols::"}};
+const Executable kKattisChecker{"KattisChecker", CHECKER_KATTIS, {"checklib::", "platform::", "checker::", "protocols::"}};
+const Executable kCmsChecker{"CmsChecker", CHECKER_CMS, {"checklib::", "platform::", "checker::", "protocols::"}};
+const Executable kEjudgeChecker{"EjudgeChecker", CHECKER_EJUDGE, {"checklib::", "platform::", "checker::", "protocols::"}};
+const Executable kBocaChecker{"BocaChecker", CHECKER_BOCA, {"checklib::", "platform::", "checker::", "protocols::"}};
 
 // Every line a binutils tool prints about a file; fails the test when the tool fails.
 std::vector<std::string> ToolLines(const std::string& tool, const Executable& executable) {
@@ -127,7 +127,7 @@ void ExpectCallersIn(const std::vector<std::string>& callers, const std::vector<
 
 // The C library brings a __stack_chk_fail of its own, so its presence proves nothing: the
 // canary must be checked in functions of ours. One function per library suffices to show
-// that the flag reached it; the cut checker's verification holds no array to guard.
+// that the flag reached it; the plane primitives (geometry::) hold no array to guard.
 class ReleasedCheckerCode : public testing::TestWithParam<Executable> {};
 
 TEST_P(ReleasedCheckerCode, EveryLibraryChecksStackCanaries) {

@@ -9,7 +9,7 @@
 //   args     (optional, in the case folder) the arguments, one per line, replacing the default
 //   console.en, result.en  the same run in English (CHECKLIB_LANG=en), where the case has them
 // A case whose args name result.txt but has no expected/result must not create it.
-// CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual run, for review in git diff.
+// CHECKLIB_UPDATE_CASES=1 rewrites expected/ from the actual run, for review in git diff.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,8 +96,7 @@ TEST_P(Case, RunsAsExpected) {
   const fs::path expected = caseDir / expectedName;
   const bool expectsResult = fs::exists(expected / "result");
   const std::vector<std::string> arguments = Arguments(caseDir, expectsResult);
-  const char* update = std::getenv("CHECKER_UPDATE_CASES");
-  const bool updating = update != nullptr && *update == '1';
+  const bool updating = testing_support::UpdatingCases();
 
   for (const LanguageRun& language : kLanguageRuns) {
     const std::string suffix = language.suffix;

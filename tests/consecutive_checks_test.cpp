@@ -53,7 +53,7 @@ TEST(ConsecutiveChecks, GiveWhatSeparateProcessesGive) {
     ASSERT_EQ(chdir(dir.path().c_str()), 0);
     const testing_support::InProcessOutcome outcome = testing_support::RunInProcess(commandLine, [] {
       checklib::InitCheckLibrary();
-      cuts::VerifyAnswer();
+      checker::VerifyAnswer();
     }, true);
     EXPECT_EQ(outcome.exitCode, check.exitCode);
     EXPECT_EQ(outcome.console, check.console.empty() ? "" : Cp866(check.console));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "checker/messages.h"
+#include "examples/compare-reals/messages.h"
 #include "harness/cp866_reference.h"
 #include "library/internal/messages.h"
 #include "platform/console_encoding.h"
@@ -31,7 +32,7 @@ TEST(MessageBytes, LibraryMessagesAreCodePage866) {
 }
 
 TEST(MessageBytes, CheckerMessagesAreCodePage866) {
-  for (const auto& message : cuts::messages::kAll) ExpectMatchesIconv(message);
+  for (const auto& message : checker::messages::kAll) ExpectMatchesIconv(message);
 }
 
 TEST(MessageBytes, ProtocolMessagesAreCodePage866) {
@@ -45,8 +46,9 @@ TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
     const char* header;
     std::size_t listed;
   } headers[] = {{"library/internal/messages.h", std::size(checklib::messages::kAll)},
-                 {"checker/messages.h", std::size(cuts::messages::kAll)},
-                 {"protocols/messages.h", std::size(protocols::messages::kAll)}};
+                 {"checker/messages.h", std::size(checker::messages::kAll)},
+                 {"protocols/messages.h", std::size(protocols::messages::kAll)},
+                 {"examples/compare-reals/messages.h", std::size(compare_reals::messages::kAll)}};
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);
     std::ifstream file(std::string(SOURCE_DIR) + "/" + h.header);

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Deciding = cuts::Failure;
+using Deciding = checker::Failure;
 using picture::VerdictKind;
 
 picture::PictureModel Check(const std::string& input, const std::string& output) {
@@ -193,7 +193,7 @@ TEST(PictureModel, TheStrictRulesFindings) {
     const picture::PictureModel model = Check(c.input, c.output);
     EXPECT_TRUE(model.strict);
     EXPECT_EQ(model.decision.kind, c.deciding);
-    if (cuts::IsCutFailure(c.deciding)) {
+    if (checker::IsCutFailure(c.deciding)) {
       EXPECT_EQ(model.decision.cut, c.cut);
       EXPECT_EQ(model.decision.edge, c.edge);
       EXPECT_EQ(model.decision.vertex, c.vertex);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "geometry/int_to_text.h"
 #include "geometry/plane.h"
 #include "tests/support/extended_values.h"
 
-namespace plane {
+namespace geometry {
 namespace {
 
 using testing_support::Decimal;
@@ -97,12 +96,5 @@ TEST(StrictlyBetween, BandClosedProjectionOpen) {
   EXPECT_FALSE(StrictlyBetween({Decimal("0.5"), Int(0)}, u, u));  // no segment at all
 }
 
-TEST(IntToText, DecimalWithoutPadding) {
-  EXPECT_EQ(IntToText(0).View(), "0");
-  EXPECT_EQ(IntToText(-5).View(), "-5");
-  EXPECT_EQ(IntToText(32767).View(), "32767");
-  EXPECT_EQ(IntToText(-2147483647 - 1).View(), "-2147483648");
-}
-
 }  // namespace
-}  // namespace plane
+}  // namespace geometry

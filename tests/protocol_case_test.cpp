@@ -22,7 +22,7 @@
 //   reason    (reason.en) the words that must reach the judge's record, as the judge shows
 //             them: the team's text for a verdict (ejudge: in the comment's first 120
 //             bytes; BOCA: in the answer, escaped), staff's for a checker failure
-// CHECKER_UPDATE_CASES=1 rewrites expected/ from the actual runs, for review in git diff.
+// CHECKLIB_UPDATE_CASES=1 rewrites expected/ from the actual runs, for review in git diff.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,8 +215,7 @@ class ProtocolCase : public ::testing::TestWithParam<std::string> {};
 TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
   const fs::path caseDir = fs::path(casesFolder) / GetParam();
   ASSERT_FALSE(Judges().empty()) << "no judge runs " << onlyExecutable;
-  const char* update = std::getenv("CHECKER_UPDATE_CASES");
-  const bool updating = update != nullptr && *update == '1';
+  const bool updating = testing_support::UpdatingCases();
   for (const LanguageRun& language : kLanguageRuns) {
     if (!updating && !fs::exists(caseDir / language.expected)) continue;
     SCOPED_TRACE(language.expected);
@@ -253,7 +252,7 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
       EXPECT_EQ(RecordText(record), ReadIfPresent(expected / "record"));
     }
   }
-  if (update != nullptr && *update == '1') GTEST_SKIP() << "expected files rewritten";
+  if (updating) GTEST_SKIP() << "expected files rewritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, ProtocolCase, ::testing::ValuesIn(CaseNames()), [](const auto& info) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace testing_support {
@@ -18,6 +20,17 @@ std::string TestNameOfCase(std::string caseName) {
   std::replace_if(caseName.begin(), caseName.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
                   '_');
   return caseName;
+}
+
+bool UpdatingCases() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '1';
+  };
+  if (set("CHECKLIB_UPDATE_CASES")) return true;
+  if (!set("CHECKER_UPDATE_CASES")) return false;
+  std::fputs("CHECKER_UPDATE_CASES is renamed CHECKLIB_UPDATE_CASES; the old name will stop working\n", stderr);
+  return true;
 }
 
 }  // namespace testing_support

@@ -11,4 +11,9 @@ std::vector<std::string> CaseFolderNames(const std::string& casesFolder);
 // Every character but a letter or digit becomes '_', which is all GoogleTest accepts.
 std::string TestNameOfCase(std::string caseName);
 
+// Whether a case runner rewrites the expected files from the actual runs (for review in git
+// diff): CHECKLIB_UPDATE_CASES=1. The older name CHECKER_UPDATE_CASES=1 is still taken, with a
+// note on standard error.
+bool UpdatingCases();
+
 }  // namespace testing_support

@@ -3,7 +3,8 @@
 //   generate FOLDER        writes the secret tests FOLDER/<name>.in
 //   generate random SEED   writes one random valid test to standard output
 // Every polygon is made, then kept only if it is what the statement promises (simple, no
-// three consecutive vertices on one line, coordinates within 10^4); otherwise it is made
+// three consecutive vertices on one line, coordinates within 10^4: the input validator's
+// shape checks, judges/kattis/shared/polygon_shape.h, and its bounds); otherwise it is made
 // again from the next random numbers. Only integer arithmetic makes a vertex (the circle's
 // points come from a fixed-point series, not the C library's cos and sin), so the same seed
 // gives the same files on every build, compiler and machine.
@@ -15,11 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "../shared/polygon_shape.h"
+
 namespace {
 
-struct Point {
-  long long x, y;
-};
+using polygon_shape::Point;
+using polygon_shape::Turn;
 using Polygon = std::vector<Point>;
 
 std::mt19937_64 rng;
@@ -28,36 +30,12 @@ long long Uniform(long long low, long long high) {
   return low + static_cast<long long>(rng() % static_cast<std::uint64_t>(high - low + 1));
 }
 
-int Turn(const Point& a, const Point& b, const Point& c) {
-  const long long cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-  return (cross > 0) - (cross < 0);
-}
-
-bool Between(long long a, long long b, long long v) { return (a <= v && v <= b) || (b <= v && v <= a); }
-
-bool OnSegment(const Point& a, const Point& b, const Point& c) {
-  return Turn(a, b, c) == 0 && Between(a.x, b.x, c.x) && Between(a.y, b.y, c.y);
-}
-
-bool Meet(const Point& p, const Point& q, const Point& r, const Point& s) {
-  if (Turn(p, q, r) * Turn(p, q, s) < 0 && Turn(r, s, p) * Turn(r, s, q) < 0) return true;
-  return OnSegment(p, q, r) || OnSegment(p, q, s) || OnSegment(r, s, p) || OnSegment(r, s, q);
-}
-
 bool Valid(const Polygon& polygon) {
   const int n = static_cast<int>(polygon.size());
   if (n < 3 || n > 50) return false;
-  for (int i = 0; i < n; ++i) {
-    if (std::llabs(polygon[i].x) > 10000 || std::llabs(polygon[i].y) > 10000) return false;
-    if (Turn(polygon[i], polygon[(i + 1) % n], polygon[(i + 2) % n]) == 0) return false;
-  }
-  for (int i = 0; i < n; ++i) {
-    for (int j = i + 2; j < n; ++j) {
-      if (i == 0 && j == n - 1) continue;
-      if (Meet(polygon[i], polygon[i + 1], polygon[j], polygon[(j + 1) % n])) return false;
-    }
-  }
-  return true;
+  for (const Point& p : polygon)
+    if (std::llabs(p.x) > 10000 || std::llabs(p.y) > 10000) return false;
+  return polygon_shape::FirstFault(polygon.data(), n).kind == polygon_shape::Fault::kNone;
 }
 
 // Distinct angles in ascending order, in whole thousandths of a turn.

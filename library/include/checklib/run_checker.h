@@ -7,7 +7,7 @@
 // returns: every path ends through Finish.
 //
 // A checker's main is one line:
-//   int main(int argc, char** argv) { checklib::RunChecker(argc, argv, cuts::VerifyAnswer); }
+//   int main(int argc, char** argv) { checklib::RunChecker(argc, argv, checker::VerifyAnswer); }
 #include "checklib/verdict.h"
 
 namespace checklib {

@@ -1,7 +1,0 @@
-#include "geometry/int_to_text.h"
-
-namespace plane {
-
-checklib::Text IntToText(std::int32_t value) { return checklib::DecimalText(value); }
-
-}  // namespace plane
