@@ -9,6 +9,7 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
+#include "checklib/verdict.h"
 #include "harness/cp866_reference.h"
 #include "platform/command_line.h"
 #include "platform/console.h"
@@ -100,6 +101,9 @@ void ResetRunState() {
   platform::ResetConsole();
   checklib::ResetCheckLibrary();
   checker::ResetVerification();
+  // As a native checker's start chooses it: a body that calls the library without RunChecker
+  // (a fuzz target reading one number) still ends through a reporter.
+  checklib::UseReporter(checklib::NativeReporter);
 }
 
 InProcessOutcome RunInProcess(const std::vector<std::string>& commandLine, const std::function<void()>& body,

@@ -31,7 +31,8 @@ class EndOfProcessSeam {
 };
 
 // Every module's run state back to its start-up zero: console, library (streams closed,
-// language unchosen), cut checks (decision record cleared).
+// language unchosen, the native reporter chosen as a native checker's start does), cut checks
+// (decision record cleared).
 void ResetRunState();
 
 struct InProcessOutcome {
