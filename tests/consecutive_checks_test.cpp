@@ -3,7 +3,6 @@
 // target reaches the next.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,9 +41,7 @@ TEST(ConsecutiveChecks, GiveWhatSeparateProcessesGive) {
       {"after the failure", square.c_str(), "5 5 6 6", false, 1, wrongEnd, ""},
       {"polygon of the earlier test not kept", "2 0\n", "15 0 0 15", false, 1, wrongEnd, ""},
   };
-#if !defined(_WIN32)
   setenv("LC_ALL", "C", 1);  // code page 866 bytes unchanged on the console
-#endif
   testing_support::TempDir dir;
   for (const Check& check : checks) {
     SCOPED_TRACE(check.what);
@@ -53,7 +50,7 @@ TEST(ConsecutiveChecks, GiveWhatSeparateProcessesGive) {
     std::remove(dir.File("res").c_str());
     std::vector<std::string> commandLine{"checker", "in", "out", "in"};
     if (check.withResultFile) commandLine.push_back("res");
-    std::filesystem::current_path(dir.path());
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
     const testing_support::InProcessOutcome outcome = testing_support::RunInProcess(commandLine, [] {
       checklib::InitCheckLibrary();
       checker::VerifyAnswer();

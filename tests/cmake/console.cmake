@@ -16,7 +16,9 @@ if(NOT WIN32)  # not under wine: standard error on a pseudo-terminal, in the POS
   add_dependencies(console_test checker)
 endif()
 # Checks one after another in one process, through the in-process harness.
-checker_test(consecutive_checks_test consecutive_checks_test.cpp)
+if(NOT WIN32)  # not under wine: it sets the locale with setenv and captures the console by descriptor
+  checker_test(consecutive_checks_test consecutive_checks_test.cpp)
+endif()
 if(NOT WIN32)  # not under wine: it tests the POSIX child runner itself (fork, terminal, feeds)
   checker_test(child_run_test child_run_test.cpp)
 endif()

@@ -5,13 +5,13 @@ checker_test(picture_model_test picture_model_test.cpp)
 target_link_libraries(picture_model_test PRIVATE picture_lib)
 
 # The picture tools over the same case folders. Without xmllint configure still passes and the
-# tests that parse pictures skip, saying why; a Windows build never has it (xmllint is a host
-# program that a test under wine cannot start), and checks the rest of its pictures.
+# tests that parse pictures skip, saying why.
 find_program(XMLLINT xmllint)
-if(NOT XMLLINT OR WIN32)
-  message(STATUS "xmllint not found or not runnable: the picture tests that parse pictures will skip")
+if(NOT XMLLINT)
+  message(STATUS "xmllint not found: the picture tests that parse pictures will skip")
   set(XMLLINT "")
 endif()
+if(NOT WIN32)  # not under wine: the Windows child runner gives no environment of the test's own (the language)
 checker_test(picture_case_test picture_case_test.cpp)
 target_compile_definitions(picture_case_test PRIVATE
   PICTURE_BINARY="$<TARGET_FILE:picture>"
@@ -20,6 +20,7 @@ target_compile_definitions(picture_case_test PRIVATE
   XMLLINT="${XMLLINT}"
   CASES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/cases")
 add_dependencies(picture_case_test picture picture-kattis checker)
+endif()
 
 # The pictures in a real browser: Chromium's headless screenshots, decoded with zlib. Without
 # Chromium the browser test skips, saying why.
