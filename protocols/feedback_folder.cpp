@@ -2,7 +2,6 @@
 
 #include "checklib/verdict.h"
 #include "platform/file_writer.h"
-#include "platform/folder_separators.h"
 #include "protocols/messages.h"
 
 namespace protocols {
@@ -16,11 +15,6 @@ platform::FileWriter feedbackFile;
 void RecordFeedbackFolder(const char* folder) { feedbackFolder = folder; }
 
 bool FeedbackFolderNamed() { return feedbackFolder != nullptr && NamesFolder(feedbackFolder); }
-
-std::string_view SeparatorAfterFolder(std::string_view folder) {
-  const bool separated = !folder.empty() && platform::kFolderSeparators.find(folder.back()) != std::string_view::npos;
-  return separated ? "" : platform::kJoiningSeparator;
-}
 
 bool WriteFeedbackFile(const char* fileName, std::string_view line, checklib::Text& failure) {
   // No folder is no place to write: an empty name must not become the root of the file system.

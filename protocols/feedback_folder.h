@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "checklib/text.h"
+#include "platform/folder_separators.h"
 
 namespace protocols {
 
@@ -24,9 +25,8 @@ void RecordFeedbackFolder(const char* folder);
 // working directory (the team's) nor the root of the file system.
 [[nodiscard]] constexpr bool NamesFolder(std::string_view folder) { return !folder.empty(); }
 
-// What stands between the folder's name and a file's: nothing where the name ends in a
-// separator of this system, else the separator the platform joins with ('\\' on Windows,
-// '/' elsewhere), so that a name shown is the file the platform opened.
-[[nodiscard]] std::string_view SeparatorAfterFolder(std::string_view folder);
+// What stands between the folder's name and a file's: the platform's one joining rule, so
+// that a name shown is the file the platform opened.
+using platform::SeparatorAfterFolder;
 
 }  // namespace protocols

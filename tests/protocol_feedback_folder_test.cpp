@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "checklib/text.h"
 #include "platform/folder_separators.h"
+#include "platform/native_file_writing.h"
 #include "protocols/feedback_folder.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,6 +29,30 @@ TEST(FeedbackFolder, ANameIsJoinedWithThePlatformsSeparator) {
   EXPECT_EQ(SeparatorAfterFolder("feedback\\"), "/");
 #endif
   EXPECT_EQ(SeparatorAfterFolder("feedback"), platform::kJoiningSeparator);
+}
+
+// The file the platform writes into a folder is the one the rule names, for each way a
+// folder's name may end on this system.
+TEST(FeedbackFolder, ThePlatformWritesWhereTheRuleJoins) {
+  const testing_support::TempDir root;
+  std::filesystem::create_directory(root.File("d"));
+#if defined(_WIN32)
+  const std::string endings[] = {"", "/", "\\"};
+#else
+  const std::string endings[] = {"", "/"};
+#endif
+  for (const std::string& ending : endings) {
+    SCOPED_TRACE("folder ending " + ending);
+    const std::string folder = root.File("d") + ending;
+    const std::string joined = folder + std::string(SeparatorAfterFolder(folder)) + "f.txt";
+    std::filesystem::remove(root.File("d/f.txt"));
+    platform::NativeFile file{};
+    ASSERT_TRUE(platform::OpenForWritingInFolder(folder.c_str(), "f.txt", file));
+    EXPECT_TRUE(platform::WriteAllToFile(file, "x", 1));
+    EXPECT_TRUE(platform::CloseFile(file));
+    EXPECT_EQ(testing_support::ReadFileBytes(joined), "x");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.File("d")), std::filesystem::directory_iterator()), 1);
+  }
 }
 
 TEST(FeedbackFolder, AFailureNamesTheFileAsThePlatformTriedIt) {

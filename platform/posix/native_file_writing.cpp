@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <string_view>
 
+#include "platform/folder_separators.h"
 #include "platform/write_all.h"
 
 namespace platform {
@@ -17,16 +19,14 @@ char joinedPath[kLongestPath + 1];
 // The path of the file in the folder, or null when it does not fit.
 const char* JoinPath(const char* folder, const char* fileName) {
   std::size_t used = 0;
-  const auto append = [&](const char* part) {
-    for (; *part != '\0'; ++part) {
+  const auto append = [&](std::string_view part) {
+    for (const char c : part) {
       if (used == kLongestPath) return false;
-      joinedPath[used++] = *part;
+      joinedPath[used++] = c;
     }
     return true;
   };
-  if (!append(folder)) return nullptr;
-  if (joinedPath[used - 1] != '/' && !append("/")) return nullptr;
-  if (!append(fileName)) return nullptr;
+  if (!append(folder) || !append(SeparatorAfterFolder(folder)) || !append(fileName)) return nullptr;
   joinedPath[used] = '\0';
   return joinedPath;
 }

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/console_encoding.h"
 #include "platform/console_name_breaks.h"
+#include "platform/folder_separators.h"
 #include "platform/glyph_policy.h"
 #include "platform/windows/command_line_split.h"
 #include "platform/windows/wide_names.h"
@@ -165,11 +167,10 @@ const wchar_t* WideNameInFolder(const char* folder, const char* fileName) {
     joinedName[used] = wideFolder[used];
     ++used;
   }
-  const wchar_t last = used == 0 ? 0 : joinedName[used - 1];
-  const bool separated = last == L'\\' || last == L'/';
+  const bool separated = EndsInFolderSeparator(std::wstring_view(joinedName, used));
   const std::size_t nameLength = std::strlen(fileName);
   if (used + (separated ? 0 : 1) + nameLength >= kCommandLineUnits) return nullptr;
-  if (!separated) joinedName[used++] = L'\\';
+  if (!separated) joinedName[used++] = static_cast<wchar_t>(kJoiningSeparator.front());
   for (std::size_t k = 0; k < nameLength; ++k) joinedName[used++] = static_cast<unsigned char>(fileName[k]);
   joinedName[used] = 0;
   return WholeName(joinedName);

@@ -10,7 +10,7 @@ namespace platform {
 const wchar_t* WideName(const char* path);
 
 // The UTF-16 name of `fileName` (plain ASCII) inside `folder`, a path as for WideName,
-// joined by a backslash where the folder's name ends in no separator. Null for an empty
+// joined as SeparatorAfterFolder (platform/folder_separators.h) joins. Null for an empty
 // folder name or when the joined name cannot be had. Same storage as WideName.
 const wchar_t* WideNameInFolder(const char* folder, const char* fileName);
 

@@ -1,0 +1,68 @@
+# The build as others use it: the README's names, the library as a package, the options'
+# names and the build's language, a misuse the compiler stops.
+
+# The README's build commands: every executable, source and package it says a build makes is
+# there.
+if(NOT WIN32)  # the README names a Linux build's files (a Windows build's end in .exe)
+  add_test(NAME readme.names_the_built_files
+           COMMAND ${CMAKE_COMMAND} -DDOCUMENT=${PROJECT_SOURCE_DIR}/README.md -DBUILD_DIR=${PROJECT_BINARY_DIR}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/document_names_built_files.cmake)
+endif()
+
+# The library as a package: the compare-reals checker built against the installed tree and
+# through add_subdirectory, then run on its cases under every protocol.
+if(CHECKLIB_SANITIZE)
+  set(consumer_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")
+endif()
+if(NOT WIN32)  # not under wine: the consumer is configured without the toolchain file and run by protocol_case_test
+  foreach(mode installed subdirectory)
+    add_test(NAME package.${mode}
+      COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DPROJECT_BUILD_DIR=${PROJECT_BINARY_DIR}
+        -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/package-${mode}
+        -DCONSUMER_DIR=${PROJECT_SOURCE_DIR}/examples/compare-reals -DCASE_TEST=$<TARGET_FILE:case_test>
+        -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-cases -DPROTOCOL_CASE_TEST=$<TARGET_FILE:protocol_case_test>
+        -DPROTOCOL_CASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-protocol-cases
+        -DVERIFY_NAMESPACE=compare_reals -DVERIFY_FUNCTION=VerifyAnswer
+        -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}
+        "-DRUN_UNDER=${emulator_words}"
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/package/build_consumer.cmake)
+  endforeach()
+  # cmake --install writes its manifest into this build tree: one install at a time.
+  set_tests_properties(package.installed PROPERTIES RESOURCE_LOCK project_install)
+endif()
+
+# A setter's checkers named each way VERIFY takes (::Verify, setter::cuts::Verify,
+# VERIFY_KATTIS), how their judge executables are linked, and add_single_file, outside this tree.
+if(NOT WIN32)  # not under wine: as package.*, and the link is read from ELF files
+  foreach(mode installed subdirectory)
+    add_test(NAME package.verify_forms.${mode}
+      COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DPROJECT_BUILD_DIR=${PROJECT_BINARY_DIR}
+        -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/verify-forms-${mode}
+        -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}
+        -DREADELF=${CMAKE_READELF} "-DRUN_UNDER=${emulator_words}"
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/package/verify_forms.cmake)
+  endforeach()
+  set_tests_properties(package.verify_forms.installed PROPERTIES RESOURCE_LOCK project_install)
+endif()
+
+# The options' former CHECKER_* names are still taken, with a note of the new name (a host
+# configure of the library alone: the same on every build).
+add_test(NAME options.old_names_still_taken
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/old-option-names
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/options/old_names.cmake)
+
+# The build's language (CHECKLIB_DEFAULT_LANG, LANGUAGE of checklib_add_checker) where nothing
+# at run time chooses, built through add_subdirectory and from the installed package.
+# Not in a cross build (wine, qemu): it builds and runs host checkers with the host's compiler.
+if(NOT CMAKE_CROSSCOMPILING AND NOT CHECKLIB_SANITIZE)
+  add_test(NAME options.build_language
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/build-language
+      -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_SOURCE_DIR}/options/default_language.cmake)
+  set_tests_properties(options.build_language PROPERTIES TIMEOUT 900)
+endif()
+
+# A plain Russian literal given as a message stops the build with the cure in its words
+# (compiled only, by the build's own compiler).
+add_test(NAME literal_misuse.fails_to_compile
+  COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
+    -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/literal-misuse -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_literal.cmake)
