@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "checklib/text.h"
 #include "platform/file_writer.h"
 #include "platform/native_file_writing.h"
+#include "protocols/feedback_folder.h"
 
 namespace {
 
@@ -55,6 +57,20 @@ TEST(FileWriter, AFailingCloseIsAFailedWrite) {
   EXPECT_EQ(fake.closes, 1);
   EXPECT_TRUE(WriteAndClose(true, false));
   EXPECT_EQ(fake.closes, 1) << "the close is attempted after a failed write";
+}
+
+// The feedback files go through the same writer: a close that fails is the judge's error.
+TEST(FileWriter, AFeedbackFileWhoseCloseFailsIsNotWritten) {
+  protocols::RecordFeedbackFolder("feedback/");
+  checklib::Text failure;
+  fake = FakeSystem{false, true, "", 0};
+  EXPECT_FALSE(protocols::WriteFeedbackFile("judgemessage.txt", "WA", failure));
+  EXPECT_EQ(fake.written, "WA\n");
+  EXPECT_EQ(fake.closes, 1);
+  EXPECT_NE(std::string(failure.View()).find("feedback/judgemessage.txt"), std::string::npos);
+  fake = FakeSystem{};
+  EXPECT_TRUE(protocols::WriteFeedbackFile("judgemessage.txt", "WA", failure));
+  protocols::RecordFeedbackFolder(nullptr);
 }
 
 }  // namespace

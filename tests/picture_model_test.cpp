@@ -214,6 +214,24 @@ TEST(PictureModel, TheStrictRulesFindings) {
   UseRule(nullptr);
 }
 
+// The record keeps a pair smaller number first, whichever cut's end lies on the other: the
+// report finds its deciding row by that order.
+TEST(PictureModel, AnEndOnACutKeepsItsPairInOrder) {
+  UseRule("strict");
+  const picture::PictureModel model = Check(kSquare, "5 0 10 0.4 5.000002 0 5.000002 10");
+  UseRule(nullptr);
+  ASSERT_EQ(model.decision.kind, Deciding::EndOnCut);
+  EXPECT_EQ(model.decision.end, 1);
+  EXPECT_EQ(model.decision.cut, 2);
+  EXPECT_EQ(model.decision.first, 1);
+  EXPECT_EQ(model.decision.second, 2);
+  const std::string html = picture::HtmlReport(model);
+  const std::size_t pairs = html.find("<table class=\"pairs\">");
+  ASSERT_NE(pairs, std::string::npos);
+  const std::string table = html.substr(pairs, html.find("</table>", pairs) - pairs);
+  EXPECT_NE(table.find("<tr class=\"fault\"><td>1</td><td>2</td>"), std::string::npos) << table;
+}
+
 // An end on an edge's line beyond its vertices passes the classic test, so the classic
 // explanation ("not below 1e-6") would contradict the value shown beside it.
 TEST(PictureModel, TheStrictLegendSaysAnEndOnALineMissesTheEdge) {

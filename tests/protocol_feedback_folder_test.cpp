@@ -72,4 +72,18 @@ TEST(FeedbackFolder, AFailureNamesTheFileAsThePlatformTriedIt) {
   protocols::RecordFeedbackFolder(nullptr);
 }
 
+// A judge may reuse a feedback folder: an older, longer file is replaced, not overwritten
+// in place with its tail left behind.
+TEST(FeedbackFolder, AnOlderLongerFileHoldsExactlyTheNewBytes) {
+  const testing_support::TempDir root;
+  const std::string folder = root.File("feedback") + "/";
+  std::filesystem::create_directory(folder);
+  root.Write("feedback/judgemessage.txt", std::string(300, 'x'));
+  protocols::RecordFeedbackFolder(folder.c_str());
+  checklib::Text failure;
+  EXPECT_TRUE(protocols::WriteFeedbackFile("judgemessage.txt", "WA", failure));
+  EXPECT_EQ(testing_support::ReadFileBytes(folder + "judgemessage.txt"), "WA\n");
+  protocols::RecordFeedbackFolder(nullptr);
+}
+
 }  // namespace

@@ -85,6 +85,21 @@ const RuleCase kRuleCases[] = {
     {"an end below a vertex by just less than the tolerance", kSquare, {"0 -0.0000009 10 10"}, "", "", "", ""},
     {"an end below a vertex by just more than the tolerance", kSquare, {"0 -0.0000011 10 10"}, "", "",
      "Точка 1 Разреза 1 не лежит на границе многоугольника", "Точка 1 Разреза 1 не лежит на границе многоугольника"},
+    // End 2 is vertex 1 by the tolerance, yet just below edge 1's line: the cut's ends read
+    // as lying on both sides of edge 1, a crossing that only the end on the edge excuses.
+    {"a cut whose second end lies on an edge it seems to cross", kSquare, {"10 10 0.0000005 -0.0000009"},
+     "Точка 2 Разреза 1 не лежит на многоугольнике", "Точка 2 Разреза 1 не лежит на многоугольнике", "", ""},
+    // Cut 2 starts on cut 1 within the tolerance and ends at cut 1's end. Cut 2's ends lie in
+    // the band of cut 1's line, cut 1's first end is just outside the band of cut 2's line:
+    // the overlap is found in one direction only, in either order of the two.
+    {"cuts on one line by one of them only", kSquare3, {"5 0 10 0.001", "5.0009999 0 10 0.00100015"}, "", "",
+     "Отрезки 1 и 2 перекрываются", "Отрезки 1 и 2 перекрываются"},
+    {"an end of one cut on the other within the tolerance", kSquare3, {"5 0 10 0.4", "5.000002 0 5.000002 10"},
+     "Отрезки 1 и 2 пересекаются", "Отрезки 1 и 2 пересекаются",
+     "Точка 1 Разреза 2 лежит на Разрезе 1", "Точка 1 Разреза 1 лежит на Разрезе 2"},
+    // The middle of a cut across vertex 1 is the vertex, on edges 1 and 4: the last is named.
+    {"a cut whose middle lies on two edges", kSquare, {"-0.0000008 0 0.0000008 0"}, "", "", "Разрез 1 проходит по стороне 4",
+     "Разрез 1 проходит по стороне 4"},
 };
 
 TEST(StrictRule, JudgesWhereTheRulesDifferInEitherOrder) {

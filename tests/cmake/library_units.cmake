@@ -14,7 +14,9 @@ target_link_libraries(protocol_feedback_folder_test PRIVATE checklib_protocols c
 # platform library).
 add_executable(file_writer_test file_writer_test.cpp ${PROJECT_SOURCE_DIR}/platform/file_writer.cpp)
 target_include_directories(file_writer_test PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(file_writer_test PRIVATE GTest::gtest_main)
+# The feedback files' writer too, over the same failing system side as the file writer.
+target_sources(file_writer_test PRIVATE ${PROJECT_SOURCE_DIR}/protocols/feedback_folder.cpp)
+target_link_libraries(file_writer_test PRIVATE checklib GTest::gtest_main)
 gtest_discover_tests(file_writer_test DISCOVERY_TIMEOUT 30)
 if(NOT WIN32)  # not under wine: the reader's standard input (closed, a file) is a forked child's own
   checker_test(strict_reader_test strict_reader_test.cpp)
