@@ -5,24 +5,32 @@
 // the one executable runs as its judge (named by the executable: checker-kattis and
 // compare-reals-kattis are kattis).
 // Each folder of cases is one test: input.txt, output.txt and answer.txt (any but output.txt
-// may be missing), and expected/<judge>/ for each of kattis, cms, ejudge and boca with:
+// may be missing), and what the checker must say, once for every judge:
+//   verdict   accepted, wrong-answer, presentation-error or checker-failure
+//   message   the checker's line: a verdict's heading and, on a line of its own, its comment;
+//             or the whole line where it has no comment (accepted, a checker failure)
+//   message.en  likewise for the same run in English, chosen as the judge lets a run choose
+//             (CHECKLIB_LANG); a judge that lets no run choose (CMS) must give the bytes of
+//             message instead
+// Each judge's exit code and every byte it reads (standard output and error, the Kattis
+// feedback folder's files, and no others) are derived from these by the judge's form
+// (support/judges.h: its exit codes, channels, score line, whether it takes the comment
+// alone). Where a judge's bytes differ from that form (BOCA's cut line, the line a checker
+// failure adds), expected/<judge>/ (expected.en/<judge>/) keeps them, each file in place of
+// its derived part:
 //   exit      the exit code
-//   stdout    standard output, byte for byte (missing: nothing)
+//   stdout    standard output, byte for byte
 //   stderr    standard error, likewise
 //   feedback/ (kattis) every file the feedback folder must hold afterwards, and no others
-//   record    what the judge records from the run, by its model (support/judge_models.h)
-// and expected.en/<judge>/ likewise for the same run in English, chosen as the judge lets a
-// run choose (CHECKLIB_LANG); a judge that lets no run choose (CMS) has no expected.en: its
-// run with CHECKLIB_LANG=en must give the bytes of expected/.
 // The temporary folder of the run reads as {root} in the expected bytes.
-// Every run also keeps the rules the judging systems themselves impose (JudgeRules), and,
-// where the case folder has them, its judge model's record must hold:
-//   verdict   accepted, wrong-answer, presentation-error or checker-failure: what each judge
-//             files, as its row says it files that verdict
+// Every run also keeps the rules the judging systems themselves impose (JudgeRules), and
+// its judge model's record must hold:
+//   verdict   what each judge files, as its row says it files the case's verdict
 //   reason    (reason.en) the words that must reach the judge's record, as the judge shows
 //             them: the team's text for a verdict (ejudge: in the comment's first 120
 //             bytes; BOCA: in the answer, escaped), staff's for a checker failure
-// CHECKLIB_UPDATE_CASES=1 rewrites expected/ from the actual runs, for review in git diff.
+// CHECKLIB_UPDATE_CASES=1 rewrites expected/ from the actual runs, keeping only the files the
+// derivation does not reproduce, for review in git diff.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,8 +82,10 @@ struct LanguageRun {
   bool english;
   const char* expected;  // the folder of the expected files
   const char* reason;    // the case's file of the reason's words
+  const char* message;   // the case's file of the checker's line
 };
-constexpr LanguageRun kLanguageRuns[] = {{false, "expected", "reason"}, {true, "expected.en", "reason.en"}};
+constexpr LanguageRun kLanguageRuns[] = {{false, "expected", "reason", "message"},
+                                         {true, "expected.en", "reason.en", "message.en"}};
 
 Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun& language) {
   testing_support::TempDir root;
@@ -148,17 +158,8 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string ReadIfPresent(const fs::path& path) { return fs::exists(path) ? ReadFileBytes(path) : std::string(); }
-
 testing_support::JudgeRecord RecordOf(const Judge& judge, const Observed& observed) {
   return judge.model({observed.outcome, observed.feedback, observed.teamOutput});
-}
-
-// The record as the expected file holds it.
-std::string RecordText(const testing_support::JudgeRecord& record) {
-  return std::string("verdict: ") + testing_support::RecordedName(record.verdict) +
-         "\nstorable: " + (record.storable ? "yes" : "no") + "\nanswer: " + record.answer +
-         "\nteam: " + record.team + "\nstaff:\n" + record.staff;
 }
 
 std::string WithoutLineEnd(std::string text) {
@@ -194,6 +195,71 @@ void ExpectRecorded(const Judge& judge, const testing_support::JudgeRecord& reco
   EXPECT_NE(record.reasonRead.find(shown), std::string::npos) << record.reasonRead;
 }
 
+// A judge's expected bytes, derived from the case's line as the judge's form places it, or
+// read from a kept file where the judge's bytes differ from that form.
+struct Expected {
+  int exitCode = 0;
+  std::string standardOutput;
+  std::string standardError;
+  std::map<std::string, std::string> feedback;
+};
+
+// The case's message file holds the checker's line: a verdict's heading and, on a line of its
+// own, its comment (the line is the two joined by a space); or the whole line, where it has
+// no comment (accepted, a checker failure).
+Expected Derived(const testing_support::JudgeForm& form, const std::string& message, const std::string& verdictFile) {
+  const std::string verdict = WithoutLineEnd(verdictFile);
+  const std::string text = WithoutLineEnd(message);
+  const std::size_t cut = text.find('\n');
+  const std::string line = cut == std::string::npos ? text : text.substr(0, cut) + " " + text.substr(cut + 1);
+  const bool failure = verdict == "checker-failure";
+  Expected expected;
+  expected.exitCode = failure                         ? form.checkerFailure
+                      : verdict == "accepted"         ? form.accepted
+                      : verdict == "wrong-answer"     ? form.wrongAnswer
+                      : verdict == "presentation-error" ? form.presentationError
+                                                      : -1;
+  EXPECT_NE(expected.exitCode, -1) << "unknown verdict " << verdict;
+  const std::string shown =
+      (!failure && form.commentAlone && cut != std::string::npos ? text.substr(cut + 1) : line) + "\n";
+  const unsigned channels = failure ? form.failureChannels : form.verdictChannels;
+  const char* score = failure ? nullptr : verdict == "accepted" ? form.acceptedScore : form.rejectedScore;
+  if (score != nullptr) expected.standardOutput = std::string(score) + "\n";
+  if (channels & testing_support::OnStandardOutput) expected.standardOutput += shown;
+  if (channels & testing_support::OnStandardError) expected.standardError = shown;
+  if (channels & testing_support::InJudgeMessage) expected.feedback["judgemessage.txt"] = shown;
+  if (channels & testing_support::InJudgeError) expected.feedback["judgeerror.txt"] = shown;
+  return expected;
+}
+
+// The kept files of expected/<judge>/, each in place of its derived part: exit, stdout,
+// stderr, feedback/ (the folder's whole contents).
+Expected WithKeptFiles(Expected expected, const fs::path& folder) {
+  if (fs::exists(folder / "exit")) expected.exitCode = std::stoi(ReadFileBytes(folder / "exit"));
+  if (fs::exists(folder / "stdout")) expected.standardOutput = ReadFileBytes(folder / "stdout");
+  if (fs::exists(folder / "stderr")) expected.standardError = ReadFileBytes(folder / "stderr");
+  if (fs::is_directory(folder / "feedback")) {
+    expected.feedback.clear();
+    for (const std::string& name : FileNames(folder / "feedback"))
+      expected.feedback[name] = ReadFileBytes(folder / "feedback" / name);
+  }
+  return expected;
+}
+
+// Only what the derivation does not reproduce.
+void WriteDifferences(const fs::path& folder, const Expected& derived, const Observed& observed) {
+  if (observed.outcome.exitCode != derived.exitCode)
+    WriteBytes(folder / "exit", std::to_string(observed.outcome.exitCode) + "\n");
+  if (observed.outcome.standardOutput != derived.standardOutput)
+    WriteBytes(folder / "stdout", observed.outcome.standardOutput);
+  if (observed.outcome.standardError != derived.standardError)
+    WriteBytes(folder / "stderr", observed.outcome.standardError);
+  if (observed.feedback != derived.feedback) {
+    fs::create_directories(folder / "feedback");
+    for (const auto& [name, bytes] : observed.feedback) WriteBytes(folder / "feedback" / name, bytes);
+  }
+}
+
 // From the command line, before GoogleTest asks for the cases.
 std::string onlyExecutable;
 std::string casesFolder = PROTOCOL_CASES_DIR;
@@ -217,7 +283,7 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
   ASSERT_FALSE(Judges().empty()) << "no judge runs " << onlyExecutable;
   const bool updating = testing_support::UpdatingCases();
   for (const LanguageRun& language : kLanguageRuns) {
-    if (!updating && !fs::exists(caseDir / language.expected)) continue;
+    if (!fs::exists(caseDir / language.message)) continue;
     SCOPED_TRACE(language.expected);
     for (const Judge& judge : Judges()) {
       SCOPED_TRACE(judge.name);
@@ -228,31 +294,30 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
       const bool chosen = !language.english || judge.chooseEnglish != nullptr;
       ExpectRecorded(judge, record, caseDir, chosen ? language.reason : kLanguageRuns[0].reason);
       const fs::path expected = caseDir / (chosen ? language.expected : "expected") / judge.name;
+      const Expected derived = Derived(judge.form, ReadFileBytes(caseDir / (chosen ? language.message : "message")),
+                                       ReadFileBytes(caseDir / "verdict"));
       if (updating) {
         if (!chosen) {
           fs::remove_all(caseDir / language.expected / judge.name);
           continue;
         }
         fs::remove_all(expected);
-        WriteBytes(expected / "exit", std::to_string(observed.outcome.exitCode) + "\n");
-        if (!observed.outcome.standardOutput.empty()) WriteBytes(expected / "stdout", observed.outcome.standardOutput);
-        if (!observed.outcome.standardError.empty()) WriteBytes(expected / "stderr", observed.outcome.standardError);
-        for (const auto& [name, bytes] : observed.feedback) WriteBytes(expected / "feedback" / name, bytes);
-        WriteBytes(expected / "record", RecordText(record));
+        WriteDifferences(expected, derived, observed);
         continue;
       }
-      ASSERT_TRUE(fs::exists(expected / "exit")) << "no expectation for this judge";
-      EXPECT_EQ(observed.outcome.exitCode, std::stoi(ReadFileBytes(expected / "exit")));
-      EXPECT_EQ(observed.outcome.standardOutput, ReadIfPresent(expected / "stdout"));
-      EXPECT_EQ(observed.outcome.standardError, ReadIfPresent(expected / "stderr"));
-      std::map<std::string, std::string> expectedFeedback;
-      for (const std::string& name : FileNames(expected / "feedback"))
-        expectedFeedback[name] = ReadFileBytes(expected / "feedback" / name);
-      EXPECT_EQ(observed.feedback, expectedFeedback);
-      EXPECT_EQ(RecordText(record), ReadIfPresent(expected / "record"));
+      const Expected wanted = WithKeptFiles(derived, expected);
+      EXPECT_EQ(observed.outcome.exitCode, wanted.exitCode);
+      EXPECT_EQ(observed.outcome.standardOutput, wanted.standardOutput);
+      EXPECT_EQ(observed.outcome.standardError, wanted.standardError);
+      EXPECT_EQ(observed.feedback, wanted.feedback);
     }
   }
-  if (updating) GTEST_SKIP() << "expected files rewritten";
+  if (updating) {
+    for (const LanguageRun& language : kLanguageRuns)
+      if (fs::is_directory(caseDir / language.expected) && fs::is_empty(caseDir / language.expected))
+        fs::remove(caseDir / language.expected);
+    GTEST_SKIP() << "expected files rewritten";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, ProtocolCase, ::testing::ValuesIn(CaseNames()), [](const auto& info) {

@@ -66,3 +66,12 @@ endif()
 add_test(NAME literal_misuse.fails_to_compile
   COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/literal-misuse -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_literal.cmake)
+
+# A new judge is its row, its table and its texts: added so in a copy of the sources, it builds
+# and ends with its row's exit codes.
+if(NOT CMAKE_CROSSCOMPILING)  # the copy is built for this machine and its checker run here
+  add_test(NAME package.new_judge_is_one_row
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/new-judge
+      -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/protocol_cases
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/package/new_judge.cmake)
+endif()

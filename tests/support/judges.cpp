@@ -40,12 +40,18 @@ void EnglishByEnvironment(JudgeRun& run) { run.environment.push_back("CHECKLIB_L
 
 std::vector<Judge> AllJudges(const std::string& programs) {
   using enum Recorded;
-  // How each judging system runs a checker and records its run, by the list's suffix.
+  // How each judging system runs a checker, records its run and expects its bytes (exit codes
+  // of accepted, wrong answer, presentation error and checker failure; channels of a verdict
+  // and of a failure; comment alone; score lines), by the list's suffix.
   const Judge known[] = {
-      {"kattis", "", Kattis, KattisRecord, WrongAnswer, JudgeError, Unchanged, EnglishByEnvironment},
-      {"cms", "", Cms, CmsRecord, WrongAnswer, JudgeError, Unchanged, nullptr},
-      {"ejudge", "", Ejudge, EjudgeRecord, PresentationError, JudgeError, EjudgeComment, EnglishByEnvironment},
-      {"boca", "", Boca, BocaRecord, PresentationError, RuntimeError, BocaEscaped, EnglishByEnvironment},
+      {"kattis", "", Kattis, KattisRecord, WrongAnswer, JudgeError, Unchanged, EnglishByEnvironment,
+       {42, 43, 43, 1, InJudgeMessage, InJudgeMessage | InJudgeError | OnStandardError, false, nullptr, nullptr}},
+      {"cms", "", Cms, CmsRecord, WrongAnswer, JudgeError, Unchanged, nullptr,
+       {0, 0, 0, 1, OnStandardError, OnStandardError, false, "1.0", "0.0"}},
+      {"ejudge", "", Ejudge, EjudgeRecord, PresentationError, JudgeError, EjudgeComment, EnglishByEnvironment,
+       {0, 5, 4, 6, OnStandardError, OnStandardError, true, nullptr, nullptr}},
+      {"boca", "", Boca, BocaRecord, PresentationError, RuntimeError, BocaEscaped, EnglishByEnvironment,
+       {4, 6, 5, 43, OnStandardOutput, OnStandardOutput, false, nullptr, nullptr}},
   };
   std::vector<Judge> judges;
   std::size_t from = 0;

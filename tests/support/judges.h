@@ -19,6 +19,27 @@ struct JudgeFiles {
   std::string workingDirectory;  // the judge's, never the checker's
 };
 
+// Where a judge expects a checker's message line and what it makes of it, from the judge's
+// documentation (written here, not read from the protocol table, so that a row that drifts
+// from its judge fails): the exit code of each verdict, the channels of a verdict's line and
+// of a checker failure's, and the score line before a verdict's message.
+enum JudgeChannel : unsigned {
+  OnStandardOutput = 1,
+  OnStandardError = 2,
+  InJudgeMessage = 4,  // feedback/judgemessage.txt
+  InJudgeError = 8,    // feedback/judgeerror.txt
+};
+
+struct JudgeForm {
+  int accepted, wrongAnswer, presentationError, checkerFailure;  // exit codes
+  unsigned verdictChannels;
+  unsigned failureChannels;
+  // A verdict's line is its comment alone where it has one (the judge names the verdict).
+  bool commentAlone;
+  const char* acceptedScore;  // the first line of standard output for a verdict; null: none
+  const char* rejectedScore;
+};
+
 struct Judge {
   std::string name;  // kattis, cms, ejudge, boca
   std::string program;
@@ -33,6 +54,8 @@ struct Judge {
   // How a run is made to speak English where the judge lets a run choose; null where it
   // lets none (the checker speaks the language it was built with).
   void (*chooseEnglish)(JudgeRun& run);
+  // What it expects of the checker's bytes, from which a case's expected bytes are derived.
+  JudgeForm form;
 };
 
 // Every judge of the build, in the order of CHECKLIB_JUDGES (checklib/protocols.h), from
