@@ -5,12 +5,7 @@
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -P default_language.cmake
 cmake_minimum_required(VERSION 3.25)
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../scripts/run_step.cmake)
 
 set(consumer_source ${CMAKE_CURRENT_LIST_DIR}/language_consumer)
 set(common -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CXX_COMPILER})

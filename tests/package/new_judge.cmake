@@ -4,12 +4,7 @@
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -DCASES=<protocol cases> -P new_judge.cmake
 cmake_minimum_required(VERSION 3.25)
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../scripts/run_step.cmake)
 
 function(add_after file anchor text)
   file(READ ${file} content)

@@ -9,12 +9,7 @@
 #         [-DRUN_UNDER=emulator|arguments] -P verify_forms.cmake
 cmake_minimum_required(VERSION 3.25)
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../scripts/run_step.cmake)
 
 # Runs an executable in `folder` and expects its exit code and a text among what it wrote.
 function(expect_run folder code text)
