@@ -105,6 +105,11 @@ Reported ReportedByChecker(const std::string& input, const std::string& output) 
   std::string comment = blank == std::string::npos ? "" : fresh.console.substr(blank + 1);
   const bool cut = fresh.console.size() >= kConsoleLineBytes && !fresh.console.ends_with(" \r\n");
   if (!cut && comment.ends_with(" \r\n")) comment.resize(comment.size() - 3);
+  // The line is cut at 255 bytes with its end: a cut may fall inside the blank and CR LF behind
+  // the comment. Whatever of them is left is no part of the comment (a blank of the comment's
+  // own dropped with it only shortens the prefix compared).
+  if (cut && comment.ends_with(" \r")) comment.resize(comment.size() - 2);
+  if (cut && comment.ends_with(' ')) comment.resize(comment.size() - 1);
   return {kCheckerFailureMark, comment, cut};
 }
 
