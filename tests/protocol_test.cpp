@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,14 @@ std::string NativeMessage(const std::string& console, bool& whole) {
   protocols::JudgeLine rendered{};
   protocols::AppendJudgeText(rendered, line);
   return std::string(rendered.View());
+}
+
+// A judge added to the one list must bring how it runs a checker and what it records: the
+// tests' list refuses a row it has no invocation and model for, rather than skip it.
+TEST(Protocols, AJudgeRowWithoutItsModelStopsTheTests) {
+  EXPECT_EQ(testing_support::AllJudges("kattis=a|boca=b").size(), 2u);
+  EXPECT_THROW(testing_support::AllJudges(std::string(JUDGE_PROGRAMS) + "|foo=checker-foo"), std::invalid_argument);
+  EXPECT_THROW(testing_support::AllJudges("kattis"), std::invalid_argument);
 }
 
 TEST(Protocols, GiveTheNativeVerdictOnEveryNativeCase) {
