@@ -10,9 +10,12 @@
 // std::runtime_error when the child cannot be started.
 //
 // Windows cannot fork: RunInChild runs the piece in this process, and RunProgram starts a
-// process with the command line, working folder, standard input and result file asked for,
-// inheriting this process's environment; the options a judging system on Windows has no
-// use for (terminal, closed descriptors, feed, dropped privileges) throw std::logic_error.
+// process with the command line, working folder, standard input and result file asked for.
+// Its environment is this process's with the options' NAME=value each set over it, and
+// without the variables the checker and the picture tools read (CUTS_RULE, CHECKLIB_LANG,
+// NO_COLOR) unless the options give them; PATH stays this process's (the options' is a
+// POSIX one). The options a judging system on Windows has no use for (terminal, closed
+// descriptors, feed, dropped privileges) throw std::logic_error.
 #include <sys/types.h>
 
 #include <functional>

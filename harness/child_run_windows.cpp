@@ -10,10 +10,15 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "checklib/verdict.h"
 #include "harness/capture_file_windows.h"
@@ -57,6 +62,50 @@ void AppendQuoted(std::wstring& line, const std::wstring& argument) {
   }
   line.append(2 * backslashes, L'\\');
   line += L'"';
+}
+
+// The variables the checker and the picture tools read as they run: a child has them only
+// when the options give them, never from the test's own environment.
+const wchar_t* const kReadByTheProduct[] = {L"CUTS_RULE", L"CHECKLIB_LANG", L"NO_COLOR"};
+// The options give a POSIX search path: a Windows child keeps this process's, the system's.
+// (The Windows build reads no locale variable: the options' LC_ALL is set and changes nothing.)
+const wchar_t* const kKeptFromThisProcess[] = {L"PATH"};
+
+// A variable's name: up to the first '=' after the first unit (the system's own entries,
+// such as a drive's folder, begin with one), upper case, as the system compares names.
+std::wstring NameOf(const std::wstring& entry) {
+  std::wstring name = entry.substr(0, entry.find(L'=', 1));
+  for (wchar_t& unit : name) unit = static_cast<wchar_t>(std::towupper(unit));
+  return name;
+}
+
+bool Listed(const std::wstring& name, const auto& list) {
+  return std::find(std::begin(list), std::end(list), name) != std::end(list);
+}
+
+// The child's environment block: this process's, the product's variables taken out, then
+// each NAME=value of the options set over it; sorted by name, each entry ended by a zero
+// unit and the block by another.
+std::wstring ChildEnvironment(const std::vector<std::string>& settings) {
+  std::vector<std::wstring> entries;
+  if (wchar_t* const block = GetEnvironmentStringsW(); block != nullptr) {
+    for (const wchar_t* entry = block; *entry != L'\0'; entry += std::wcslen(entry) + 1)
+      if (!Listed(NameOf(entry), kReadByTheProduct)) entries.emplace_back(entry);
+    FreeEnvironmentStringsW(block);
+  }
+  for (const std::string& setting : settings) {
+    const std::wstring entry = Wide(setting);
+    const std::wstring name = NameOf(entry);
+    if (Listed(name, kKeptFromThisProcess)) continue;
+    std::erase_if(entries, [&](const std::wstring& kept) { return NameOf(kept) == name; });
+    entries.push_back(entry);
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const std::wstring& a, const std::wstring& b) { return NameOf(a) < NameOf(b); });
+  std::wstring block;
+  for (const std::wstring& entry : entries) block.append(entry).push_back(L'\0');
+  block.push_back(L'\0');
+  return block;
 }
 
 std::string ReadBackAndClose(HANDLE file) {
@@ -152,8 +201,10 @@ ChildOutcome RunProgram(const std::string& program, const ChildOptions& options)
   startup.hStdError = error;
   PROCESS_INFORMATION process{};
   const std::wstring folder = Wide(options.workingDirectory);
+  std::wstring environment = ChildEnvironment(options.environment);
   ChildOutcome outcome;
-  if (CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+  if (CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
+                     CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, environment.data(),
                      folder.empty() ? nullptr : folder.c_str(), &startup, &process) != 0) {
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;

@@ -47,7 +47,7 @@ Verdict FromLine(std::string description, std::string comment) {
 // console line "<description> <comment> \r\n".
 Verdict ExpectedVerdict(const fs::path& expected) {
   if (fs::exists(expected / "result")) {
-    std::istringstream lines(ReadFileBytes(expected / "result"));
+    std::istringstream lines(ReadFileBytes((expected / "result").string()));
     std::string number, description, comment;
     std::getline(lines, number);
     std::getline(lines, description);
@@ -59,7 +59,7 @@ Verdict ExpectedVerdict(const fs::path& expected) {
     };
     return FromLine(value(description), value(comment));
   }
-  std::string line = ReadFileBytes(expected / "console");
+  std::string line = ReadFileBytes((expected / "console").string());
   if (line.ends_with(" \r\n")) line.resize(line.size() - 3);
   for (const auto& [text, mark] : kMarks)
     if (line.starts_with(text)) return {mark, line.size() > text.size() ? line.substr(text.size() + 1) : ""};
@@ -84,10 +84,10 @@ bool HasFault(const std::string& markup) {
   return std::regex_search(markup, std::regex("class=\"(?:[^\"]* )?fault(?: [^\"]*)?\""));
 }
 
-// Configure finds xmllint where the host has it; a test that parses pictures skips, saying
-// why, where it has not.
+// Configure finds xmllint where the host has it and this build can run it; a test that
+// parses pictures skips, saying why, where it cannot.
 #define SKIP_WITHOUT_XMLLINT() \
-  if (std::string_view(XMLLINT).empty()) GTEST_SKIP() << "xmllint was not found when the build was configured"
+  if (std::string_view(XMLLINT).empty()) GTEST_SKIP() << XMLLINT_ABSENT
 
 bool WellFormed(const std::string& path) {
   return RunProgram(XMLLINT, {{"xmllint", "--noout", "--nonet", path}}).exitCode == 0;

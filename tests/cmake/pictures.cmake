@@ -7,20 +7,25 @@ target_link_libraries(picture_model_test PRIVATE picture_lib)
 # The picture tools over the same case folders. Without xmllint configure still passes and the
 # tests that parse pictures skip, saying why.
 find_program(XMLLINT xmllint)
-if(NOT XMLLINT)
+set(XMLLINT_ABSENT "xmllint was not found when the build was configured")
+if(WIN32)
+  # Not under wine: the host's xmllint is no Windows program. Wine starts it, but hands it
+  # the Windows names of the pictures and none of the captured streams.
+  set(XMLLINT_ABSENT "a Windows build cannot run the host's xmllint")
+  set(XMLLINT "")
+elseif(NOT XMLLINT)
   message(STATUS "xmllint not found: the picture tests that parse pictures will skip")
   set(XMLLINT "")
 endif()
-if(NOT WIN32)  # not under wine: the Windows child runner gives no environment of the test's own (the language)
 checker_test(picture_case_test picture_case_test.cpp)
 target_compile_definitions(picture_case_test PRIVATE
   PICTURE_BINARY="$<TARGET_FILE:picture>"
   PICTURE_KATTIS_BINARY="$<TARGET_FILE:picture-kattis>"
   CHECKER_BINARY="$<TARGET_FILE:checker>"
   XMLLINT="${XMLLINT}"
+  XMLLINT_ABSENT="${XMLLINT_ABSENT}"
   CASES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/cases")
 add_dependencies(picture_case_test picture picture-kattis checker)
-endif()
 
 # The pictures in a real browser: Chromium's headless screenshots, decoded with zlib. Without
 # Chromium the browser test skips, saying why.

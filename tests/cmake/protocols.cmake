@@ -57,8 +57,7 @@ if(NOT WIN32)  # not under wine: every judge's run (tests/support/judges.h), as 
 endif()
 
 # The strict rule against the classic one, and how each executable chooses it.
-if(NOT WIN32)  # not under wine: the Windows child runner gives no environment of the test's own (the rule's variable)
-  protocol_test(strict_rule_test strict_rule_test.cpp)
+protocol_test(strict_rule_test strict_rule_test.cpp)
 target_compile_definitions(strict_rule_test PRIVATE CHECKER_STRICT="$<TARGET_FILE:checker-strict>")
 add_dependencies(strict_rule_test checker-strict)
 foreach(judge ${judges})
@@ -66,7 +65,6 @@ foreach(judge ${judges})
   target_compile_definitions(strict_rule_test PRIVATE CHECKER_${keyword}_STRICT="$<TARGET_FILE:checker-${judge}-strict>")
   add_dependencies(strict_rule_test checker-${judge}-strict)
 endforeach()
-endif()
 
 # What the hardened build promises, read from the built checkers (ELF: the hardened build is
 # Linux's; a Windows build gets the compiler's part only, see CMakeLists.txt).
