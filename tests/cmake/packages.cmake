@@ -9,6 +9,12 @@ if(NOT WIN32)  # the README names a Linux build's files (a Windows build's end i
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/document_names_built_files.cmake)
 endif()
 
+# The docs' judge tables follow the one list of judges.
+add_test(NAME docs.list_every_judge
+         COMMAND ${CMAKE_COMMAND} -DHEADER=${PROJECT_SOURCE_DIR}/protocols/include/checklib/protocols.h
+                 -DGUIDE=${PROJECT_SOURCE_DIR}/docs/library.md -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/document_lists_every_judge.cmake)
+
 # The library as a package: the compare-reals checker built against the installed tree and
 # through add_subdirectory, then run on its cases under every protocol.
 if(CHECKLIB_SANITIZE)
