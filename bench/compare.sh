@@ -1,4 +1,4 @@
-# Paired wall-time rounds, sourced by the bench scripts (-i: a protocol's accepting exit
+# Paired wall-time rounds and instruction counts, sourced by the bench scripts (-i: a protocol's accepting exit
 # code may be non-zero, 42 for Kattis). Each round runs the baseline and the
 # candidate alternately under hyperfine; a row is the median over the rounds of candidate
 # median / baseline median, so that a machine that speeds up or slows down between rounds
@@ -23,6 +23,12 @@ compare() {
   sorted=$(printf '%s\n' "${ratios[@]}" | sort -n)
   printf '%-52s %s x  fastest %s x   (rounds: %s)\n' "$label" "$(middle_of "${ratios[@]}")" "$(middle_of "${fastest[@]}")" \
     "$(echo $sorted | tr '\n' ' ')"
+}
+
+# Instructions a command executes (callgrind: the same count for the same binary and input,
+# whatever else the machine is doing).
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | awk '/Collected/ { print $4 }'
 }
 
 # The middle of the values given.

@@ -34,21 +34,11 @@ awk 'BEGIN {
 (cd "$data" && "$checker" input.txt output.txt answer.txt result.txt >/dev/null 2>&1) || true
 grep -q "ok" "$data/result.txt" || { echo "the largest test is not accepted: $(cat "$data/result.txt")" >&2; exit 1; }
 
-median() { awk -F, -v row="$2" 'NR == row + 1 { print $4 }' "$1"; }
-ratios=()
-for _ in $(seq "$rounds"); do
-  hyperfine -N -w 3 -r 40 --export-csv "$data/round.csv" \
-    "$checker $data/input.txt $data/output.txt $data/answer.txt" \
-    "$picture $data/input.txt $data/output.txt $data/picture.svg" >/dev/null 2>&1
-  ratios+=("$(awk -v a="$(median "$data/round.csv" 1)" -v b="$(median "$data/round.csv" 2)" 'BEGIN { printf "%.3f", b / a }')")
-done
-sorted=$(printf '%s\n' "${ratios[@]}" | sort -n)
-middle=$(printf '%s\n' "$sorted" | sed -n "$(((rounds + 1) / 2))p")
-printf '%-52s %s x   (rounds: %s; bound 5 x)\n' "picture SVG, largest test / checker, wall" "$middle" "$(echo $sorted | tr '\n' ' ')"
+source bench/compare.sh
+compare "picture SVG, largest test / checker, wall (bound 5 x)" 40 \
+  "$checker $data/input.txt $data/output.txt $data/answer.txt" \
+  "$picture $data/input.txt $data/output.txt $data/picture.svg"
 
-instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | awk '/Collected/ { print $4 }'
-}
 checkerCount=$(instructions "$checker" "$data/input.txt" "$data/output.txt" "$data/answer.txt")
 pictureCount=$(instructions "$picture" "$data/input.txt" "$data/output.txt" "$data/picture.svg")
 printf '%-52s %s x   (%s / %s instructions)\n' "picture SVG, largest test / checker, instructions" \

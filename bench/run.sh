@@ -25,10 +25,6 @@ test_args="$small/input.txt $small/correct.txt $small/answer.txt"
 
 source bench/compare.sh
 
-instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | awk '/Collected/ { print $4 }'
-}
-
 peak_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 
 cat "$data/large.txt" "$data/reals.txt" >/dev/null  # into the page cache

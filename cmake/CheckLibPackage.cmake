@@ -4,28 +4,16 @@
 install(TARGETS checklib_protocols EXPORT checklibTargets ARCHIVE DESTINATION lib FILE_SET HEADERS DESTINATION include)
 install(EXPORT checklibTargets NAMESPACE checklib:: DESTINATION lib/cmake/checklib)
 
-# Which installed sources make each library, in dependency order, relative to the source copy.
-function(checklib_relative_sources result)
-  set(sources "")
-  foreach(target ${ARGN})
-    checklib_own_sources(${target} own)
-    foreach(source ${own})
-      file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
-      list(APPEND sources ${source})
-    endforeach()
+# Which installed sources make each part of the one-file form, in dependency order and parted
+# as a checker's one file takes them (checklib_library_sources), relative to the source copy.
+checklib_library_sources(base_sources protocol_sources unused_dirs)
+foreach(part base_sources protocol_sources)
+  set(relative "")
+  foreach(source ${${part}})
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    list(APPEND relative ${source})
   endforeach()
-  set(${result} ${sources} PARENT_SCOPE)
-endfunction()
-checklib_relative_sources(base_sources checklib_platform checklib)
-checklib_relative_sources(all_protocol_sources checklib_protocols)
-# The native protocol goes with the library into every checker's one file (CheckLibChecker.cmake).
-set(protocol_sources "")
-foreach(source ${all_protocol_sources})
-  if(source MATCHES "^protocols/native_[a-z_]*\\.cpp$")
-    list(APPEND base_sources ${source})
-  else()
-    list(APPEND protocol_sources ${source})
-  endif()
+  set(${part} ${relative})
 endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/checklibSources.cmake
   "# Written by the library's build: the sources of its one-file form, dependencies first.\n"

@@ -18,7 +18,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "checklib/verdict.h"
 #include "harness/cp866_reference.h"
 #include "harness/in_process_run.h"
 #include "harness/program_command.h"
@@ -275,7 +274,6 @@ ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>
     // A fork copies the parent's seam and whatever state its in-process checks left.
     platform::SetEndProcessHook(nullptr);
     ResetRunState();
-    checklib::UseReporter(checklib::NativeReporter);
     body();
   }, "");
 }

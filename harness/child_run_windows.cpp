@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "checklib/verdict.h"
 #include "harness/capture_file_windows.h"
 #include "harness/child_run.h"
 #include "harness/cp866_reference.h"
@@ -162,7 +161,6 @@ ChildOutcome RunInChild(const ChildOptions& options, const std::function<void()>
     RunScope scope(capture, options.workingDirectory);
     platform::RecordCommandLine(static_cast<int>(options.commandLine.size()), argv.data());
     ResetRunState();
-    checklib::UseReporter(checklib::NativeReporter);
     try {
       body();
       outcome.exitCode = 99;

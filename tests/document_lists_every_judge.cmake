@@ -1,21 +1,12 @@
 # Fails unless the library guide's judge table has a row for every judge of the one list
-# (CHECKLIB_JUDGES in checklib/protocols.h), and no row the list lacks, and the README's
-# judge table names every judge's executable.
-#   cmake -DHEADER=.../protocols.h -DGUIDE=docs/library.md -DREADME=README.md -P document_lists_every_judge.cmake
+# (CHECKLIB_JUDGES in checklib/protocols.h, as the build has read it), and no row the list
+# lacks, and the README's judge table names every judge's executable.
+#   cmake "-DROWS=row(Kattis, kattis)|..." -DGUIDE=docs/library.md -DREADME=README.md -P document_lists_every_judge.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(READ ${HEADER} header)
-# The list's definition runs from its #define to the blank line behind it.
-string(FIND "${header}" "#define CHECKLIB_JUDGES(row)" start)
-if(start EQUAL -1)
-  message(FATAL_ERROR "no CHECKLIB_JUDGES in ${HEADER}")
-endif()
-string(SUBSTRING "${header}" ${start} -1 list)
-string(FIND "${list}" "\n\n" end)
-string(SUBSTRING "${list}" 0 ${end} list)
-string(REGEX MATCHALL "row\\([A-Za-z]+, [a-z]+\\)" rows "${list}")
+string(REPLACE "|" ";" rows "${ROWS}")
 if(NOT rows)
-  message(FATAL_ERROR "no judge rows found in ${HEADER}")
+  message(FATAL_ERROR "no judge rows given")
 endif()
 
 file(READ ${GUIDE} guide)

@@ -9,9 +9,17 @@ if(NOT WIN32)  # the README names a Linux build's files (a Windows build's end i
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/document_names_built_files.cmake)
 endif()
 
-# The docs' judge tables follow the one list of judges.
+# The docs' judge tables follow the one list of judges, as checklib_add_checker has read it.
+get_property(protocol_rows GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS)
+set(judge_rows "")
+foreach(row ${protocol_rows})
+  if(row MATCHES "^[A-Z0-9]+\\|-([a-z0-9]+)\\|protocols::([A-Za-z0-9]+)Protocol\\|")
+    list(APPEND judge_rows "row(${CMAKE_MATCH_2}, ${CMAKE_MATCH_1})")
+  endif()
+endforeach()
+list(JOIN judge_rows "|" judge_rows)
 add_test(NAME docs.list_every_judge
-         COMMAND ${CMAKE_COMMAND} -DHEADER=${PROJECT_SOURCE_DIR}/protocols/include/checklib/protocols.h
+         COMMAND ${CMAKE_COMMAND} "-DROWS=${judge_rows}"
                  -DGUIDE=${PROJECT_SOURCE_DIR}/docs/library.md -DREADME=${PROJECT_SOURCE_DIR}/README.md
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/document_lists_every_judge.cmake)
 

@@ -9,7 +9,6 @@
 
 #include <optional>
 
-#include "checklib/verdict.h"
 #include "harness/in_process_run.h"
 
 namespace testing_support {
@@ -18,7 +17,6 @@ class InProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetRunState();
-    checklib::UseReporter(checklib::NativeReporter);  // as in a native checker
     seam_.emplace();
   }
   void TearDown() override {
