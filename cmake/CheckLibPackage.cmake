@@ -34,7 +34,8 @@ foreach(header ${internal_headers})
   endif()
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/checklibSources.cmake ${CMAKE_CURRENT_LIST_DIR}/CheckLibChecker.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/make_single_file.cmake DESTINATION lib/cmake/checklib)
+  ${CMAKE_CURRENT_LIST_DIR}/CheckLibCases.cmake ${CMAKE_CURRENT_LIST_DIR}/make_single_file.cmake
+  DESTINATION lib/cmake/checklib)
 
 # pkg-config: the native protocol and the judges' from the same three archives.
 if(CHECKLIB_SOFT_EXTENDED)

@@ -10,7 +10,7 @@
 #include "checklib/command_line_setup.h"
 #include "harness/child_run.h"
 #include "harness/in_process_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

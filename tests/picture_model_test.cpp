@@ -17,7 +17,7 @@
 #include "picture/html_writer.h"
 #include "picture/svg_writer.h"
 #include "picture/words.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

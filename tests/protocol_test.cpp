@@ -13,9 +13,9 @@
 #include "protocols/judge_text.h"
 #include "protocols/protocol_table.h"
 #include "harness/child_run.h"
-#include "tests/support/judge_rules.h"
-#include "tests/support/judges.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/judge_rules.h"
+#include "casekit/judges.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

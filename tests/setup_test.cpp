@@ -11,7 +11,7 @@
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
 #include "harness/child_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace checklib {
 namespace {

@@ -28,13 +28,13 @@ add_test(NAME docs.list_every_judge
 if(CHECKLIB_SANITIZE)
   set(consumer_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")
 endif()
-if(NOT WIN32)  # not under wine: the consumer is configured without the toolchain file and run by protocol_case_test
+if(NOT WIN32)  # not under wine: the consumer is configured without the toolchain file, its cases run by every judge
   foreach(mode installed subdirectory)
     add_test(NAME package.${mode}
       COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DPROJECT_BUILD_DIR=${PROJECT_BINARY_DIR}
         -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/package-${mode}
-        -DCONSUMER_DIR=${PROJECT_SOURCE_DIR}/examples/compare-reals -DCASE_TEST=$<TARGET_FILE:case_test>
-        -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-cases -DPROTOCOL_CASE_TEST=$<TARGET_FILE:protocol_case_test>
+        -DCONSUMER_DIR=${PROJECT_SOURCE_DIR}/examples/compare-reals
+        -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-cases
         -DPROTOCOL_CASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-protocol-cases
         -DVERIFY_NAMESPACE=compare_reals -DVERIFY_FUNCTION=VerifyAnswer
         -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}

@@ -3,7 +3,7 @@
 # installed package also its one-file sources and a pkg-config build; and probes what a
 # consumer's include path reaches.
 #   cmake -DMODE=installed|subdirectory -DPROJECT_BUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
-#         -DCONSUMER_DIR=... -DCASE_TEST=... -DCASES=... -DPROTOCOL_CASE_TEST=... -DPROTOCOL_CASES=...
+#         -DCONSUMER_DIR=... -DCASES=... -DPROTOCOL_CASES=...
 #         -DCXX_COMPILER=... [-DCXX_FLAGS=...] [-DSOFT_EXTENDED=ON] [-DRUN_UNDER=emulator|arguments]
 #         -P build_consumer.cmake
 # installed: cmake --install of the project's build tree into a fresh prefix, then the
@@ -22,7 +22,7 @@ set(common -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCM
 if(MODE STREQUAL "installed")
   set(prefix ${WORK_DIR}/prefix)
   run(${CMAKE_COMMAND} --install ${PROJECT_BUILD_DIR} --prefix ${prefix})
-  foreach(file lib/cmake/checklib/checklibConfig.cmake lib/cmake/checklib/checklibConfigVersion.cmake
+  foreach(file bin/checklib-cases lib/cmake/checklib/CheckLibCases.cmake lib/cmake/checklib/checklibConfig.cmake lib/cmake/checklib/checklibConfigVersion.cmake
                lib/cmake/checklib/CheckLibChecker.cmake lib/pkgconfig/checklib.pc lib/libchecklib.a
                lib/libchecklib_platform.a lib/libchecklib_protocols.a include/checklib/checklib.h
                include/checklib/protocols.h)
@@ -48,21 +48,26 @@ else()
   message(FATAL_ERROR "MODE must be installed or subdirectory")
 endif()
 
-# The consumer checker, built for every protocol and run on its cases.
+# The consumer checker, built for every protocol, its cases registered by checklib_add_cases
+# in its own build and run there by CTest, as a setter runs them.
 get_filename_component(consumer ${CONSUMER_DIR} NAME)
-run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer ${common} ${library})
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer --parallel 2 --target all ${consumer}-single-file)
 string(REPLACE "|" ";" RUN_UNDER "${RUN_UNDER}")
+# The folders and a cross build's emulator are lists: given through an initial cache.
+file(WRITE ${WORK_DIR}/cases.cmake "set(COMPARE_REALS_CASES \"${CASES};${PROTOCOL_CASES}\" CACHE STRING \"\")\n"
+  "set(CMAKE_CROSSCOMPILING_EMULATOR \"${RUN_UNDER}\" CACHE STRING \"\")\n")
+run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer ${common} ${library} -C ${WORK_DIR}/cases.cmake)
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer --parallel 2 --target all ${consumer}-single-file)
+run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK_DIR}/consumer --output-on-failure --parallel 4 --no-tests=error)
 set(judges kattis cms ejudge boca)
 
-# Runs the native checker at `native` and the judges' beside it (<native>-<judge>) on the cases.
+# Runs the native checker at `native` and the judges' beside it (<native>-<judge>) on the cases,
+# by the installed case runner.
 function(run_every_protocol native)
-  run(${RUN_UNDER} ${CASE_TEST} ${native} ${CASES})
+  run(${RUN_UNDER} ${prefix}/bin/checklib-cases native ${native} ${CASES})
   foreach(judge ${judges})
-    run(${RUN_UNDER} ${PROTOCOL_CASE_TEST} ${native}-${judge} ${PROTOCOL_CASES})
+    run(${RUN_UNDER} ${prefix}/bin/checklib-cases ${judge} ${native}-${judge} ${PROTOCOL_CASES})
   endforeach()
 endfunction()
-run_every_protocol(${WORK_DIR}/consumer/${consumer})
 
 if(MODE STREQUAL "installed")
   # The one-file sources, made from the installed package alone, each compiled by itself.
@@ -93,7 +98,7 @@ if(MODE STREQUAL "installed")
   file(GLOB consumer_sources ${CONSUMER_DIR}/*.cpp)
   run(${CXX_COMPILER} -std=c++20 -Wall -Wextra -Wpedantic -Werror ${flags_list} ${main} ${consumer_sources} ${pc_flags}
       -o ${WORK_DIR}/pkg-config/${consumer})
-  run(${RUN_UNDER} ${CASE_TEST} ${WORK_DIR}/pkg-config/${consumer} ${CASES})
+  run(${RUN_UNDER} ${prefix}/bin/checklib-cases native ${WORK_DIR}/pkg-config/${consumer} ${CASES})
 endif()
 
 # The probe: public headers alone, internals out of reach.

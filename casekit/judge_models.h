@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "tests/support/judge_run.h"
+#include "casekit/judge_run.h"
 
 namespace testing_support {
 

@@ -1,21 +1,12 @@
-#include "tests/support/judge_models.h"
+#include "casekit/judge_models.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "tests/support/judge_rules.h"
+#include "casekit/judge_rules.h"
 
 namespace testing_support {
 namespace {
-
-bool ValidUtf8(const std::string& bytes) {
-  try {
-    DecodeUtf8(bytes);
-    return true;
-  } catch (const std::runtime_error&) {
-    return false;
-  }
-}
 
 std::string FirstLineOf(const std::string& bytes) { return bytes.substr(0, bytes.find('\n')); }
 

@@ -1,4 +1,4 @@
-#include "tests/support/judges.h"
+#include "casekit/judges.h"
 
 #include <algorithm>
 #include <iterator>

@@ -16,4 +16,10 @@ std::string TestNameOfCase(std::string caseName);
 // note on standard error.
 bool UpdatingCases();
 
+// The bytes without the line feeds and carriage returns at their end.
+std::string WithoutLineEnd(std::string text);
+
+// Every occurrence of `from` replaced by `to`.
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to);
+
 }  // namespace testing_support

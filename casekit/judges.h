@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/judge_models.h"
-#include "tests/support/judge_run.h"
+#include "casekit/judge_models.h"
+#include "casekit/judge_run.h"
 
 namespace testing_support {
 
