@@ -42,16 +42,16 @@ std::vector<Judge> AllJudges(const std::string& programs) {
   using enum Recorded;
   // How each judging system runs a checker, records its run and expects its bytes (exit codes
   // of accepted, wrong answer, presentation error and checker failure; channels of a verdict
-  // and of a failure; comment alone; score lines), by the list's suffix.
+  // and of a failure; comment alone; score lines; a long line cut), by the list's suffix.
   const Judge known[] = {
       {"kattis", "", Kattis, KattisRecord, WrongAnswer, JudgeError, Unchanged, EnglishByEnvironment,
-       {42, 43, 43, 1, InJudgeMessage, InJudgeMessage | InJudgeError | OnStandardError, false, nullptr, nullptr}},
+       {42, 43, 43, 1, InJudgeMessage, InJudgeMessage | InJudgeError | OnStandardError, false, nullptr, nullptr, false}},
       {"cms", "", Cms, CmsRecord, WrongAnswer, JudgeError, Unchanged, nullptr,
-       {0, 0, 0, 1, OnStandardError, OnStandardError, false, "1.0", "0.0"}},
+       {0, 0, 0, 1, OnStandardError, OnStandardError, false, "1.0", "0.0", false}},
       {"ejudge", "", Ejudge, EjudgeRecord, PresentationError, JudgeError, EjudgeComment, EnglishByEnvironment,
-       {0, 5, 4, 6, OnStandardError, OnStandardError, true, nullptr, nullptr}},
+       {0, 5, 4, 6, OnStandardError, OnStandardError, true, nullptr, nullptr, false}},
       {"boca", "", Boca, BocaRecord, PresentationError, RuntimeError, BocaEscaped, EnglishByEnvironment,
-       {4, 6, 5, 43, OnStandardOutput, OnStandardOutput, false, nullptr, nullptr}},
+       {4, 6, 5, 43, OnStandardOutput, OnStandardOutput, false, nullptr, nullptr, true}},
   };
   std::vector<Judge> judges;
   std::size_t from = 0;

@@ -38,6 +38,9 @@ struct JudgeForm {
   bool commentAlone;
   const char* acceptedScore;  // the first line of standard output for a verdict; null: none
   const char* rejectedScore;
+  // The judge keeps only the start of a long line (BOCA: 200 bytes with its prefix), so the
+  // checker shows a long line cut where the native console line is whole.
+  bool cutsLongLine;
 };
 
 struct Judge {

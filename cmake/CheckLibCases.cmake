@@ -10,7 +10,8 @@
 # [<expected>] runs one case, or those of a folder of cases, where no CTest is wanted.
 # PROTOCOLS keeps the given ones (native and the judges' suffixes: kattis, cms, ...); SUFFIX
 # is checklib_add_checker's. Tests are named <prefix>.<protocol>.<case>, PREFIX being
-# <name><suffix> unless given. Folders are relative to the calling list's folder; a case added
+# <name><suffix> unless given; a case named as one registered before is
+# <prefix>.<protocol>.<its parent folder>.<case>. Folders are relative to the calling list's folder; a case added
 # or removed is picked up by the next build. The judges' runs are Linux's: on Windows only
 # the native protocol's are registered. A cross build runs the runner under its emulator.
 #
@@ -91,7 +92,13 @@ function(checklib_add_cases name)
             continue()
           endif()
         endif()
-        add_test(NAME ${arg_PREFIX}.${protocol}.${case_name}
+        set(test ${arg_PREFIX}.${protocol}.${case_name})
+        if(TEST ${test})  # a case of the same name in another folder: named with its folder's
+          cmake_path(GET case PARENT_PATH parent)
+          cmake_path(GET parent FILENAME parent)
+          set(test ${arg_PREFIX}.${protocol}.${parent}.${case_name})
+        endif()
+        add_test(NAME ${test}
                  COMMAND ${runner} ${protocol} $<TARGET_FILE:${executable}> ${case} ${arg_EXPECTED})
       endforeach()
     endforeach()
