@@ -38,7 +38,7 @@ if(NOT WIN32)  # not under wine: the consumer is configured without the toolchai
         -DPROTOCOL_CASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-protocol-cases
         -DVERIFY_NAMESPACE=compare_reals -DVERIFY_FUNCTION=VerifyAnswer
         -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}
-        "-DRUN_UNDER=${emulator_words}"
+        "-DRUN_UNDER=${emulator_words}" -DREADELF=${CMAKE_READELF}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/package/build_consumer.cmake)
   endforeach()
   # cmake --install writes its manifest into this build tree: one install at a time.

@@ -5,6 +5,7 @@
 #   cmake -DMODE=installed|subdirectory -DPROJECT_BUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
 #         -DCONSUMER_DIR=... -DCASES=... -DPROTOCOL_CASES=...
 #         -DCXX_COMPILER=... [-DCXX_FLAGS=...] [-DSOFT_EXTENDED=ON] [-DRUN_UNDER=emulator|arguments]
+#         [-DREADELF=...]
 #         -P build_consumer.cmake
 # installed: cmake --install of the project's build tree into a fresh prefix, then the
 # consumer's own find_package. subdirectory: the library's sources through add_subdirectory,
@@ -84,21 +85,51 @@ if(MODE STREQUAL "installed")
   run_every_protocol(${WORK_DIR}/one-file/${consumer})
 
   # pkg-config: the native checker from the setter's sources and a one-line main.
+  # With --static, as checklib_add_checker's judge executables: static, a static PIE where the
+  # toolchain makes one.
   find_program(PKG_CONFIG pkg-config REQUIRED)
   set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
-  execute_process(COMMAND ${PKG_CONFIG} --cflags --libs checklib RESULT_VARIABLE status OUTPUT_VARIABLE pc_flags
-                  OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "pkg-config does not find checklib")
-  endif()
-  separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
   set(main ${WORK_DIR}/pkg-config/main.cpp)
   file(WRITE ${main} "#include <checklib/checklib.h>\nnamespace ${VERIFY_NAMESPACE} { void ${VERIFY_FUNCTION}(); }\n"
     "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${VERIFY_NAMESPACE}::${VERIFY_FUNCTION}); }\n")
   file(GLOB consumer_sources ${CONSUMER_DIR}/*.cpp)
-  run(${CXX_COMPILER} -std=c++20 -Wall -Wextra -Wpedantic -Werror ${flags_list} ${main} ${consumer_sources} ${pc_flags}
-      -o ${WORK_DIR}/pkg-config/${consumer})
-  run(${RUN_UNDER} ${prefix}/bin/checklib-cases native ${WORK_DIR}/pkg-config/${consumer} ${CASES})
+  set(forms plain)
+  if(READELF AND NOT CXX_FLAGS MATCHES "-fsanitize")  # the sanitizers need the C library linked dynamically
+    list(APPEND forms static)
+  endif()
+  foreach(form ${forms})
+    set(pc_arguments --cflags --libs)
+    if(form STREQUAL "static")
+      list(APPEND pc_arguments --static)
+    endif()
+    execute_process(COMMAND ${PKG_CONFIG} ${pc_arguments} checklib RESULT_VARIABLE status OUTPUT_VARIABLE pc_flags
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "pkg-config does not find checklib")
+    endif()
+    separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+    set(built ${WORK_DIR}/pkg-config/${form}/${consumer})
+    file(MAKE_DIRECTORY ${WORK_DIR}/pkg-config/${form})
+    run(${CXX_COMPILER} -std=c++20 -Wall -Wextra -Wpedantic -Werror ${flags_list} ${main} ${consumer_sources} ${pc_flags}
+        -o ${built})
+    run(${RUN_UNDER} ${prefix}/bin/checklib-cases native ${built} ${CASES})
+  endforeach()
+  if(READELF AND NOT CXX_FLAGS MATCHES "-fsanitize")
+    # readelf: the program interpreter and the shared libraries each one asks for.
+    function(linked executable result)
+      execute_process(COMMAND ${READELF} -ldW ${executable} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${READELF} -ldW ${executable}: ${out}")
+      endif()
+      string(REGEX MATCHALL "INTERP|Shared library: \\[[^]]*\\]" asked "${out}")
+      set(${result} "${asked}" PARENT_SCOPE)
+    endfunction()
+    linked(${WORK_DIR}/consumer/${consumer}-kattis cmake_static)
+    linked(${WORK_DIR}/pkg-config/static/${consumer} pc_static)
+    if(NOT pc_static STREQUAL cmake_static OR pc_static)
+      message(FATAL_ERROR "pkg-config --static links ${pc_static}, checklib_add_checker's judge executable ${cmake_static}")
+    endif()
+  endif()
 endif()
 
 # The probe: public headers alone, internals out of reach.
