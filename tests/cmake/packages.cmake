@@ -89,3 +89,13 @@ if(NOT CMAKE_CROSSCOMPILING)  # the copy is built for this machine and its check
       -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/protocol_cases
       -P ${CMAKE_CURRENT_SOURCE_DIR}/package/new_judge.cmake)
 endif()
+
+# The library guide's quick start, as it stands: the library alone installed, the checker and
+# its case folder built and run by CTest outside the tree, then inside it under examples/.
+# Not in a cross build: it builds and runs host checkers with the host's compiler.
+if(NOT CMAKE_CROSSCOMPILING AND NOT CHECKLIB_SANITIZE)
+  add_test(NAME docs.quick_start
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/quick-start
+      -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_SOURCE_DIR}/package/quick_start.cmake)
+  set_tests_properties(docs.quick_start PROPERTIES TIMEOUT 900)
+endif()
