@@ -117,10 +117,9 @@ void RunNativeCase(CaseChecks& checks, const std::string& executable, const fs::
                    const std::string& expectedName) {
   const fs::path expected = caseDir / expectedName;
   const bool updating = UpdatingCases();
-  if (!fs::exists(expected / "exit") && !updating) {
-    if (fs::exists(caseDir / "verdict")) return RunDerived(checks, executable, caseDir);
-    return checks.Fail("neither " + expectedName + "/exit nor verdict");
-  }
+  // A case of a verdict keeps no native bytes: there is nothing to rewrite.
+  if (!fs::exists(expected / "exit") && fs::exists(caseDir / "verdict")) return RunDerived(checks, executable, caseDir);
+  if (!fs::exists(expected / "exit") && !updating) return checks.Fail("neither " + expectedName + "/exit nor verdict");
   const bool expectsResult = fs::exists(expected / "result");
   const std::vector<std::string> arguments = Arguments(caseDir, expectsResult);
 
