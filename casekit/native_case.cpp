@@ -100,8 +100,9 @@ void RunDerived(CaseChecks& checks, const std::string& executable, const fs::pat
     fs::create_directories(fs::path(root.path()) / "work");
     for (const char* name : {"input.txt", "output.txt", "answer.txt"})
       if (fs::exists(caseDir / name)) fs::copy_file(caseDir / name, test / name);
+    // Named as a judge names them, with the separator the expected bytes show on every system.
     const Outcome outcome = RunNative(
-        executable, {(test / "input.txt").string(), (test / "output.txt").string(), (test / "answer.txt").string()},
+        executable, {root.File("test/input.txt"), root.File("test/output.txt"), root.File("test/answer.txt")},
         root.File("work"), language);
     checks.Equal("exit code", exit->exitCode, outcome.exitCode);
     checks.Equal("console", Utf8ToCp866(NativeConsole(ReadFileBytes(message.string()), verdict)),
