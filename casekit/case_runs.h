@@ -7,7 +7,8 @@
 //   verdict     accepted, wrong-answer, presentation-error or checker-failure
 //   message     the checker's line: a verdict's heading and, on a line of its own, its
 //               comment; or the whole line where it has no comment (accepted, a failure)
-//   message.en  the same run in English (CHECKLIB_LANG=en, or as the judge lets a run choose)
+//   message.en  the same run in English (CHECKLIB_LANG=en, or as the judge lets a run choose);
+//               a case with neither is its verdict alone: one run, its exit code and record
 //   reason, reason.en (optional) the words that must reach the judge's record
 // from which each protocol's exit code and bytes are derived (judges.h, native_form.h).
 // Where a protocol's bytes differ from that form, the case keeps them: expected/<judge>/ and

@@ -230,8 +230,10 @@ void RunJudgeCase(CaseChecks& checks, const std::string& judgeName, const std::s
   const Judge judge = AllJudges(judgeName + "=" + executable).front();
   if (!fs::exists(caseDir / "verdict")) return checks.Fail("no verdict");
   const bool updating = UpdatingCases();
+  // A case with no message at all is its verdict alone: one run, its exit code and record.
+  const bool verdictAlone = !fs::exists(caseDir / kLanguageRuns[0].message) && !fs::exists(caseDir / kLanguageRuns[1].message);
   for (const LanguageRun& language : kLanguageRuns) {
-    if (!fs::exists(caseDir / language.message)) continue;
+    if (!fs::exists(caseDir / language.message) && !(verdictAlone && !language.english)) continue;
     CaseChecks::Place place(checks, language.expected);
     const Observed observed = RunCase(judge, caseDir, language);
     ExpectJudgeRules(checks, judge.name, observed);
@@ -242,6 +244,10 @@ void RunJudgeCase(CaseChecks& checks, const std::string& judgeName, const std::s
     const fs::path expected = caseDir / (chosen ? language.expected : "expected") / judge.name;
     const Expected derived = Derived(checks, judge.form, ReadFileBytes(caseDir / (chosen ? language.message : "message")),
                                      ReadFileBytes(caseDir / "verdict"));
+    if (verdictAlone) {
+      checks.Equal("exit code", derived.exitCode, observed.outcome.exitCode);
+      continue;
+    }
     if (updating) {
       if (!chosen) {
         fs::remove_all(caseDir / language.expected / judge.name);

@@ -90,9 +90,11 @@ void RunDerived(CaseChecks& checks, const std::string& executable, const fs::pat
   const NativeExit* exit = std::find_if(std::begin(kNativeExits), std::end(kNativeExits),
                                         [&](const NativeExit& row) { return verdict == row.verdict; });
   if (exit == std::end(kNativeExits)) return checks.Fail("unknown verdict " + verdict);
+  // A case with no message at all is its verdict alone: one run and its exit code.
+  const bool verdictAlone = !fs::exists(caseDir / "message") && !fs::exists(caseDir / "message.en");
   for (const LanguageRun& language : kLanguageRuns) {
     const fs::path message = caseDir / (std::string("message") + language.suffix);
-    if (!fs::exists(message)) continue;
+    if (!fs::exists(message) && !(verdictAlone && language.value == nullptr)) continue;
     CaseChecks::Place place(checks, language.value != nullptr ? language.value : "no language chosen");
     TempDir root;
     const fs::path test = fs::path(root.path()) / "test";
@@ -105,8 +107,9 @@ void RunDerived(CaseChecks& checks, const std::string& executable, const fs::pat
         executable, {root.File("test/input.txt"), root.File("test/output.txt"), root.File("test/answer.txt")},
         root.File("work"), language);
     checks.Equal("exit code", exit->exitCode, outcome.exitCode);
-    checks.Equal("console", Utf8ToCp866(NativeConsole(ReadFileBytes(message.string()), verdict)),
-                 Replaced(outcome.console, root.path(), "{root}"));
+    if (!verdictAlone)
+      checks.Equal("console", Utf8ToCp866(NativeConsole(ReadFileBytes(message.string()), verdict)),
+                   Replaced(outcome.console, root.path(), "{root}"));
     checks.Equal("standard output", "", outcome.standardOutput);
     checks.True(fs::is_empty(fs::path(root.path()) / "work"), "wrote into its working folder");
   }

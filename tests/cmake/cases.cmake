@@ -18,3 +18,19 @@ add_test(NAME compare_reals.library_guide_shows_the_sources
          COMMAND ${CMAKE_COMMAND} -DDOCUMENT=${PROJECT_SOURCE_DIR}/docs/library.md
                  -DSOURCES=${PROJECT_SOURCE_DIR}/examples/compare-reals
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/document_shows_sources.cmake)
+
+# The case runner fails a case that does not hold, under every protocol: each folder of
+# case-runner-faults/ is wrong in one way (a verdict alone that is not the checker's, a comment
+# one character off), and its test passes only on the runner's report of the failure.
+checklib_add_cases(compare-reals ${CMAKE_CURRENT_SOURCE_DIR}/case-runner-faults PREFIX case_runner_faults)
+get_property(protocol_judges GLOBAL PROPERTY CHECKLIB_JUDGES)
+file(GLOB runner_faults LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/case-runner-faults/*)
+foreach(fault ${runner_faults})
+  cmake_path(GET fault FILENAME fault)
+  foreach(protocol native ${protocol_judges})
+    if(TEST case_runner_faults.${protocol}.${fault})
+      set_tests_properties(case_runner_faults.${protocol}.${fault} PROPERTIES
+        PASS_REGULAR_EXPRESSION "1 case under ${protocol}: FAILED")
+    endif()
+  endforeach()
+endforeach()
