@@ -633,7 +633,8 @@ std::string CommentOf(const std::string& line) {
 // Where the judge would read the line: Kattis's feedback file, or its standard error when
 // there is no file to read.
 std::string LineShown(const Judge& judge, const JudgeOutcome& outcome, const TestFolder& folder) {
-  if (judge.name == "kattis" && !fs::exists(folder.files.feedbackFolder + "/judgemessage.txt"))
+  if ((judge.form.verdictChannels & testing_support::InJudgeMessage) != 0 &&
+      !fs::exists(folder.files.feedbackFolder + "/judgemessage.txt"))
     return FirstLine(outcome.standardError);
   return MessageOf(judge, outcome, folder);
 }
@@ -661,15 +662,16 @@ TEST(Protocols, AJudgesFaultIsAJudgeErrorAndAMessageChannelNeverDecides) {
         std::string expected = row.message != nullptr ? row.message
                                : judgeError          ? "ОШИБКА Стандартный ввод закрыт"
                                                      : kWrong;
-        // ejudge names the verdict itself: the line is the comment alone.
-        if (judge.name == "ejudge" && !judgeError) expected = CommentOf(expected);
+        // A judge that names the verdict itself (ejudge) takes the comment alone.
+        if (judge.form.commentAlone && !judgeError) expected = CommentOf(expected);
         EXPECT_TRUE(shown.starts_with(expected)) << shown;
       }
-      if (judge.name == "cms" && outcome.exitCode == 0) {
+      if (judge.form.acceptedScore != nullptr && outcome.exitCode == 0) {
         EXPECT_EQ(FirstLine(outcome.standardOutput), row.score);
       }
       // A Kattis judge error is in judgeerror.txt too, wherever the folder takes files.
-      if (judge.name == "kattis" && judgeError && fs::exists(folder.files.feedbackFolder + "/judgemessage.txt")) {
+      if ((judge.form.failureChannels & testing_support::InJudgeError) != 0 && judgeError &&
+          fs::exists(folder.files.feedbackFolder + "/judgemessage.txt")) {
         EXPECT_EQ(folder.Feedback("judgeerror.txt"), folder.Feedback("judgemessage.txt"));
       }
       EXPECT_TRUE(fs::is_empty(folder.files.workingDirectory));
