@@ -259,8 +259,10 @@ std::string ReachableCopy(const std::string& program) {
 
 ChildOutcome RunProgram(const std::string& program, const ChildOptions& options) {
   const std::string started = options.dropPrivileges && geteuid() == 0 ? ReachableCopy(program) : program;
+  // Chosen before the fork: under the emulator, which program to start is told by this
+  // process's own file, which the unprivileged user may not be able to read.
+  ProgramCommand command = CommandFor(started, options.commandLine);
   return Run(options, [&] {
-    ProgramCommand command = CommandFor(started, options.commandLine);
     execv(command.path.c_str(), ArgvOf(command).data());
     _exit(98);
   }, program);
