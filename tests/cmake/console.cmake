@@ -22,3 +22,5 @@ endif()
 if(NOT WIN32)  # not under wine: it tests the POSIX child runner itself (fork, terminal, feeds)
   checker_test(child_run_test child_run_test.cpp)
 endif()
+# A program that cannot start, under either child runner.
+checker_test(child_start_test child_start_test.cpp)
