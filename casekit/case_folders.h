@@ -1,5 +1,6 @@
 #pragma once
-// The end-to-end cases of a suite, one folder each, and their names as GoogleTest names.
+// The end-to-end cases of a suite, one folder each, their names as test names, and the small
+// text helpers the case runs share.
 #include <string>
 #include <vector>
 
