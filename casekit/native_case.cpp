@@ -74,13 +74,17 @@ struct NativeExit {
 constexpr NativeExit kNativeExits[] = {
     {"accepted", 0}, {"wrong-answer", 1}, {"presentation-error", 2}, {"checker-failure", 5}};
 
-// The console line of a case's message: the description, a blank, the comment (empty where
-// the message has none but for a checker failure, whose line holds it), a blank, CR LF.
+// The console bytes of a case's message: the description, then a blank, the comment (empty
+// where the message has none; a checker failure's line holds it behind its one-word
+// description), a blank and CR LF, cut to the console's 255 bytes as one code page 866 text.
 std::string NativeConsole(const std::string& message, const std::string& verdict) {
+  constexpr std::size_t kRoom = 255;
   const std::string text = WithoutLineEnd(message);
-  const std::size_t cut = text.find('\n');
-  if (cut != std::string::npos) return text.substr(0, cut) + " " + text.substr(cut + 1) + " \r\n";
-  return text + (verdict == "checker-failure" ? " " : "  ") + "\r\n";
+  std::size_t cut = text.find('\n');
+  if (cut == std::string::npos && verdict == "checker-failure") cut = text.find(' ');
+  const std::string description = cut == std::string::npos ? text : text.substr(0, cut);
+  const std::string comment = cut == std::string::npos ? std::string() : text.substr(cut + 1);
+  return Utf8ToCp866(description) + Utf8ToCp866(" " + comment + " \r\n").substr(0, kRoom);
 }
 
 // A setter's case: the verdict's exit code and the message's console line, the files named by
@@ -108,7 +112,7 @@ void RunDerived(CaseChecks& checks, const std::string& executable, const fs::pat
         root.File("work"), language);
     checks.Equal("exit code", exit->exitCode, outcome.exitCode);
     if (!verdictAlone)
-      checks.Equal("console", Utf8ToCp866(NativeConsole(ReadFileBytes(message.string()), verdict)),
+      checks.Equal("console", NativeConsole(ReadFileBytes(message.string()), verdict),
                    Replaced(outcome.console, root.path(), "{root}"));
     checks.Equal("standard output", "", outcome.standardOutput);
     checks.True(fs::is_empty(fs::path(root.path()) / "work"), "wrote into its working folder");
