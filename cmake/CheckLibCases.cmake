@@ -11,8 +11,8 @@
 # PROTOCOLS keeps the given ones (native and the judges' suffixes: kattis, cms, ...); SUFFIX
 # is checklib_add_checker's. Tests are named <prefix>.<protocol>.<case>, PREFIX being
 # <name><suffix> unless given; a case named as one registered before is
-# <prefix>.<protocol>.<its parent folder>.<case>. Folders are relative to the calling list's folder; a case added
-# or removed is picked up by the next build. The judges' runs are Linux's: on Windows only
+# <prefix>.<protocol>.<its parent folder>.<case>. Folders are relative to the calling list's
+# folder; a case added or removed is picked up by the next build. The judges' runs are Linux's: on Windows only
 # the native protocol's are registered. A cross build runs the runner under its emulator.
 #
 # Works the same from the installed package (find_package(checklib), which installs the runner)
