@@ -29,7 +29,7 @@ namespace platform {
 
 enum class GlyphProfile { Terminal, Captured, JudgeLine, Xml };
 
-namespace glyph_policy_detail {
+namespace detail {
 
 inline constexpr std::size_t kProfiles = 4;
 
@@ -116,12 +116,12 @@ constexpr Tables MakeTables() {
 
 inline constexpr Tables kTables = MakeTables();
 
-}  // namespace glyph_policy_detail
+}  // namespace detail
 
 // The character `byte` is shown as in `profile`; a glyph equal to a control byte (BEL, BS,
 // LF and CR when captured) means the byte keeps its control meaning.
 constexpr char32_t Glyph(unsigned char byte, GlyphProfile profile) {
-  return glyph_policy_detail::kTables.glyph[static_cast<std::size_t>(profile)][byte];
+  return detail::kTables.glyph[static_cast<std::size_t>(profile)][byte];
 }
 
 // The checker's own line break, CR LF, starts at `at`: the one pair of bytes that the
@@ -141,7 +141,7 @@ inline constexpr unsigned char kNameStandIn = 0xFE;
 // message's letter, a glyph for a byte-for-byte terminal.
 constexpr unsigned char ScreenByte(char32_t glyph, unsigned char last = 0xFF) {
   for (unsigned byte = 0x20; byte <= last; ++byte)
-    if (byte != 0x7F && glyph_policy_detail::kScreen[byte] == glyph) return static_cast<unsigned char>(byte);
+    if (byte != 0x7F && detail::kScreen[byte] == glyph) return static_cast<unsigned char>(byte);
   return 0;
 }
 
