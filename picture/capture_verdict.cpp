@@ -1,7 +1,7 @@
 #include "picture/capture_verdict.h"
 
 #include "checker/verify_answer.h"
-#include "harness/in_process_run.h"
+#include "in_process/in_process_run.h"
 #include "protocols/validator_flags.h"
 
 namespace picture {
@@ -65,7 +65,7 @@ CheckSeen RunCheck(const char* inputPath, const char* outputPath, const char* an
 
   CheckSeen seen;
   run = Run{outputPath, answerPath, &seen};
-  testing_support::RunInProcess(
+  in_process::RunInProcess(
       arguments,
       [&argv] { checklib::RunChecker(static_cast<int>(argv.size() - 1), argv.data(), checker::VerifyAnswerByFlag, kKeepingProtocol); },
       false);

@@ -2,7 +2,7 @@
 // Runs one check inside this process, exactly as the checker runs it (the library's start,
 // its arithmetic and command line, then the verification), with a reporter that keeps the
 // verdict instead of showing it. The run goes through the one in-process seam
-// (harness/in_process_run.h): every module's run state is at its start-up zero before the
+// (in_process/in_process_run.h): every module's run state is at its start-up zero before the
 // check (streams closed, decision record cleared, language as nothing chose it) and again
 // after it, so that each call sees only its own files. What the run read and decided comes
 // back as a copy of the verification's decision record. Throws nothing; writes nothing to
