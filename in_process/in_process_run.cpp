@@ -9,7 +9,7 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
-#include "checklib/verdict.h"
+#include "checklib/native_protocol.h"
 #include "platform/command_line.h"
 #include "platform/console_encoding.h"
 #include "platform/console.h"
@@ -100,6 +100,8 @@ EndOfProcessSeam::~EndOfProcessSeam() {
 void ResetRunState() {
   platform::ResetConsole();
   checklib::ResetCheckLibrary();
+  // The native result file too, whichever reporter the check ended with.
+  checklib::NativeReporter.reset();
   checker::ResetVerification();
   // As a native checker's start chooses it: a body that calls the library without RunChecker
   // (a fuzz target reading one number) still ends through a reporter.

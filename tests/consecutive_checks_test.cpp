@@ -8,6 +8,7 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
+#include "checklib/native_protocol.h"
 #include "harness/child_run.h"
 #include "harness/in_process_run.h"
 #include "tests/support/temp_dir.h"

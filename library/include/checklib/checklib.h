@@ -1,7 +1,7 @@
 #pragma once
 // The checking library: everything a checker needs, in one include.
 //
-//   RunChecker (run_checker.h)     the start: arithmetic, command line, streams, verification
+//   RunChecker (run_checker.h, native_protocol.h)  the start: arithmetic, command line, streams, verification
 //   ReadChoice (run_choice.h)      a run's own choice from an environment variable
 //   inputFile, outputFile, answerFile (check_stream.h)  the three files, as streams
 //   NextChar, ReadToken, StreamError (char_stream.h)    characters, tokens, whose fault
@@ -29,9 +29,11 @@
 #include "checklib/extended_text.h"
 #include "checklib/finish.h"
 #include "checklib/language.h"
+#include "checklib/native_protocol.h"
 #include "checklib/numbers.h"
 #include "checklib/run_checker.h"
 #include "checklib/run_choice.h"
+#include "checklib/shown_name.h"
 #include "checklib/text.h"
 #include "checklib/verdict.h"
 #include "checklib/verdict_codes.h"
