@@ -53,7 +53,7 @@ CutRule RuleFromFlags(int firstFlag) {
   // The last flag wins, as with options of a command line; each one must name a rule.
   bool flagged = false;
   CutRule rule = CutRule::Classic;
-  for (int position = firstFlag; position <= checklib::ArgumentCount(); ++position) {
+  for (int position = firstFlag; firstFlag > 0 && position <= checklib::ArgumentCount(); ++position) {
     const std::string_view argument = checklib::Argument(position);
     if (!argument.starts_with(kFlag)) continue;
     if (!RuleNamed(argument.substr(kFlag.size()), rule)) RejectChoice(messages::kBadRuleFlag, argument, messages::kRuleFlagRange);

@@ -10,8 +10,8 @@ namespace checker {
 // CUTS_RULE: strict or classic; unset or empty is classic.
 CutRule RuleFromEnvironment();
 
-// The last `rule=` argument from position `firstFlag` on, when there is one; otherwise
-// RuleFromEnvironment(). Other flags are left to whoever reads them.
+// The last `rule=` argument from position `firstFlag` on (0: none), when there is one;
+// otherwise RuleFromEnvironment(). Other flags are left to whoever reads them.
 CutRule RuleFromFlags(int firstFlag);
 
 }  // namespace checker

@@ -114,6 +114,10 @@ InProcessOutcome RunInProcess(const std::vector<std::string>& commandLine, const
   for (const std::string& argument : commandLine) argv.push_back(argument.c_str());
   argv.push_back(nullptr);
   platform::RecordCommandLine(static_cast<int>(commandLine.size()), argv.data());
+  return RunInProcess(body, captureConsole);
+}
+
+InProcessOutcome RunInProcess(const std::function<void()>& body, bool captureConsole) {
   ResetRunState();
   InProcessOutcome outcome;
   {

@@ -45,4 +45,8 @@ struct InProcessOutcome {
 InProcessOutcome RunInProcess(const std::vector<std::string>& commandLine, const std::function<void()>& body,
                               bool captureConsole);
 
+// The same for a body that records its own command line (RunChecker does): a tool's check
+// of main's own arguments, which on Windows stand for the exact UTF-16 names.
+InProcessOutcome RunInProcess(const std::function<void()>& body, bool captureConsole);
+
 }  // namespace in_process

@@ -7,6 +7,14 @@
 #include "platform/command_line.h"
 
 namespace checklib {
+namespace {
+
+int firstFlag = 0;
+
+}  // namespace
+
+void MarkFirstFlag(int position) { firstFlag = position; }
+int FirstFlag() { return firstFlag; }
 
 std::string_view FileNameInPath(std::string_view path, std::string_view separators) {
   const std::size_t separator = path.find_last_of(separators);
@@ -25,6 +33,7 @@ void ResetCheckLibrary() {
   ResetReporting();
   ResetLanguage();
   ResetLanguageChoice();
+  firstFlag = 0;
 }
 
 }  // namespace checklib

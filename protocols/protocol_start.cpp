@@ -28,7 +28,8 @@ void StartWith(const ProtocolTable& table) {
     RecordFeedbackFolder(Argument(layout.feedbackFolder));
   if (count < layout.fewest || count > layout.most) FinishWithUsage(layout);
   // The judge's flags; every flag but lang= is the judge's own or the verification's.
-  if (layout.firstFlag != 0) ReadLanguageFlags(layout.firstFlag);
+  checklib::MarkFirstFlag(layout.firstFlag);
+  ReadLanguageFlags();
   // Decided before the output is read: no verdict could reach the judge.
   if (layout.feedbackFolder != 0 && !FeedbackFolderNamed())
     checklib::Finish(checklib::VerdictCheckerError, messages::kNoFeedbackFolder);

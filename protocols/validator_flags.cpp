@@ -1,26 +1,34 @@
 #include "protocols/validator_flags.h"
 
-#include <string_view>
-
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
-#include "checklib/language.h"
 #include "checklib/text.h"
 #include "protocols/messages.h"
 
 namespace protocols {
 
-void ReadLanguageFlags(int firstFlag) {
+FlagLanguage LanguageFromFlags() {
   constexpr std::string_view kLanguageFlag = "lang=";
-  for (int i = firstFlag; i <= checklib::ArgumentCount(); ++i) {
+  FlagLanguage read;
+  const int first = checklib::FirstFlag();
+  for (int i = first; first > 0 && i <= checklib::ArgumentCount(); ++i) {
     const std::string_view flag = checklib::Argument(i);
     if (!flag.starts_with(kLanguageFlag)) continue;
-    checklib::Language language = checklib::CurrentLanguage();
-    if (!checklib::LanguageNamed(checklib::BytesFrom(flag, kLanguageFlag.size()), language))
-      checklib::Finish(checklib::VerdictCheckerError,
-                       checklib::Join(messages::kUnknownLanguageFlag, '"', flag, '"', messages::kKnownLanguages));
-    checklib::UseLanguage(language);
+    if (!checklib::LanguageNamed(checklib::BytesFrom(flag, kLanguageFlag.size()), read.language)) {
+      read.unknown = flag;
+      break;
+    }
+    read.named = true;
   }
+  return read;
+}
+
+void ReadLanguageFlags() {
+  const FlagLanguage read = LanguageFromFlags();
+  if (read.named) checklib::UseLanguage(read.language);
+  if (!read.unknown.empty())
+    checklib::Finish(checklib::VerdictCheckerError,
+                     checklib::Join(messages::kUnknownLanguageFlag, '"', read.unknown, '"', messages::kKnownLanguages));
 }
 
 }  // namespace protocols

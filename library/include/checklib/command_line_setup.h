@@ -14,6 +14,12 @@ namespace checklib {
 [[nodiscard]] int ArgumentCount();
 [[nodiscard]] const char* Argument(int position);
 
+// The judge's own arguments behind the files (a Kattis-format judge's validator flags): the
+// protocol's start marks where they begin, from its layout, and whoever reads a flag (lang=,
+// a verification's own rule=) reads from there. 0, as at the start of a run: none.
+void MarkFirstFlag(int position);
+[[nodiscard]] int FirstFlag();
+
 // The file name in a program's path: what follows the last byte of `path` that is one of
 // `separators`, or the whole path when none is. The native usage text counts the backslash
 // only, as the paths it was written for; a judge protocol counts the slash too.
@@ -27,7 +33,7 @@ namespace checklib {
 
 // Puts every piece of the library's run state back to its start-up zero: the three
 // streams (closed), the reporter in use (its own reset puts its state back: the native one's
-// result file) and the language (as nothing chose it). Only for a process that
+// result file), the first flag's position and the language (as nothing chose it). Only for a process that
 // runs more than one check (harnesses, in-process tests); a single run never needs it.
 void ResetCheckLibrary();
 
