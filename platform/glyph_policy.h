@@ -130,6 +130,22 @@ constexpr bool LineBreakAt(std::string_view text, std::size_t at) {
   return at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n';
 }
 
+// The one walk of code page 866 text as a console sends it out: `lineEnd()` once for each
+// CR LF pair that breaks the line (LineBreakAt, where `breaks(at)` says the pair at `at` is
+// the checker's own: a pair a shown name holds is not), both bytes taken by it; `each(byte)`
+// for every other byte, in order.
+template <typename Breaks, typename LineEnd, typename Each>
+constexpr void WalkConsoleText(std::string_view cp866, Breaks breaks, LineEnd lineEnd, Each each) {
+  for (std::size_t at = 0; at < cp866.size(); ++at) {
+    if (LineBreakAt(cp866, at) && breaks(at)) {
+      lineEnd();
+      ++at;
+      continue;
+    }
+    each(static_cast<unsigned char>(cp866[at]));
+  }
+}
+
 // What a name shows for a character it holds that code page 866 has no glyph for (a letter
 // of another script, an emoji, a byte that is no character of the name's encoding): the
 // black square, 0xFE. No letter, digit or punctuation of a name looks like it, and a '?'
