@@ -437,6 +437,10 @@ TEST(PictureNames, OpenedCreatedAndShownAsTheCheckerDoes) {
   const auto validator = RunProgram(CHECKER_KATTIS_BINARY, options({"checker-kattis", "вход.txt", "вход.txt", "нет"}));
   EXPECT_EQ(validator.exitCode, 1);
   EXPECT_NE(validator.console.find(" нет" + separator + "judgemessage.txt\n"), std::string::npos) << validator.console;
+  // And the program in its usage line, the file name behind the folders of its path.
+  const auto usage = RunProgram(CHECKER_KATTIS_BINARY, options({"папка/проверка", "вход.txt"}));
+  EXPECT_EQ(usage.exitCode, 1);
+  EXPECT_NE(usage.console.find(": проверка <input file>"), std::string::npos) << usage.console;
 
   for (const auto& c : failures) {
     SCOPED_TRACE(c.commandLine.back());
