@@ -12,7 +12,6 @@
 #include "checklib/native_protocol.h"
 #include "platform/command_line.h"
 #include "platform/console_encoding.h"
-#include "platform/console.h"
 #include "platform/process_exit.h"
 
 namespace in_process {
@@ -98,7 +97,6 @@ EndOfProcessSeam::~EndOfProcessSeam() {
 }
 
 void ResetRunState() {
-  platform::ResetConsole();
   checklib::ResetCheckLibrary();
   // The native result file too, whichever reporter the check ended with.
   checklib::NativeReporter.reset();

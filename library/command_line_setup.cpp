@@ -5,6 +5,7 @@
 #include "library/internal/messages.h"
 #include "library/internal/run_state.h"
 #include "platform/command_line.h"
+#include "platform/console.h"
 
 namespace checklib {
 namespace {
@@ -34,6 +35,8 @@ void ResetCheckLibrary() {
   ResetLanguage();
   ResetLanguageChoice();
   firstFlag = 0;
+  // The console's locale, terminal and colours, and the names it was shown, are this run's.
+  platform::ResetConsole();
 }
 
 }  // namespace checklib

@@ -26,8 +26,11 @@ FlagLanguage LanguageFromFlags() {
 void ReadLanguageFlags() {
   const FlagLanguage read = LanguageFromFlags();
   if (read.named) checklib::UseLanguage(read.language);
-  if (!read.unknown.empty())
-    checklib::Finish(checklib::VerdictCheckerError,
+  if (read.unknown.empty()) return;
+  // The flag chooses over CHECKLIB_LANG even when it names no language: the failure is the
+  // flag's, and an unknown CHECKLIB_LANG behind it is not the one reported.
+  checklib::UseLanguage(checklib::CurrentLanguage());
+  checklib::Finish(checklib::VerdictCheckerError,
                      checklib::Join(messages::kUnknownLanguageFlag, '"', read.unknown, '"', messages::kKnownLanguages));
 }
 

@@ -33,8 +33,10 @@ void MarkFirstFlag(int position);
 
 // Puts every piece of the library's run state back to its start-up zero: the three
 // streams (closed), the reporter in use (its own reset puts its state back: the native one's
-// result file), the first flag's position and the language (as nothing chose it). Only for a process that
-// runs more than one check (harnesses, in-process tests); a single run never needs it.
+// result file), the first flag's position, the language (as nothing chose it) and the console
+// (its locale, terminal and colours looked at again, the names it was shown forgotten). Only
+// for a process that runs more than one check (harnesses, in-process tests); a single run
+// never needs it.
 void ResetCheckLibrary();
 
 }  // namespace checklib
