@@ -10,8 +10,9 @@ namespace checker {
 // CUTS_RULE: strict or classic; unset or empty is classic.
 CutRule RuleFromEnvironment();
 
-// The last `rule=` argument from position `firstFlag` on (0: none), when there is one;
-// otherwise RuleFromEnvironment(). Other flags are left to whoever reads them.
-CutRule RuleFromFlags(int firstFlag);
+// The last `rule=` flag among the judge's own arguments (checklib::ForEachFlag, from the
+// first flag the protocol's start marked), when there is one; otherwise
+// RuleFromEnvironment(). Other flags are left to whoever reads them.
+CutRule RuleFromFlags();
 
 }  // namespace checker

@@ -120,7 +120,7 @@ void VerifyUnderRule(CutRule rule) {
 
 void VerifyAnswer() { VerifyUnderRule(RuleFromEnvironment()); }
 
-void VerifyAnswerByFlag() { VerifyUnderRule(RuleFromFlags(checklib::FirstFlag())); }
+void VerifyAnswerByFlag() { VerifyUnderRule(RuleFromFlags()); }
 
 void VerifyStrictAnswer() { VerifyUnderRule(CutRule::Strict); }
 

@@ -8,18 +8,15 @@
 namespace protocols {
 
 FlagLanguage LanguageFromFlags() {
-  constexpr std::string_view kLanguageFlag = "lang=";
   FlagLanguage read;
-  const int first = checklib::FirstFlag();
-  for (int i = first; first > 0 && i <= checklib::ArgumentCount(); ++i) {
-    const std::string_view flag = checklib::Argument(i);
-    if (!flag.starts_with(kLanguageFlag)) continue;
-    if (!checklib::LanguageNamed(checklib::BytesFrom(flag, kLanguageFlag.size()), read.language)) {
+  checklib::ForEachFlag("lang=", [&read](std::string_view flag, std::string_view value) {
+    if (!checklib::LanguageNamed(value, read.language)) {
       read.unknown = flag;
-      break;
+      return false;
     }
     read.named = true;
-  }
+    return true;
+  });
   return read;
 }
 
@@ -31,7 +28,7 @@ void ReadLanguageFlags() {
   // flag's, and an unknown CHECKLIB_LANG behind it is not the one reported.
   checklib::UseLanguage(checklib::CurrentLanguage());
   checklib::Finish(checklib::VerdictCheckerError,
-                     checklib::Join(messages::kUnknownLanguageFlag, '"', read.unknown, '"', messages::kKnownLanguages));
+                   checklib::Join(messages::kUnknownLanguageFlag, '"', read.unknown, '"', messages::kKnownLanguages));
 }
 
 }  // namespace protocols

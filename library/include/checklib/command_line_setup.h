@@ -20,6 +20,18 @@ namespace checklib {
 void MarkFirstFlag(int position);
 [[nodiscard]] int FirstFlag();
 
+// The one walk of those flags: `take(flag, value)` for each one that starts with `prefix` (a
+// `name=` flag), in order, `value` what follows the prefix; it stops at the first for which
+// `take` returns false. None when FirstFlag() is 0.
+template <typename Take>
+void ForEachFlag(std::string_view prefix, Take take) {
+  const int first = FirstFlag();
+  for (int position = first; first > 0 && position <= ArgumentCount(); ++position) {
+    const std::string_view flag = Argument(position);
+    if (flag.starts_with(prefix) && !take(flag, flag.substr(prefix.size()))) return;
+  }
+}
+
 // The file name in a program's path: what follows the last byte of `path` that is one of
 // `separators`, or the whole path when none is. The native usage text counts the backslash
 // only, as the paths it was written for; a judge protocol counts the slash too.
