@@ -1,11 +1,12 @@
 #pragma once
 // Runs checks inside this process, as the picture tools, the harnesses, the unit tests and the
 // fuzz targets do: the one end-of-process seam, a part the shipped picture tools link. While a
-// seam is alive the end of the process becomes a RunEnded exception that carries the exit code and the console bytes the run wrote (captured from
-// standard error when asked), and every module's run state is reset around each check so
-// that one check never sees another's: the three streams closed, the console, the reporter,
-// the result file, the language (as nothing chose it) and the cut checks' decision record
-// all as at process start.
+// seam is alive the end of the process becomes a RunEnded exception that carries the exit
+// code and the console bytes the run wrote (captured from standard error when asked), and
+// every module's run state is reset around each check so that one check never sees
+// another's: the three streams closed, the console, the reporter, the result file, the
+// language (as nothing chose it) and the cut checks' decision record all as at process
+// start. Throws and allocates: never on a checker's run path.
 #include <functional>
 #include <stdexcept>
 #include <string>
