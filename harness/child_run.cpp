@@ -162,7 +162,7 @@ pid_t Spawn(const std::string& program, const ChildOptions& options, const Descr
                                   : options.workingDirectory + "/" + command.path;
   pid_t child = -1;
   const int failed = access(started.c_str(), X_OK) != 0
-                         ? ENOENT
+                         ? -1
                          : posix_spawn(&child, command.path.c_str(), &actions, &attributes, ArgvOf(command).data(),
                                        environment.data());
   posix_spawnattr_destroy(&attributes);
