@@ -11,7 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../scripts/run_step.cmake)
 set(tree ${WORK_DIR}/source)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${tree} ${WORK_DIR}/home)
-foreach(entry CMakeLists.txt CMakePresets.json casekit cmake checker docs examples geometry harness judges library picture
+foreach(entry CMakeLists.txt CMakePresets.json casekit cmake checker docs examples geometry harness in_process judges library picture
               platform protocols)
   file(COPY ${SOURCE_DIR}/${entry} DESTINATION ${tree})
 endforeach()
