@@ -5,6 +5,7 @@
 
 #include "picture/label_placer.h"
 #include "picture/legend.h"
+#include "picture/messages.h"
 #include "picture/strict_findings.h"
 #include "picture/view.h"
 
@@ -214,7 +215,7 @@ class Drawing {
     if (d.kind == Failure::EndOffPolygon) {
       const ScreenPoint p = view_.ToScreen(FailingEnd().point);
       labels.Place({Offset(p, 0, -15), Offset(p, 0, 26)}, "fault",
-                   Fill(model_.language, kEndOfCut, {std::to_string(d.end), std::to_string(d.cut)}), 13, "middle", true);
+                   Fill(model_.language, messages::labels::kEndOfCut, {std::to_string(d.end), std::to_string(d.cut)}), 13, "middle", true);
     }
     if (ClassicCrossing()) {
       const long double values[2] = {d.d1, d.d2};
@@ -271,8 +272,6 @@ class Drawing {
                    IsFaultCut(cut.number) ? "cut-label fault" : "cut-label", Label("c", cut.number), 13);
     }
   }
-
-  static constexpr auto kEndOfCut = checklib::Say(u8"конец {} c{}", "end {} of c{}");
 
   const PictureModel& model_;
   View view_;

@@ -12,16 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "picture/messages.h"
 #include "picture/picture_file.h"
 #include "platform/write_all.h"
 #include "protocols/feedback_folder.h"
 
 namespace {
 
-constexpr auto kUsage = checklib::Say(u8"использование: {} <вход> <ответ> <папка_отзыва> [флаги] < вывод",
-                                      "usage: {} <input> <answer> <feedback_dir> [flags] < output");
-constexpr auto kNoFolder = checklib::Say(u8"папка отзыва названа пустым аргументом",
-                                         "the feedback folder is named by an empty argument");
+using picture::messages::tools::kNoFolder;
+using picture::messages::tools::kKattisUsage;
 
 }  // namespace
 
@@ -32,7 +31,7 @@ int main(int argc, char** argv) {
   const checklib::Language language = picture::ToolLanguage(flags);
   const char* program = argc > 0 ? argv[0] : "picture-kattis";
   if (argc < 4) {
-    picture::ShowLine(picture::Fill(language, kUsage, {program}));
+    picture::ShowLine(picture::Fill(language, kKattisUsage, {program}));
     return 2;
   }
   const std::string_view folder = argv[3];

@@ -6,15 +6,14 @@
 
 #include <string>
 
+#include "picture/messages.h"
 #include "picture/picture_file.h"
 #include "platform/write_all.h"
 
 namespace {
 
-constexpr auto kUsage = checklib::Say(u8"использование: {} <входной файл> <выходной файл> <файл рисунка (.svg или .html)>",
-                                      "usage: {} <input file> <output file> <picture file (.svg or .html)>");
-constexpr auto kNoPictureEnding = checklib::Say(u8"имя файла рисунка должно кончаться на .svg или .html: {}",
-                                                "the picture file must end in .svg or .html: {}");
+using picture::messages::tools::kNoPictureEnding;
+using picture::messages::tools::kUsage;
 
 }  // namespace
 

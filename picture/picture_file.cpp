@@ -6,14 +6,15 @@
 #include "picture/capture_verdict.h"
 #include "picture/collect_model.h"
 #include "picture/html_writer.h"
+#include "picture/messages.h"
 #include "picture/svg_writer.h"
 #include "platform/console.h"
 
 namespace picture {
 namespace {
 
-constexpr auto kCannotCreate = checklib::Say(u8"не удаётся создать {}", "cannot create {}");
-constexpr auto kCannotWrite = checklib::Say(u8"не удаётся записать {}", "cannot write {}");
+using messages::tools::kCannotCreate;
+using messages::tools::kCannotWrite;
 
 bool EndsWith(const std::string& name, const char* ending) {
   const std::size_t length = std::strlen(ending);
