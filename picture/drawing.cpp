@@ -61,7 +61,7 @@ class Drawing {
     }
   }
 
-  void Draw(Markup& svg) {
+  std::vector<KeyEntry> Draw(Markup& svg) {
     DrawPieces(svg);
     DrawEdgeLines(svg);
     DrawPolygon(svg);
@@ -71,13 +71,14 @@ class Drawing {
     DrawDecisionMarks(svg);
     DrawStrictFindings(svg);
     svg.Open("g", {{"class", "labels"}});
-    LabelPlacer labels(svg);
-    BlockPoints(labels);
+    LabelPlacer labels(svg, view_.area());
+    BlockDrawn(labels);
     DecisionLabels(labels);
     PieceLabels(labels);
     VertexAndEdgeLabels(labels);
     CutLabels(labels);
     svg.Close("g");
+    return labels.Key();
   }
 
  private:
@@ -134,8 +135,10 @@ class Drawing {
 
   void DrawDecisionLines(Markup& svg) {
     ScreenPoint from, to;
+    // Its edge's number, for tools: the line stands for that edge's own.
     if (NearestEdge() > 0 && view_.LineAcross(VertexAt(NearestEdge() - 1), VertexAt(NearestEdge()), from, to))
-      Line(svg, from, to, "nearest");
+      svg.Empty("line", {{"class", "nearest"}, {"data-edge", std::to_string(NearestEdge())}, {"x1", Number(from.x)},
+                         {"y1", Number(from.y)}, {"x2", Number(to.x)}, {"y2", Number(to.y)}});
     if (ClassicCrossing()) {
       const CutSeen& earlier = Cut(model_.decision.first);
       if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
@@ -196,81 +199,152 @@ class Drawing {
       for (const CutEndSeen& end : Cut(d.second).ends) Circle(svg, view_.ToScreen(end.point), 6, "fault side");
   }
 
-  void BlockPoints(LabelPlacer& labels) {
-    for (const ScreenPoint& p : screenVertices_) labels.Block(p, 4);
-    for (const CutSeen& cut : model_.cuts) {
-      for (int e = 0; e < cut.endsRead; ++e) labels.Block(view_.ToScreen(cut.ends[e].point), 6);
-      if (cut.endsRead == 2) labels.BlockLine(view_.ToScreen(cut.ends[0].point), view_.ToScreen(cut.ends[1].point));
+  static constexpr LabelStyle kVertexStyle{"vertex-label", 13, Weight::Bold};
+  static constexpr LabelStyle kEdgeStyle{"edge-label", 11, Weight::Regular};
+  static constexpr LabelStyle kCutStyle{"cut-label", 13, Weight::Bold};
+  static constexpr LabelStyle kFaultCutStyle{"cut-label fault", 13, Weight::Bold};
+  static constexpr LabelStyle kPieceStyle{"piece-label", 12, Weight::Regular};
+  static constexpr LabelStyle kFaultStyle{"fault", 13, Weight::Bold};
+
+  // The stroke's half and a little more: what a label keeps off a drawn line.
+  static constexpr double kCutReach = 2, kFaultCutReach = 2.5, kEdgeReach = 1.5;
+
+  // A cut's arrowhead is as long as its marker times its stroke's width (the style's).
+  double ArrowSize(int cut) const { return IsDashedCut(cut) ? 5 * 7 : IsFaultCut(cut) ? 5 * 3.5 : 7 * 2; }
+
+  // Everything drawn that a label must not cover: the marks, the lines, the fault's marks.
+  void BlockDrawn(LabelPlacer& labels) {
+    const std::size_t n = screenVertices_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const Owner vertex{Owner::Vertex, static_cast<int>(k + 1)}, edge{Owner::Edge, static_cast<int>(k + 1)};
+      labels.BlockPoint(screenVertices_[k], 4, vertex);
+      if (n < 2) continue;
+      const ScreenPoint p = screenVertices_[k], q = VertexAt(static_cast<int>(k + 1));
+      labels.BlockLine(p, q, kEdgeReach, edge);
+      ScreenPoint from, to;
+      if (view_.LineAcross(p, q, from, to)) labels.BlockLine(from, to, 1, edge, static_cast<int>(k + 1) != NearestEdge());
     }
+    for (const CutSeen& cut : model_.cuts) {
+      const Owner owner{Owner::Cut, cut.number};
+      const ScreenPoint a = view_.ToScreen(cut.ends[0].point);
+      labels.BlockPoint(a, 5, owner);
+      if (cut.endsRead < 2) continue;
+      const ScreenPoint b = view_.ToScreen(cut.ends[1].point), along = Away(a, b);
+      const double arrow = ArrowSize(cut.number);
+      labels.BlockLine(a, b, IsDashedCut(cut.number) ? 4.5 : IsFaultCut(cut.number) ? kFaultCutReach : kCutReach, owner);
+      labels.BlockLine(Offset(b, along.x * arrow * 0.1, along.y * arrow * 0.1), Offset(b, -along.x * arrow * 0.9, -along.y * arrow * 0.9),
+                       arrow / 2, owner);
+    }
+    const Decision& d = model_.decision;
+    const Owner fault{Owner::Fault, 0};
     ScreenPoint from, to;
     if (ClassicCrossing()) {
-      const CutSeen& earlier = Cut(model_.decision.first);
+      const CutSeen& earlier = Cut(d.first);
       if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
-        labels.BlockLine(from, to);
+        labels.BlockLine(from, to, 1.5, fault);
+      for (const CutEndSeen& end : Cut(d.second).ends) labels.BlockPoint(view_.ToScreen(end.point), 7, fault);
     }
+    if (d.kind == Failure::EndOffPolygon) labels.BlockPoint(view_.ToScreen(FailingEnd().point), 11, fault);
+    if (!model_.strict || d.kind == Failure::Nothing || d.kind == Failure::EndOffPolygon) return;
+    if (d.kind == Failure::CrossesEdge || d.kind == Failure::TouchesVertex || d.kind == Failure::Outside)
+      for (const DrawSegment& part : OutsideParts(model_, d.cut))
+        labels.BlockLine(view_.ToScreen(part.from), view_.ToScreen(part.to), 6.5, {Owner::Cut, d.cut});
+    if (d.kind == Failure::TouchesVertex && d.vertex >= 1 && d.vertex <= model_.vertexCount)
+      labels.BlockPoint(VertexAt(d.vertex - 1), 11, fault);
+    if (d.kind == Failure::AlongBoundary || d.kind == Failure::Outside) labels.BlockPoint(view_.ToScreen(d.meeting), 9, fault);
+    if (d.kind == Failure::NoLength) labels.BlockPoint(view_.ToScreen(Cut(d.cut).ends[0].point), 11, fault);
+    if (d.kind == Failure::CrossesEdge || d.kind == Failure::Crossing || d.kind == Failure::EndOnCut ||
+        d.kind == Failure::Overlapping)
+      labels.BlockPoint(view_.ToScreen(d.meeting), 13, fault);
   }
 
   void DecisionLabels(LabelPlacer& labels) {
     const Decision& d = model_.decision;
+    const Owner fault{Owner::Fault, 0};
     if (d.kind == Failure::EndOffPolygon) {
       const ScreenPoint p = view_.ToScreen(FailingEnd().point);
-      labels.Place({Offset(p, 0, -15), Offset(p, 0, 26)}, "fault",
-                   Fill(model_.language, messages::labels::kEndOfCut, {std::to_string(d.end), std::to_string(d.cut)}), 13, "middle", true);
+      labels.Place({{p, {0, -1}, 12}, {p, {0, 1}, 12}, {p, {1, 0}, 12}, {p, {-1, 0}, 12}}, p, kFaultStyle,
+                   Fill(model_.language, messages::labels::kEndOfCut, {std::to_string(d.end), std::to_string(d.cut)}), fault);
     }
     if (ClassicCrossing()) {
       const long double values[2] = {d.d1, d.d2};
       for (int e = 0; e < 2; ++e) {
         const ScreenPoint p = view_.ToScreen(Cut(d.second).ends[e].point);
-        labels.Place({Offset(p, 10, -10), Offset(p, 10, 20)}, "fault", Label("d", e + 1).append(" = ").append(ShortReal(values[e])),
-                     13, "start", true);
+        constexpr double kSlant = 0.7071;
+        labels.Place({{p, {kSlant, -kSlant}, 6}, {p, {kSlant, kSlant}, 6}, {p, {-kSlant, -kSlant}, 6}, {p, {-kSlant, kSlant}, 6},
+                      {p, {1, 0}, 8}, {p, {-1, 0}, 8}},
+                     p, kFaultStyle, Label("d", e + 1).append(" = ").append(ShortReal(values[e])), fault);
       }
     }
   }
 
-  // Every piece is labelled, inside itself: at the point farthest from its boundary, or a
-  // little above or below it where another label stands there.
+  // Every piece is labelled inside itself: at the point farthest from its boundary, or a
+  // little above or below it where another label stands there; else outside, with a leader.
   void PieceLabels(LabelPlacer& labels) {
     if (!model_.piecesShown) return;
     for (const Piece& piece : model_.pieces) {
-      const ScreenPoint p = Offset(view_.ToScreen(piece.labelAt), 0, 4);
-      labels.Place({p, Offset(p, 0, -13), Offset(p, 0, 13)}, "piece-label", PieceLabel(model_, piece), 12, "middle", true);
+      const ScreenPoint p = view_.ToScreen(piece.labelAt);
+      labels.Place({{p, {0, 0}, 0}, {p, {0, -1}, 1}, {p, {0, 1}, 1}}, p, kPieceStyle, PieceLabel(model_, piece), {});
     }
   }
 
+  // Beside each vertex away from the middle, turning both ways where that is taken; each
+  // edge's number beside its middle outside the polygon, then along it, then inside.
   void VertexAndEdgeLabels(LabelPlacer& labels) {
     const std::size_t n = screenVertices_.size();
     for (std::size_t k = 0; k < n; ++k) {
-      const ScreenPoint p = screenVertices_[k];
-      const ScreenPoint out = Away(centre_, p);
-      labels.Place({Offset(p, out.x * 15, out.y * 15 + 4), Offset(p, out.x * 26, out.y * 26 + 4)}, "vertex-label",
-                   Label("", static_cast<long long>(k + 1)), 13);
+      const ScreenPoint p = screenVertices_[k], out = Away(centre_, p);
+      std::vector<Spot> spots;
+      for (const double gap : {4.0, 10.0})
+        for (const double turn : {0.0, 0.785, -0.785, 1.571, -1.571, 2.356, -2.356, 3.142})
+          spots.push_back({p, Turned(out, turn), gap});
+      labels.Place(spots, p, kVertexStyle, Label("", static_cast<long long>(k + 1)), {Owner::Vertex, static_cast<int>(k + 1)});
     }
+    const double orientation = ScreenArea() > 0 ? 1 : -1;
     for (std::size_t k = 0; n >= 2 && k < n; ++k) {
-      const ScreenPoint p = screenVertices_[k], q = screenVertices_[(k + 1) % n];
-      const auto at = [&](double t, double distance) {
-        const ScreenPoint point{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
-        const ScreenPoint out = Away(centre_, point);
-        return Offset(point, out.x * distance, out.y * distance + 4);
-      };
-      labels.Place({at(0.5, 14), at(0.35, 14), at(0.65, 14), at(0.2, 14), at(0.8, 14), at(0.5, 26)}, "edge-label",
-                   Label("e", static_cast<long long>(k + 1)), 11);
+      const ScreenPoint p = screenVertices_[k], q = screenVertices_[(k + 1) % n], along = Away(p, q);
+      const ScreenPoint outside{along.y * orientation, -along.x * orientation};
+      std::vector<Spot> spots;
+      for (const ScreenPoint side : {outside, ScreenPoint{-outside.x, -outside.y}})
+        for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) spots.push_back({{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}, side, 3});
+      labels.Place(spots, {(p.x + q.x) / 2, (p.y + q.y) / 2}, kEdgeStyle, Label("e", static_cast<long long>(k + 1)),
+                   {Owner::Edge, static_cast<int>(k + 1)});
     }
   }
 
+  // Beside the cut clear of its middle first, where symmetric scenes put vertices; then
+  // beyond its ends.
   void CutLabels(LabelPlacer& labels) {
     for (const CutSeen& cut : model_.cuts) {
       if (cut.endsRead < 2) continue;
       const ScreenPoint a = view_.ToScreen(cut.ends[0].point), b = view_.ToScreen(cut.ends[1].point);
       const ScreenPoint along = Away(a, b);
       const double side = IsDashedCut(cut.number) ? -1 : 1;
-      const auto at = [&](double t, double s) {
-        return ScreenPoint{a.x + (b.x - a.x) * t - along.y * 12 * s, a.y + (b.y - a.y) * t + along.x * 12 * s + 4};
-      };
-      // Clear of the middle first, where symmetric scenes put vertices.
-      labels.Place({at(0.35, side), at(0.2, side), at(0.5, side), at(0.65, side), at(0.8, side), at(0.35, -side),
-                    at(0.2, -side), at(0.5, -side), at(0.65, -side), at(0.8, -side), at(0.1, side), at(0.9, side)},
-                   IsFaultCut(cut.number) ? "cut-label fault" : "cut-label", Label("c", cut.number), 13);
+      const double reach = IsDashedCut(cut.number) ? 6 : 3;
+      std::vector<Spot> spots;
+      for (const double s : {side, -side})
+        for (const double t : {0.35, 0.2, 0.5, 0.65, 0.8, 0.1, 0.9})
+          spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {-along.y * s, along.x * s}, reach});
+      spots.push_back({b, along, ArrowSize(cut.number) * 0.1 + 3});
+      spots.push_back({a, {-along.x, -along.y}, 6});
+      labels.Place(spots, {(a.x + b.x) / 2, (a.y + b.y) / 2}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle,
+                   Label("c", cut.number), {Owner::Cut, cut.number});
     }
+  }
+
+  // Twice the polygon's area on the screen, its sign its turning (screen axes).
+  double ScreenArea() const {
+    double sum = 0;
+    for (std::size_t k = 0; k < screenVertices_.size(); ++k) {
+      const ScreenPoint p = screenVertices_[k], q = VertexAt(static_cast<int>(k + 1));
+      sum += p.x * q.y - q.x * p.y;
+    }
+    return sum;
+  }
+
+  static ScreenPoint Turned(ScreenPoint u, double angle) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    return {u.x * c - u.y * s, u.x * s + u.y * c};
   }
 
   const PictureModel& model_;
@@ -281,6 +355,6 @@ class Drawing {
 
 }  // namespace
 
-void DrawModel(const PictureModel& model, double top, Markup& svg) { Drawing(model, top).Draw(svg); }
+std::vector<KeyEntry> DrawModel(const PictureModel& model, double top, Markup& svg) { return Drawing(model, top).Draw(svg); }
 
 }  // namespace picture

@@ -1,50 +1,103 @@
 #pragma once
-// Where the drawing's labels go: each where it overlaps no label placed before it and, if it
-// can, no drawn line or marked point. The more important labels are placed first; a label
-// with no free place is left out (the report's tables list everything) unless it must be
-// shown, and then it goes to its first place. Boxes are kept in a grid of cells, so that a
-// drawing of fifty cuts places its labels in linear time.
-#include <initializer_list>
+// Where the drawing's labels go. Each label takes the first of its places where its box
+// overlaps no label placed before it, no mark (a vertex, a cut's ring or arrowhead, a mark of
+// the fault) and no drawn line, but those of the thing it labels: first clear of the faint
+// lines of the edges extended too, then over them. A label with no such place nearby moves
+// out, the nearest free place on rings around the point it labels, with a leader line back
+// to that point that crosses no label, no mark and no other leader; one with no place even there is numbered
+// into the key under the drawing (its number placed the same way, where there is room), so
+// every label is shown somewhere. The more important labels are placed first.
+// Everything placed is kept in a grid of cells, so that a drawing of fifty cuts places its
+// labels in linear time: a query looks only at the cells its box or line passes through.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "picture/markup.h"
+#include "picture/text_box.h"
 #include "picture/view.h"
 
 namespace picture {
 
+// What a label labels, and what a mark or line belongs to: a label never stands on another
+// owner's mark or line, and may on its own.
+struct Owner {
+  enum Kind : unsigned char { None, Vertex, Edge, Cut, Fault };
+  Kind kind = None;
+  int number = 0;
+  friend bool operator==(Owner, Owner) = default;
+};
+
+struct LabelStyle {
+  std::string_view cls;  // the class of its <text>
+  double size;           // the font size its class gives
+  Weight weight;
+};
+
+// A place to try: the box's centre is `gap` beyond `at` in the direction `towards` (a unit
+// vector), measured to the box's nearest side; towards {0, 0} centres the box on `at`.
+struct Spot {
+  ScreenPoint at;
+  ScreenPoint towards;
+  double gap;
+};
+
+// A label the drawing had no room for, shown in the key as "<number>: <text>".
+struct KeyEntry {
+  int number;
+  std::string text;  // code page 866
+};
+
 class LabelPlacer {
  public:
-  explicit LabelPlacer(Markup& markup) : markup_(markup) {}
+  LabelPlacer(Markup& markup, Area area);
 
-  // Keeps labels off a point that matters (a vertex, a cut end, a mark).
-  void Block(ScreenPoint at, double radius) { Add({at.x - radius, at.y - radius, at.x + radius, at.y + radius, false}); }
-  // And, where a place can be found, off a drawn line.
-  void BlockLine(ScreenPoint a, ScreenPoint b);
+  // A mark: labels keep off the box around it.
+  void BlockPoint(ScreenPoint at, double radius, Owner owner);
+  // A drawn line, `halfWidth` either side; a faint one is left to labels that have no other place.
+  void BlockLine(ScreenPoint a, ScreenPoint b, double halfWidth, Owner owner, bool faint = false);
 
-  // Writes `text` (code page 866, one character a byte) as a <text> element of class `cls`
-  // at the first free of `places`: first clear of lines and labels, then clear of labels.
-  // False when none was free and the label is not `always` shown.
-  bool Place(std::initializer_list<ScreenPoint> places, std::string_view cls, std::string_view text, double fontSize,
-             std::string_view anchor = "middle", bool always = false);
+  // Writes `text` (code page 866) as a <text> element at the first free of `spots`, else with
+  // a leader from `anchor`, else into the key.
+  void Place(const std::vector<Spot>& spots, ScreenPoint anchor, const LabelStyle& style, std::string_view text,
+             Owner owner);
+
+  [[nodiscard]] const std::vector<KeyEntry>& Key() const { return key_; }
 
  private:
+  struct Item {
+    double left, top, right, bottom;  // the box; for a line, the box around it
+    double x1, y1, x2, y2, halfWidth;  // a line's ends; halfWidth < 0: a box
+    Owner owner;
+    bool faint;
+    bool text;
+    bool leader = false;
+  };
   struct Box {
     double left, top, right, bottom;
-    bool line;  // part of a drawn line: a label may cover it when nothing else is free
   };
-  static constexpr double kCell = 40;
+  static constexpr double kCell = 32;
 
-  void Add(const Box& box);
-  [[nodiscard]] bool Overlaps(const Box& box, bool overLines) const;
-  void Write(ScreenPoint at, std::string_view cls, std::string_view text, std::string_view anchor);
-  [[nodiscard]] static int CellOf(double coordinate);
-  [[nodiscard]] std::size_t Bucket(int column, int row) const;
+  void Add(const Item& item);
+  [[nodiscard]] bool Hits(const Item& item, const Box& box) const;
+  [[nodiscard]] bool BoxFree(const Box& box, Owner owner, bool overFaint) const;
+  [[nodiscard]] bool LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const;
+  [[nodiscard]] Box BoxAt(const Spot& spot, double width, double height) const;
+  [[nodiscard]] bool Inside(const Box& box) const;
+  bool TryLeader(ScreenPoint anchor, const LabelStyle& style, std::string_view text, Owner owner);
+  void Write(const Box& box, const LabelStyle& style, std::string_view text);
+  void AddText(const Box& box, Owner owner);
+  template <typename Visit>
+  void ForCells(double left, double top, double right, double bottom, Visit visit) const;
+  template <typename Visit>
+  void ForLineCells(ScreenPoint a, ScreenPoint b, double halfWidth, Visit visit) const;
 
   Markup& markup_;
-  std::vector<Box> boxes_;
-  std::vector<std::vector<std::size_t>> buckets_ = std::vector<std::vector<std::size_t>>(kColumns * kRows);
-  static constexpr int kColumns = 32, kRows = 32;  // cells beyond them share the border ones
+  Area area_;
+  int columns_, rows_;
+  std::vector<Item> items_;
+  std::vector<std::vector<unsigned>> cells_;
+  std::vector<KeyEntry> key_;
 };
 
 }  // namespace picture

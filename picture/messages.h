@@ -99,6 +99,8 @@ CHECKLIB_TEXT_LIST_END(kAll);
 namespace labels {
 CHECKLIB_TEXT_LIST_BEGIN;
 CHECKLIB_TEXT(kEndOfCut, Say(u8"конец {} c{}", "end {} of c{}"));
+// The labels the drawing had no room for, each by its number in the drawing: "[1] c17; [2] ...".
+CHECKLIB_TEXT(kKey, Say(u8"Подписи, которым не хватило места на рисунке: {}", "Labels with no room in the drawing: {}"));
 CHECKLIB_TEXT_LIST_END(kAll);
 }  // namespace labels
 
