@@ -73,10 +73,11 @@ class Drawing {
     svg.Open("g", {{"class", "labels"}});
     LabelPlacer labels(svg, view_.area());
     BlockDrawn(labels);
+    // The fault's first; the pieces' last, as they alone may move anywhere inside their piece.
     DecisionLabels(labels);
-    PieceLabels(labels);
     VertexAndEdgeLabels(labels);
     CutLabels(labels);
+    PieceLabels(labels);
     svg.Close("g");
     return labels.Key();
   }
@@ -263,7 +264,7 @@ class Drawing {
     const Owner fault{Owner::Fault, 0};
     if (d.kind == Failure::EndOffPolygon) {
       const ScreenPoint p = view_.ToScreen(FailingEnd().point);
-      labels.Place({{p, {0, -1}, 12}, {p, {0, 1}, 12}, {p, {1, 0}, 12}, {p, {-1, 0}, 12}}, p, kFaultStyle,
+      labels.Place({{p, {0, -1}, 12}, {p, {0, 1}, 12}, {p, {1, 0}, 12}, {p, {-1, 0}, 12}}, {p}, kFaultStyle,
                    Fill(model_.language, messages::labels::kEndOfCut, {std::to_string(d.end), std::to_string(d.cut)}), fault);
     }
     if (ClassicCrossing()) {
@@ -273,7 +274,7 @@ class Drawing {
         constexpr double kSlant = 0.7071;
         labels.Place({{p, {kSlant, -kSlant}, 6}, {p, {kSlant, kSlant}, 6}, {p, {-kSlant, -kSlant}, 6}, {p, {-kSlant, kSlant}, 6},
                       {p, {1, 0}, 8}, {p, {-1, 0}, 8}},
-                     p, kFaultStyle, Label("d", e + 1).append(" = ").append(ShortReal(values[e])), fault);
+                     {p}, kFaultStyle, Label("d", e + 1).append(" = ").append(ShortReal(values[e])), fault);
       }
     }
   }
@@ -284,7 +285,8 @@ class Drawing {
     if (!model_.piecesShown) return;
     for (const Piece& piece : model_.pieces) {
       const ScreenPoint p = view_.ToScreen(piece.labelAt);
-      labels.Place({{p, {0, 0}, 0}, {p, {0, -1}, 1}, {p, {0, 1}, 1}}, p, kPieceStyle, PieceLabel(model_, piece), {});
+      labels.Place({{p, {0, 0}, 0}, {p, {0, -1}, 1}, {p, {0, 1}, 1}}, {p}, kPieceStyle,
+                   PieceLabel(model_, piece), {});
     }
   }
 
@@ -298,7 +300,7 @@ class Drawing {
       for (const double gap : {4.0, 10.0})
         for (const double turn : {0.0, 0.785, -0.785, 1.571, -1.571, 2.356, -2.356, 3.142})
           spots.push_back({p, Turned(out, turn), gap});
-      labels.Place(spots, p, kVertexStyle, Label("", static_cast<long long>(k + 1)), {Owner::Vertex, static_cast<int>(k + 1)});
+      labels.Place(spots, {p}, kVertexStyle, Label("", static_cast<long long>(k + 1)), {Owner::Vertex, static_cast<int>(k + 1)});
     }
     const double orientation = ScreenArea() > 0 ? 1 : -1;
     for (std::size_t k = 0; n >= 2 && k < n; ++k) {
@@ -306,8 +308,9 @@ class Drawing {
       const ScreenPoint outside{along.y * orientation, -along.x * orientation};
       std::vector<Spot> spots;
       for (const ScreenPoint side : {outside, ScreenPoint{-outside.x, -outside.y}})
-        for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) spots.push_back({{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}, side, 3});
-      labels.Place(spots, {(p.x + q.x) / 2, (p.y + q.y) / 2}, kEdgeStyle, Label("e", static_cast<long long>(k + 1)),
+        for (const double gap : {3.0, 12.0})
+          for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) spots.push_back({{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}, side, gap});
+      labels.Place(spots, {{(p.x + q.x) / 2, (p.y + q.y) / 2}}, kEdgeStyle, Label("e", static_cast<long long>(k + 1)),
                    {Owner::Edge, static_cast<int>(k + 1)});
     }
   }
@@ -327,7 +330,9 @@ class Drawing {
           spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {-along.y * s, along.x * s}, reach});
       spots.push_back({b, along, ArrowSize(cut.number) * 0.1 + 3});
       spots.push_back({a, {-along.x, -along.y}, 6});
-      labels.Place(spots, {(a.x + b.x) / 2, (a.y + b.y) / 2}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle,
+      // Between close cuts, on its own line.
+      for (const double t : {0.35, 0.65, 0.5}) spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {0, 0}, 0});
+      labels.Place(spots, {{(a.x + b.x) / 2, (a.y + b.y) / 2}}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle,
                    Label("c", cut.number), {Owner::Cut, cut.number});
     }
   }

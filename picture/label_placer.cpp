@@ -8,8 +8,12 @@ namespace {
 
 constexpr double kPad = 1;  // room left around a text's box
 // The rings a label with no room nearby moves out on, and the directions tried on each.
-constexpr double kRings[] = {22, 34, 50, 70, 95, 125, 160, 200, 250, 310};
-constexpr int kDirections = 16;
+constexpr double kRings[] = {24, 44, 80, 140, 220};
+constexpr int kDirections = 12;
+// The directions, every 30 degrees from the screen's right, turning down (cos, sin).
+constexpr ScreenPoint kCompass[kDirections] = {{1, 0},       {0.866, 0.5},  {0.5, 0.866},   {0, 1},
+                                                {-0.5, 0.866}, {-0.866, 0.5}, {-1, 0},        {-0.866, -0.5},
+                                                {-0.5, -0.866}, {0, -1},      {0.5, -0.866},  {0.866, -0.5}};
 
 // Whether the segment a-b, within `grow` of it, meets the box's inside.
 bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double grow, double left, double top, double right,
@@ -45,7 +49,8 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
       area_(area),
       columns_(static_cast<int>(std::ceil(area.width / kCell))),
       rows_(static_cast<int>(std::ceil(area.height / kCell))),
-      cells_(static_cast<std::size_t>(columns_ * rows_)) {}
+      cells_(static_cast<std::size_t>(columns_ * rows_)),
+      faintCells_(cells_.size()) {}
 
 template <typename Visit>
 void LabelPlacer::ForCells(double left, double top, double right, double bottom, Visit visit) const {
@@ -79,7 +84,8 @@ void LabelPlacer::ForLineCells(ScreenPoint a, ScreenPoint b, double halfWidth, V
 void LabelPlacer::Add(const Item& item) {
   items_.push_back(item);
   const auto index = static_cast<unsigned>(items_.size() - 1);
-  const auto add = [&](std::size_t cell) { cells_[cell].push_back(index); };
+  auto& cells = item.faint ? faintCells_ : cells_;
+  const auto add = [&](std::size_t cell) { cells[cell].push_back(index); };
   if (item.halfWidth < 0) ForCells(item.left, item.top, item.right, item.bottom, add);
   else ForLineCells({item.x1, item.y1}, {item.x2, item.y2}, item.halfWidth, add);
 }
@@ -103,18 +109,22 @@ bool LabelPlacer::Hits(const Item& item, const Box& box) const {
   return SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, item.halfWidth, box.left, box.top, box.right, box.bottom);
 }
 
-bool LabelPlacer::BoxFree(const Box& box, Owner owner, bool overFaint) const {
+bool LabelPlacer::Clear(const std::vector<std::vector<unsigned>>& cells, const Box& box, Owner owner) const {
   bool free = true;
   ForCells(box.left, box.top, box.right, box.bottom, [&](std::size_t cell) {
-    for (const unsigned index : cells_[cell]) {
+    for (const unsigned index : cells[cell]) {
       if (!free) return;
       const Item& item = items_[index];
-      if ((item.faint && overFaint) || (owner.kind != Owner::None && item.owner == owner && !item.text)) continue;
+      if (owner.kind != Owner::None && item.owner == owner && !item.text) continue;
       if (Hits(item, box)) free = false;
     }
   });
   return free;
 }
+
+bool LabelPlacer::BoxFree(const Box& box, Owner owner) const { return Clear(cells_, box, owner); }
+
+bool LabelPlacer::FaintFree(const Box& box) const { return Clear(faintCells_, box, {}); }
 
 // A leader may cross drawn lines, never a label, another's mark or another leader.
 bool LabelPlacer::LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const {
@@ -155,44 +165,60 @@ void LabelPlacer::Write(const Box& box, const LabelStyle& style, std::string_vie
   markup_.Element("text", {{"class", style.cls}, {"x", x}, {"y", y}, {"text-anchor", "middle"}}, text);
 }
 
-bool LabelPlacer::TryLeader(ScreenPoint anchor, const LabelStyle& style, std::string_view text, Owner owner) {
+bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const LabelStyle& style, std::string_view text,
+                            Owner owner) {
   const double width = TextWidth(text, style.size, style.weight) + 2 * kPad, height = (kAscent + kDescent) * style.size + 2 * kPad;
-  // Outwards from the drawing's middle first, then turning both ways.
-  const double outwards = std::atan2(anchor.y - (area_.top + area_.height / 2), anchor.x - (area_.left + area_.width / 2));
   for (const double ring : kRings) {
-    for (int turn = 0; turn < kDirections; ++turn) {
-      const int step = (turn + 1) / 2 * (turn % 2 == 0 ? -1 : 1);
-      const double angle = outwards + step * (2 * M_PI / kDirections);
-      const ScreenPoint u{std::cos(angle), std::sin(angle)};
-      const Box box = BoxAt({anchor, u, ring}, width, height);
-      if (!Inside(box) || !BoxFree(box, owner, true)) continue;
-      const ScreenPoint from{anchor.x + u.x * 3, anchor.y + u.y * 3}, to{anchor.x + u.x * (ring - 1), anchor.y + u.y * (ring - 1)};
-      if (!LeaderFree(from, to, owner)) continue;
-      markup_.Empty("line", {{"class", "leader"}, {"x1", Number(from.x)}, {"y1", Number(from.y)}, {"x2", Number(to.x)},
-                             {"y2", Number(to.y)}});
-      BlockLine(from, to, 1, owner);
-      items_.back().leader = true;
-      Write(box, style, text);
-      AddText(box, owner);
-      return true;
+    for (const ScreenPoint anchor : anchors) {
+      // Outwards from the drawing's middle first, then turning both ways.
+      const double outwards = std::atan2(anchor.y - (area_.top + area_.height / 2), anchor.x - (area_.left + area_.width / 2));
+      const int first = static_cast<int>(std::lround(outwards / (2 * M_PI / kDirections))) + kDirections;
+      for (int turn = 0; turn < kDirections; ++turn) {
+        const int step = (turn + 1) / 2 * (turn % 2 == 0 ? -1 : 1);
+        const ScreenPoint u = kCompass[(first + step + kDirections) % kDirections];
+        const Box box = BoxAt({anchor, u, ring}, width, height);
+        if (!Inside(box)) continue;
+        if (leaderTries_ == 0) return false;
+        --leaderTries_;
+        if (!BoxFree(box, owner)) continue;
+        const ScreenPoint from{anchor.x + u.x * 3, anchor.y + u.y * 3}, to{anchor.x + u.x * (ring - 1), anchor.y + u.y * (ring - 1)};
+        if (!LeaderFree(from, to, owner)) continue;
+        markup_.Empty("line", {{"class", "leader"}, {"x1", Number(from.x)}, {"y1", Number(from.y)}, {"x2", Number(to.x)},
+                               {"y2", Number(to.y)}});
+        BlockLine(from, to, 1, owner);
+        items_.back().leader = true;
+        Write(box, style, text);
+        AddText(box, owner);
+        return true;
+      }
     }
   }
   return false;
 }
 
-void LabelPlacer::Place(const std::vector<Spot>& spots, ScreenPoint anchor, const LabelStyle& style, std::string_view text,
-                        Owner owner) {
+void LabelPlacer::Place(const std::vector<Spot>& spots, const std::vector<ScreenPoint>& anchors, const LabelStyle& style,
+                        std::string_view text, Owner owner) {
   const double width = TextWidth(text, style.size, style.weight) + 2 * kPad, height = (kAscent + kDescent) * style.size + 2 * kPad;
-  for (const bool overFaint : {false, true}) {
-    for (const Spot& spot : spots) {
-      const Box box = BoxAt(spot, width, height);
-      if (!Inside(box) || !BoxFree(box, owner, overFaint)) continue;
-      Write(box, style, text);
-      AddText(box, owner);
-      return;
+  // The first spot clear of everything, else the first clear of all but the faint lines.
+  const Box* chosen = nullptr;
+  Box overFaint{};
+  bool anyOverFaint = false;
+  for (const Spot& spot : spots) {
+    const Box box = BoxAt(spot, width, height);
+    if (!Inside(box) || !BoxFree(box, owner)) continue;
+    if (FaintFree(box)) {
+      overFaint = box;
+      chosen = &overFaint;
+      break;
     }
+    if (!anyOverFaint) overFaint = box, anyOverFaint = true;
   }
-  if (TryLeader(anchor, style, text, owner)) return;
+  if (chosen != nullptr || anyOverFaint) {
+    Write(overFaint, style, text);
+    AddText(overFaint, owner);
+    return;
+  }
+  if (TryLeader(anchors, style, text, owner)) return;
   // Into the key, with its number where there is room for it.
   const int number = static_cast<int>(key_.size()) + 1;
   key_.push_back({number, std::string(text)});
@@ -201,12 +227,11 @@ void LabelPlacer::Place(const std::vector<Spot>& spots, ScreenPoint anchor, cons
   const LabelStyle keyStyle{"key-mark", 11, Weight::Bold};
   for (const Spot& spot : spots) {
     const Box box = BoxAt(spot, TextWidth(mark, 11, Weight::Bold) + 2 * kPad, (kAscent + kDescent) * 11 + 2 * kPad);
-    if (!Inside(box) || !BoxFree(box, owner, true)) continue;
+    if (!Inside(box) || !BoxFree(box, {})) continue;
     Write(box, keyStyle, mark);
-    AddText(box, owner);
+    AddText(box, {});
     return;
   }
-  (void)TryLeader(anchor, keyStyle, mark, owner);
 }
 
 }  // namespace picture

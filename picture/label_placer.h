@@ -4,9 +4,9 @@
 // the fault) and no drawn line, but those of the thing it labels: first clear of the faint
 // lines of the edges extended too, then over them. A label with no such place nearby moves
 // out, the nearest free place on rings around the point it labels, with a leader line back
-// to that point that crosses no label, no mark and no other leader; one with no place even there is numbered
-// into the key under the drawing (its number placed the same way, where there is room), so
-// every label is shown somewhere. The more important labels are placed first.
+// to that point that crosses no label, no mark and no other leader; one with no place even
+// there (or once the drawing's leaders have tried their share of places) is numbered into the key under the drawing (its number, "[1]", at the first of its
+// places clear of everything, where there is one), so every label is shown somewhere. The more important labels are placed first.
 // Everything placed is kept in a grid of cells, so that a drawing of fifty cuts places its
 // labels in linear time: a query looks only at the cells its box or line passes through.
 #include <string>
@@ -58,9 +58,9 @@ class LabelPlacer {
   void BlockLine(ScreenPoint a, ScreenPoint b, double halfWidth, Owner owner, bool faint = false);
 
   // Writes `text` (code page 866) as a <text> element at the first free of `spots`, else with
-  // a leader from `anchor`, else into the key.
-  void Place(const std::vector<Spot>& spots, ScreenPoint anchor, const LabelStyle& style, std::string_view text,
-             Owner owner);
+  // a leader from the nearest of `anchors` (points of what it labels), else into the key.
+  void Place(const std::vector<Spot>& spots, const std::vector<ScreenPoint>& anchors, const LabelStyle& style,
+             std::string_view text, Owner owner);
 
   [[nodiscard]] const std::vector<KeyEntry>& Key() const { return key_; }
 
@@ -80,11 +80,14 @@ class LabelPlacer {
 
   void Add(const Item& item);
   [[nodiscard]] bool Hits(const Item& item, const Box& box) const;
-  [[nodiscard]] bool BoxFree(const Box& box, Owner owner, bool overFaint) const;
+  [[nodiscard]] bool Clear(const std::vector<std::vector<unsigned>>& cells, const Box& box, Owner owner) const;
+  // Clear of all but the faint lines, but those of `owner`; clear of the faint lines.
+  [[nodiscard]] bool BoxFree(const Box& box, Owner owner) const;
+  [[nodiscard]] bool FaintFree(const Box& box) const;
   [[nodiscard]] bool LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const;
   [[nodiscard]] Box BoxAt(const Spot& spot, double width, double height) const;
   [[nodiscard]] bool Inside(const Box& box) const;
-  bool TryLeader(ScreenPoint anchor, const LabelStyle& style, std::string_view text, Owner owner);
+  bool TryLeader(const std::vector<ScreenPoint>& anchors, const LabelStyle& style, std::string_view text, Owner owner);
   void Write(const Box& box, const LabelStyle& style, std::string_view text);
   void AddText(const Box& box, Owner owner);
   template <typename Visit>
@@ -97,7 +100,11 @@ class LabelPlacer {
   int columns_, rows_;
   std::vector<Item> items_;
   std::vector<std::vector<unsigned>> cells_;
+  std::vector<std::vector<unsigned>> faintCells_;  // the faint lines apart: most queries pass over them
   std::vector<KeyEntry> key_;
+  // The places a drawing's leaders may try in all: one too crowded for more keys the rest,
+  // so that no drawing costs more than its labels' own places and these.
+  int leaderTries_ = 1500;
 };
 
 }  // namespace picture

@@ -15,6 +15,7 @@
 #include "picture/collect_model.h"
 #include "picture/strict_findings.h"
 #include "picture/html_writer.h"
+#include "picture/legend.h"
 #include "picture/svg_writer.h"
 #include "picture/words.h"
 #include "tests/support/temp_dir.h"
@@ -239,10 +240,10 @@ TEST(PictureModel, TheStrictLegendSaysAnEndOnALineMissesTheEdge) {
   const picture::PictureModel beyond = Check(kSquare, "0 5 15 0");
   UseRule(nullptr);
   ASSERT_EQ(beyond.decision.kind, Deciding::EndOffPolygon);
-  const std::string svg = picture::SvgElement(beyond);
-  EXPECT_NE(svg.find("но за вершинами стороны: ни на одной стороне"),
-            std::string::npos) << svg;
-  EXPECT_EQ(svg.find("не меньше 1e-6"), std::string::npos);
+  std::string legend;
+  for (const std::string& line : picture::LegendLines(beyond)) legend += testing_support::Cp866ToUtf8(line) + "\n";
+  EXPECT_NE(legend.find("но за вершинами стороны: ни на одной стороне"), std::string::npos) << legend;
+  EXPECT_EQ(legend.find("не меньше 1e-6"), std::string::npos);
 }
 
 // The part of the cut outside the polygon, and where two cuts meet.
