@@ -150,6 +150,7 @@ void Report::PiecesTable() {
 constexpr std::string_view kStyle =
     "body{font-family:sans-serif;margin:16px;color:#222;max-width:1000px}"
     "h1{font-size:20px}h2{font-size:16px;margin-top:24px}"
+    "h1,h2,p{overflow-wrap:anywhere}"  // a long word from a file wraps inside itself
     ".drawing svg{width:100%;max-width:800px;height:auto;border:1px solid #ccd}"
     "table{border-collapse:collapse;font-size:13px}"
     "td,th{border:1px solid #ccd;padding:2px 8px;text-align:right}"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace picture {
 namespace {
@@ -172,7 +173,7 @@ bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const Label
     for (const ScreenPoint anchor : anchors) {
       // Outwards from the drawing's middle first, then turning both ways.
       const double outwards = std::atan2(anchor.y - (area_.top + area_.height / 2), anchor.x - (area_.left + area_.width / 2));
-      const int first = static_cast<int>(std::lround(outwards / (2 * M_PI / kDirections))) + kDirections;
+      const int first = static_cast<int>(std::lround(outwards / (2 * std::numbers::pi / kDirections))) + kDirections;
       for (int turn = 0; turn < kDirections; ++turn) {
         const int step = (turn + 1) / 2 * (turn % 2 == 0 ? -1 : 1);
         const ScreenPoint u = kCompass[(first + step + kDirections) % kDirections];
