@@ -280,14 +280,33 @@ class Drawing {
   }
 
   // Every piece is labelled inside itself: at the point farthest from its boundary, or a
-  // little above or below it where another label stands there; else outside, with a leader.
+  // little above or below it where another label stands there; else outside the polygon,
+  // where it stands in no other piece, with a leader.
   void PieceLabels(LabelPlacer& labels) {
     if (!model_.piecesShown) return;
     for (const Piece& piece : model_.pieces) {
       const ScreenPoint p = view_.ToScreen(piece.labelAt);
-      labels.Place({{p, {0, 0}, 0}, {p, {0, -1}, 1}, {p, {0, 1}, 1}}, {p}, kPieceStyle,
-                   PieceLabel(model_, piece), {});
+      labels.Place({{p, {0, 0}, 0}, {p, {0, -1}, 1}, {p, {0, 1}, 1}}, LeaderAnchors(piece, p), kPieceStyle,
+                   PieceLabel(model_, piece), {}, &screenVertices_);
     }
+  }
+
+  // Where a piece's leader may start: its label point, and inside its two ends farthest apart
+  // across the screen, where a thin piece comes nearest the room outside the polygon.
+  std::vector<ScreenPoint> LeaderAnchors(const Piece& piece, ScreenPoint labelAt) const {
+    std::vector<ScreenPoint> anchors{labelAt};
+    if (piece.outline.empty()) return anchors;
+    ScreenPoint low = view_.ToScreen(piece.outline[0]), high = low;
+    for (const DrawPoint& corner : piece.outline) {
+      const ScreenPoint s = view_.ToScreen(corner);
+      if (s.x < low.x) low = s;
+      if (s.x > high.x) high = s;
+    }
+    for (const ScreenPoint end : {low, high}) {
+      const ScreenPoint in = Away(end, labelAt);
+      anchors.push_back(Offset(end, in.x * 6, in.y * 6));
+    }
+    return anchors;
   }
 
   // Beside each vertex away from the middle, turning both ways where that is taken; each
@@ -316,7 +335,7 @@ class Drawing {
   }
 
   // Beside the cut clear of its middle first, where symmetric scenes put vertices; then
-  // beyond its ends.
+  // beyond its ends, then on its own line between close cuts.
   void CutLabels(LabelPlacer& labels) {
     for (const CutSeen& cut : model_.cuts) {
       if (cut.endsRead < 2) continue;
@@ -332,8 +351,9 @@ class Drawing {
       spots.push_back({a, {-along.x, -along.y}, 6});
       // Between close cuts, on its own line.
       for (const double t : {0.35, 0.65, 0.5}) spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {0, 0}, 0});
-      labels.Place(spots, {{(a.x + b.x) / 2, (a.y + b.y) / 2}}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle,
-                   Label("c", cut.number), {Owner::Cut, cut.number});
+      // Led out, from an end to the room outside the polygon, clear of the other cuts' middles.
+      labels.Place(spots, {a, b}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle, Label("c", cut.number),
+                   {Owner::Cut, cut.number}, &screenVertices_);
     }
   }
 

@@ -43,6 +43,16 @@ bool SegmentsCross(ScreenPoint a, ScreenPoint b, ScreenPoint c, ScreenPoint d) {
   return ((c1 <= 0 && c2 >= 0) || (c1 >= 0 && c2 <= 0)) && ((c3 <= 0 && c4 >= 0) || (c3 >= 0 && c4 <= 0));
 }
 
+// Whether p lies inside the ring (by the crossings of a ray to its right).
+bool Encloses(const std::vector<ScreenPoint>& ring, ScreenPoint p) {
+  bool inside = false;
+  for (std::size_t k = 0, previous = ring.size() - 1; k < ring.size(); previous = k++) {
+    const ScreenPoint u = ring[previous], v = ring[k];
+    if ((u.y > p.y) != (v.y > p.y) && p.x < u.x + (p.y - u.y) * (v.x - u.x) / (v.y - u.y)) inside = !inside;
+  }
+  return inside;
+}
+
 }  // namespace
 
 LabelPlacer::LabelPlacer(Markup& markup, Area area)
@@ -167,7 +177,7 @@ void LabelPlacer::Write(const Box& box, const LabelStyle& style, std::string_vie
 }
 
 bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const LabelStyle& style, std::string_view text,
-                            Owner owner) {
+                            Owner owner, const std::vector<ScreenPoint>* keepOut) {
   const double width = TextWidth(text, style.size, style.weight) + 2 * kPad, height = (kAscent + kDescent) * style.size + 2 * kPad;
   for (const double ring : kRings) {
     for (const ScreenPoint anchor : anchors) {
@@ -182,6 +192,7 @@ bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const Label
         if (leaderTries_ == 0) return false;
         --leaderTries_;
         if (!BoxFree(box, owner)) continue;
+        if (keepOut != nullptr && Encloses(*keepOut, {(box.left + box.right) / 2, (box.top + box.bottom) / 2})) continue;
         const ScreenPoint from{anchor.x + u.x * 3, anchor.y + u.y * 3}, to{anchor.x + u.x * (ring - 1), anchor.y + u.y * (ring - 1)};
         if (!LeaderFree(from, to, owner)) continue;
         markup_.Empty("line", {{"class", "leader"}, {"x1", Number(from.x)}, {"y1", Number(from.y)}, {"x2", Number(to.x)},
@@ -198,7 +209,7 @@ bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const Label
 }
 
 void LabelPlacer::Place(const std::vector<Spot>& spots, const std::vector<ScreenPoint>& anchors, const LabelStyle& style,
-                        std::string_view text, Owner owner) {
+                        std::string_view text, Owner owner, const std::vector<ScreenPoint>* keepOut) {
   const double width = TextWidth(text, style.size, style.weight) + 2 * kPad, height = (kAscent + kDescent) * style.size + 2 * kPad;
   // The first spot clear of everything, else the first clear of all but the faint lines.
   const Box* chosen = nullptr;
@@ -219,7 +230,7 @@ void LabelPlacer::Place(const std::vector<Spot>& spots, const std::vector<Screen
     AddText(overFaint, owner);
     return;
   }
-  if (TryLeader(anchors, style, text, owner)) return;
+  if (TryLeader(anchors, style, text, owner, keepOut)) return;
   // Into the key, with its number where there is room for it.
   const int number = static_cast<int>(key_.size()) + 1;
   key_.push_back({number, std::string(text)});

@@ -59,8 +59,10 @@ class LabelPlacer {
 
   // Writes `text` (code page 866) as a <text> element at the first free of `spots`, else with
   // a leader from the nearest of `anchors` (points of what it labels), else into the key.
+  // A label led out of `keepOut` (a ring of points, when given) is put outside it, so that it
+  // stands in no other region it could be read as the label of.
   void Place(const std::vector<Spot>& spots, const std::vector<ScreenPoint>& anchors, const LabelStyle& style,
-             std::string_view text, Owner owner);
+             std::string_view text, Owner owner, const std::vector<ScreenPoint>* keepOut = nullptr);
 
   [[nodiscard]] const std::vector<KeyEntry>& Key() const { return key_; }
 
@@ -87,7 +89,8 @@ class LabelPlacer {
   [[nodiscard]] bool LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const;
   [[nodiscard]] Box BoxAt(const Spot& spot, double width, double height) const;
   [[nodiscard]] bool Inside(const Box& box) const;
-  bool TryLeader(const std::vector<ScreenPoint>& anchors, const LabelStyle& style, std::string_view text, Owner owner);
+  bool TryLeader(const std::vector<ScreenPoint>& anchors, const LabelStyle& style, std::string_view text, Owner owner,
+                 const std::vector<ScreenPoint>* keepOut);
   void Write(const Box& box, const LabelStyle& style, std::string_view text);
   void AddText(const Box& box, Owner owner);
   template <typename Visit>

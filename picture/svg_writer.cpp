@@ -56,12 +56,16 @@ constexpr std::string_view kMarkers =
     "orient=\"auto-start-reverse\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"#e00000\"/></marker>"
     "</defs>\n";
 
-// The key of the labels the drawing had no room for: "[1] c17; [2] 100 (1 %)".
+// The key of the labels the drawing had no room for: "[1] c17; [2]-[4] 100 (1 %)", a run of
+// the same text once.
 std::string KeyLine(checklib::Language language, const std::vector<KeyEntry>& key) {
   std::string entries;
-  for (const KeyEntry& entry : key) {
+  for (std::size_t first = 0, last = 0; first < key.size(); first = ++last) {
+    while (last + 1 < key.size() && key[last + 1].text == key[first].text) ++last;
     if (!entries.empty()) entries += "; ";
-    entries.append("[").append(std::to_string(entry.number)).append("] ").append(entry.text);
+    entries.append("[").append(std::to_string(key[first].number)).append("]");
+    if (last > first) entries.append("-[").append(std::to_string(key[last].number)).append("]");
+    entries.append(" ").append(key[first].text);
   }
   return Fill(language, messages::labels::kKey, {entries});
 }

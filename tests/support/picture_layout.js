@@ -145,8 +145,15 @@ function checkSvg(svg, name, faults) {
   // Every vertex, edge, cut and piece labelled, in the drawing or in the key.
   const labels = texts.filter(label);
   const legend = texts.filter((t) => classes(t).includes("legend")).map(text).join(" ");
-  const shown = (cls, s) => labels.some((t) => classes(t).includes(cls) && text(t) === s) ||
-                            legend.includes("] " + s + ";") || legend.endsWith("] " + s);
+  // The key: "[1] c17; [2]-[4] 100 (1 %)" (a wrapped entry joined back at its blank).
+  const keyed = new Set();
+  let keyedPieces = 0;
+  for (const m of legend.matchAll(/\[(\d+)\](?:-\[(\d+)\])? ([^;]*)/g)) {
+    const count = m[2] ? parseInt(m[2], 10) - parseInt(m[1], 10) + 1 : 1;
+    if (m[3].trim().endsWith("%)")) keyedPieces += count;
+    else keyed.add(m[3].trim());
+  }
+  const shown = (cls, s) => labels.some((t) => classes(t).includes(cls) && text(t) === s) || keyed.has(s);
   vertices.forEach((_, i) => { if (!shown("vertex-label", String(i + 1))) faults.push(name + ": vertex " + (i + 1) + " has no label"); });
   const edges = polygon && vertices.length > 1 ? vertices.length : 0;
   for (let k = 1; k <= edges; ++k) if (!shown("edge-label", "e" + k)) faults.push(name + ": edge " + k + " has no label");
@@ -156,8 +163,7 @@ function checkSvg(svg, name, faults) {
   }
   const pieces = svg.querySelectorAll("polygon.piece").length;
   const pieceLabels = labels.filter((t) => classes(t).includes("piece-label")).length;
-  const keyed = (legend.match(/\] [^;\]]*%\)/g) || []).length;
-  if (pieceLabels + keyed !== pieces) faults.push(name + ": " + pieces + " pieces, " + (pieceLabels + keyed) + " piece labels");
+  if (pieceLabels + keyedPieces !== pieces) faults.push(name + ": " + pieces + " pieces, " + (pieceLabels + keyedPieces) + " piece labels");
   return texts.length;
 }
 
