@@ -209,6 +209,7 @@ class Drawing {
 
   // The stroke's half and a little more: what a label keeps off a drawn line.
   static constexpr double kCutReach = 2, kFaultCutReach = 2.5, kEdgeReach = 1.5;
+  static constexpr std::size_t kFewEdges = 12;
 
   // A cut's arrowhead is as long as its marker times its stroke's width (the style's).
   double ArrowSize(int cut) const { return IsDashedCut(cut) ? 5 * 7 : IsFaultCut(cut) ? 5 * 3.5 : 7 * 2; }
@@ -222,8 +223,10 @@ class Drawing {
       if (n < 2) continue;
       const ScreenPoint p = screenVertices_[k], q = VertexAt(static_cast<int>(k + 1));
       labels.BlockLine(p, q, kEdgeReach, edge);
+      // The faint lines are kept off while they are few: the lines of many edges cover the view.
       ScreenPoint from, to;
-      if (view_.LineAcross(p, q, from, to)) labels.BlockLine(from, to, 1, edge, static_cast<int>(k + 1) != NearestEdge());
+      const bool nearest = static_cast<int>(k + 1) == NearestEdge();
+      if ((nearest || n <= kFewEdges) && view_.LineAcross(p, q, from, to)) labels.BlockLine(from, to, 1, edge, !nearest);
     }
     for (const CutSeen& cut : model_.cuts) {
       const Owner owner{Owner::Cut, cut.number};
@@ -326,9 +329,10 @@ class Drawing {
       const ScreenPoint p = screenVertices_[k], q = screenVertices_[(k + 1) % n], along = Away(p, q);
       const ScreenPoint outside{along.y * orientation, -along.x * orientation};
       std::vector<Spot> spots;
-      for (const ScreenPoint side : {outside, ScreenPoint{-outside.x, -outside.y}})
-        for (const double gap : {3.0, 12.0})
-          for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) spots.push_back({{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}, side, gap});
+      const auto at = [&](double t) { return ScreenPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
+      for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) spots.push_back({at(t), outside, 3});
+      spots.push_back({at(0.5), outside, 12});
+      for (const double t : {0.5, 0.35, 0.65}) spots.push_back({at(t), {-outside.x, -outside.y}, 3});
       labels.Place(spots, {{(p.x + q.x) / 2, (p.y + q.y) / 2}}, kEdgeStyle, Label("e", static_cast<long long>(k + 1)),
                    {Owner::Edge, static_cast<int>(k + 1)});
     }

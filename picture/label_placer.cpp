@@ -8,6 +8,7 @@ namespace picture {
 namespace {
 
 constexpr double kPad = 1;  // room left around a text's box
+constexpr int kFaintLookahead = 4;
 // The rings a label with no room nearby moves out on, and the directions tried on each.
 constexpr double kRings[] = {24, 44, 80, 140, 220};
 constexpr int kDirections = 12;
@@ -126,6 +127,8 @@ bool LabelPlacer::Clear(const std::vector<std::vector<unsigned>>& cells, const B
     for (const unsigned index : cells[cell]) {
       if (!free) return;
       const Item& item = items_[index];
+      // The boxes first: most things in a cell are beside the box.
+      if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) continue;
       if (owner.kind != Owner::None && item.owner == owner && !item.text) continue;
       if (Hits(item, box)) free = false;
     }
@@ -211,23 +214,26 @@ bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const Label
 void LabelPlacer::Place(const std::vector<Spot>& spots, const std::vector<ScreenPoint>& anchors, const LabelStyle& style,
                         std::string_view text, Owner owner, const std::vector<ScreenPoint>* keepOut) {
   const double width = TextWidth(text, style.size, style.weight) + 2 * kPad, height = (kAscent + kDescent) * style.size + 2 * kPad;
-  // The first spot clear of everything, else the first clear of all but the faint lines.
-  const Box* chosen = nullptr;
-  Box overFaint{};
-  bool anyOverFaint = false;
+  // The first spot clear of everything; but where the first clear of all but the faint lines
+  // is found, a few more spots at most are tried before it is taken: the faint lines are
+  // everywhere in a drawing of many edges.
+  Box chosen{};
+  int lookahead = -1;  // spots still to try past the first over faint lines; -1: none found
   for (const Spot& spot : spots) {
+    if (lookahead == 0) break;
     const Box box = BoxAt(spot, width, height);
     if (!Inside(box) || !BoxFree(box, owner)) continue;
+    if (lookahead > 0) --lookahead;
     if (FaintFree(box)) {
-      overFaint = box;
-      chosen = &overFaint;
+      chosen = box;
+      lookahead = -2;
       break;
     }
-    if (!anyOverFaint) overFaint = box, anyOverFaint = true;
+    if (lookahead == -1) chosen = box, lookahead = kFaintLookahead;
   }
-  if (chosen != nullptr || anyOverFaint) {
-    Write(overFaint, style, text);
-    AddText(overFaint, owner);
+  if (lookahead != -1) {
+    Write(chosen, style, text);
+    AddText(chosen, owner);
     return;
   }
   if (TryLeader(anchors, style, text, owner, keepOut)) return;

@@ -107,7 +107,7 @@ class LabelPlacer {
   std::vector<KeyEntry> key_;
   // The places a drawing's leaders may try in all: one too crowded for more keys the rest,
   // so that no drawing costs more than its labels' own places and these.
-  int leaderTries_ = 1500;
+  int leaderTries_ = 600;
 };
 
 }  // namespace picture
