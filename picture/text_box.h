@@ -1,8 +1,8 @@
 #pragma once
 // How much room a text of the picture takes, so that labels are placed and lines wrapped
-// before a browser lays them out: each code page 866 byte's advance in the sans-serif face
-// the pictures name (the widest of the common ones, so that a narrower face only leaves more
-// room), and the height the browser gives every text of a size, ascent and descent.
+// before a browser lays them out: each code page 866 byte's advance in DejaVu Sans, the
+// sans-serif face of the machines the suite runs on (a narrower face only leaves more room),
+// and the height the browser gives every text of a size, its ascent and descent.
 #include <string>
 #include <string_view>
 #include <vector>
