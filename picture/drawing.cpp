@@ -73,7 +73,7 @@ class Drawing {
     svg.Open("g", {{"class", "labels"}});
     LabelPlacer labels(svg, view_.area());
     BlockDrawn(labels);
-    // The fault's first; the pieces' last, as they alone may move anywhere inside their piece.
+    // The fault's first; the pieces' last, as they may move anywhere inside their piece.
     DecisionLabels(labels);
     VertexAndEdgeLabels(labels);
     CutLabels(labels);
@@ -312,18 +312,11 @@ class Drawing {
     return anchors;
   }
 
-  // Beside each vertex away from the middle, turning both ways where that is taken; each
-  // edge's number beside its middle outside the polygon, then along it, then inside.
+  // Each edge's number beside its middle outside the polygon, then along it, then inside;
+  // then each vertex's beside it away from the middle, turning both ways where that is taken
+  // (a vertex has room all round, a short edge only beside itself).
   void VertexAndEdgeLabels(LabelPlacer& labels) {
     const std::size_t n = screenVertices_.size();
-    for (std::size_t k = 0; k < n; ++k) {
-      const ScreenPoint p = screenVertices_[k], out = Away(centre_, p);
-      std::vector<Spot> spots;
-      for (const double gap : {4.0, 10.0})
-        for (const double turn : {0.0, 0.785, -0.785, 1.571, -1.571, 2.356, -2.356, 3.142})
-          spots.push_back({p, Turned(out, turn), gap});
-      labels.Place(spots, {p}, kVertexStyle, Label("", static_cast<long long>(k + 1)), {Owner::Vertex, static_cast<int>(k + 1)});
-    }
     const double orientation = ScreenArea() > 0 ? 1 : -1;
     for (std::size_t k = 0; n >= 2 && k < n; ++k) {
       const ScreenPoint p = screenVertices_[k], q = screenVertices_[(k + 1) % n], along = Away(p, q);
@@ -335,6 +328,15 @@ class Drawing {
       for (const double t : {0.5, 0.35, 0.65}) spots.push_back({at(t), {-outside.x, -outside.y}, 3});
       labels.Place(spots, {{(p.x + q.x) / 2, (p.y + q.y) / 2}}, kEdgeStyle, Label("e", static_cast<long long>(k + 1)),
                    {Owner::Edge, static_cast<int>(k + 1)});
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      const ScreenPoint p = screenVertices_[k], out = Away(centre_, p);
+      std::vector<Spot> spots;
+      for (const double gap : {4.0, 10.0})
+        for (const double turn : {0.0, 0.785, -0.785, 1.571, -1.571, 2.356, -2.356, 3.142})
+          spots.push_back({p, Turned(out, turn), gap});
+      for (const double turn : {0.0, 0.4, -0.4, 0.785, -0.785}) spots.push_back({p, Turned(out, turn), 18});
+      labels.Place(spots, {p}, kVertexStyle, Label("", static_cast<long long>(k + 1)), {Owner::Vertex, static_cast<int>(k + 1)});
     }
   }
 
