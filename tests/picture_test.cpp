@@ -247,3 +247,24 @@ TEST(Legend, APiecesPartHasThreeDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label led out of a region it must not stand in (a piece's out of the polygon) stands
+// outside it; its leader crosses no other label.
+TEST(LabelPlacer, ALabelLedOutStandsOutsideTheRegion) {
+  picture::Markup markup;
+  picture::LabelPlacer labels(markup, {0, 0, 400, 300});
+  // Strips too thin for a label, with room above them inside the region and a margin outside it.
+  const std::vector<picture::ScreenPoint> region{{24, 24}, {376, 24}, {376, 276}, {24, 276}};
+  for (double y = 134; y < 170; y += 8) labels.BlockLine({100, y}, {200, y}, 1, {});
+  labels.Place({{{150, 150}, {0, 0}, 0}}, {{150, 150}}, {"piece-label", 12, picture::Weight::Regular}, "100 (1 %)", {}, &region);
+  const std::regex text("<text [^>]*x=\"([^\"]*)\" y=\"([^\"]*)\"");
+  std::smatch at;
+  ASSERT_TRUE(std::regex_search(markup.Text(), at, text)) << markup.Text();
+  const double x = std::stod(at[1]), y = std::stod(at[2]);
+  EXPECT_FALSE(x > 24 && x < 376 && y > 24 && y < 276) << x << ", " << y;
+  EXPECT_NE(markup.Text().find("<line class=\"leader\""), std::string::npos);
+}
+
+}  // namespace
