@@ -348,7 +348,8 @@ class Drawing {
       const ScreenPoint a = view_.ToScreen(cut.ends[0].point), b = view_.ToScreen(cut.ends[1].point);
       const ScreenPoint along = Away(a, b);
       const double side = IsDashedCut(cut.number) ? -1 : 1;
-      const double reach = IsDashedCut(cut.number) ? 6 : 3;
+      // Clear of the wide dashed line of a coinciding pair, on either of its cuts.
+      const double reach = model_.decision.kind == Failure::Coinciding && IsFaultCut(cut.number) ? 6 : 3;
       std::vector<Spot> spots;
       for (const double s : {side, -side})
         for (const double t : {0.35, 0.2, 0.5, 0.65, 0.8, 0.1, 0.9})
