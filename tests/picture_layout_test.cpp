@@ -56,7 +56,8 @@ std::vector<Picture> DrawEveryCase(const testing_support::TempDir& work) {
 }
 
 // One page of frames, the script inlined: the browser lays out every frame before the load
-// event, and the script writes its findings into the page that --dump-dom prints.
+// event, and the script writes its findings into the page that --dump-dom prints once the
+// virtual time has run out (the frames read from their files: --allow-file-access-from-files).
 std::string Page(const std::vector<Picture>& pictures, std::size_t from, std::size_t to, const std::string& script) {
   std::ostringstream page;
   page << "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\n";
@@ -90,8 +91,8 @@ TEST(PictureLayout, NoTextStandsOnAnotherOrPastTheWidthAndEveryThingIsLabelled) 
     const std::string page = work.Write("page.html", Page(pictures, from, to, script));
     std::vector<std::string> arguments{CHROMIUM, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                                        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                                       "--user-data-dir=" + profile.path(), "--allow-file-access-from-files", "--dump-dom",
-                                       "file://" + page};
+                                       "--user-data-dir=" + profile.path(), "--allow-file-access-from-files",
+                                       "--virtual-time-budget=20000", "--dump-dom", "file://" + page};
     if (geteuid() == 0) arguments.insert(arguments.begin() + 1, "--no-sandbox");  // the sandbox refuses root
     testing_support::ChildOptions options(arguments);
     options.environment = testing_support::ThisEnvironment();  // a browser needs its home and more
