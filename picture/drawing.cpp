@@ -245,7 +245,7 @@ class Drawing {
     if (ClassicCrossing()) {
       const CutSeen& earlier = Cut(d.first);
       if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
-        labels.BlockLine(from, to, 1.5, fault);
+        labels.BlockLine(from, to, 1.5, {Owner::Fault, 1});  // no label's own: d1 and d2 label the ends
       for (const CutEndSeen& end : Cut(d.second).ends) labels.BlockPoint(view_.ToScreen(end.point), 7, fault);
     }
     if (d.kind == Failure::EndOffPolygon) labels.BlockPoint(view_.ToScreen(FailingEnd().point), 11, fault);

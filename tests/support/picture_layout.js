@@ -83,6 +83,7 @@ function checkSvg(svg, name, faults) {
     const c = classes(t), s = text(t);
     if (thing.leaderOf === t) return true;
     if (c.includes("fault") && thing.fault) return true;
+    if (c.includes("cut-label") && c.includes("fault") && thing.faultCut) return true;
     if (c.includes("vertex-label")) return thing.vertex === parseInt(s, 10);
     if (c.includes("edge-label")) return thing.edge === parseInt(s.slice(1), 10);
     if (c.includes("cut-label")) return thing.cut === parseInt(s.slice(1), 10);
@@ -119,7 +120,9 @@ function checkSvg(svg, name, faults) {
   for (const line of svg.querySelectorAll("line.nearest, line.fault, line.leader")) {
     if (classes(line).includes("cut")) continue;
     const thing = {what: "the line " + line.getAttribute("class"), segment: [number(line, "x1"), number(line, "y1"), number(line, "x2"), number(line, "y2")]};
-    if (classes(line).includes("fault")) thing.fault = true;
+    // The part of a fault cut outside the polygon is that cut's; the earlier cut's line drawn
+    // across is no label's.
+    if (classes(line).includes("outside")) thing.faultCut = true;
     if (classes(line).includes("leader")) thing.leaderOf = line.nextElementSibling;
     // The nearest edge's line stands for that edge's own.
     if (classes(line).includes("nearest")) thing.edge = parseInt(line.getAttribute("data-edge"), 10);
