@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace picture {
 namespace {
@@ -214,26 +215,25 @@ bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const Label
 void LabelPlacer::Place(const std::vector<Spot>& spots, const std::vector<ScreenPoint>& anchors, const LabelStyle& style,
                         std::string_view text, Owner owner, const std::vector<ScreenPoint>* keepOut) {
   const double width = TextWidth(text, style.size, style.weight) + 2 * kPad, height = (kAscent + kDescent) * style.size + 2 * kPad;
-  // The first spot clear of everything; but where the first clear of all but the faint lines
-  // is found, a few more spots at most are tried before it is taken: the faint lines are
-  // everywhere in a drawing of many edges.
-  Box chosen{};
-  int lookahead = -1;  // spots still to try past the first over faint lines; -1: none found
+  // The first spot clear of everything; but once one clear of all but the faint lines is
+  // found, only a few more are tried before it is taken: the faint lines of many edges are
+  // everywhere.
+  std::optional<Box> overFaint;
+  int tries = kFaintLookahead;
   for (const Spot& spot : spots) {
-    if (lookahead == 0) break;
     const Box box = BoxAt(spot, width, height);
     if (!Inside(box) || !BoxFree(box, owner)) continue;
-    if (lookahead > 0) --lookahead;
     if (FaintFree(box)) {
-      chosen = box;
-      lookahead = -2;
-      break;
+      Write(box, style, text);
+      AddText(box, owner);
+      return;
     }
-    if (lookahead == -1) chosen = box, lookahead = kFaintLookahead;
+    if (!overFaint) overFaint = box;
+    else if (--tries == 0) break;
   }
-  if (lookahead != -1) {
-    Write(chosen, style, text);
-    AddText(chosen, owner);
+  if (overFaint) {
+    Write(*overFaint, style, text);
+    AddText(*overFaint, owner);
     return;
   }
   if (TryLeader(anchors, style, text, owner, keepOut)) return;
