@@ -333,9 +333,8 @@ class Drawing {
       const ScreenPoint p = screenVertices_[k], out = Away(centre_, p);
       std::vector<Spot> spots;
       for (const double gap : {4.0, 10.0})
-        for (const double turn : {0.0, 0.785, -0.785, 1.571, -1.571, 2.356, -2.356, 3.142})
-          spots.push_back({p, Turned(out, turn), gap});
-      for (const double turn : {0.0, 0.4, -0.4, 0.785, -0.785}) spots.push_back({p, Turned(out, turn), 18});
+        for (const Turn turn : kEighths) spots.push_back({p, Turned(out, turn), gap});
+      for (const Turn turn : kFarTurns) spots.push_back({p, Turned(out, turn), 18});
       labels.Place(spots, {p}, kVertexStyle, Label("", static_cast<long long>(k + 1)), {Owner::Vertex, static_cast<int>(k + 1)});
     }
   }
@@ -374,10 +373,14 @@ class Drawing {
     return sum;
   }
 
-  static ScreenPoint Turned(ScreenPoint u, double angle) {
-    const double c = std::cos(angle), s = std::sin(angle);
-    return {u.x * c - u.y * s, u.x * s + u.y * c};
-  }
+  // A turn by its cosine and sine: the vertices' directions, away from the middle first.
+  struct Turn {
+    double cos, sin;
+  };
+  static constexpr Turn kEighths[] = {{1, 0},           {0.7071, 0.7071},  {0.7071, -0.7071}, {0, 1},
+                                      {0, -1},          {-0.7071, 0.7071}, {-0.7071, -0.7071}, {-1, 0}};
+  static constexpr Turn kFarTurns[] = {{1, 0}, {0.9211, 0.3894}, {0.9211, -0.3894}, {0.7071, 0.7071}, {0.7071, -0.7071}};
+  static ScreenPoint Turned(ScreenPoint u, Turn turn) { return {u.x * turn.cos - u.y * turn.sin, u.x * turn.sin + u.y * turn.cos}; }
 
   const PictureModel& model_;
   View view_;
