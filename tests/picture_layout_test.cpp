@@ -1,5 +1,5 @@
 // The pictures' texts as a browser lays them out: every case of the suite (its crowded shapes
-// too), drawn as SVG and as a report, in both languages, under the classic rule and, where the
+// too) and a few hostile tests, drawn as SVG and as a report, in both languages, under the classic rule and, where the
 // case has strict expectations, the strict one. Headless Chromium opens them in a page of
 // frames; a script (support/picture_layout.js) reads every text's box and reports a text on
 // another, on a mark or on a line it does not label, a title or legend line past the width,
@@ -30,11 +30,36 @@ struct Picture {
   bool strict;
 };
 
+// Hostile tests the case folders do not hold: a scene of one point, of huge and of tiny
+// coordinates, a polygon crossing itself, bytes that are markup and controls.
+struct Hostile {
+  const char* name;
+  std::string input;
+  std::string output;
+};
+const Hostile kHostile[] = {
+    {"huge-coordinates", "3 3 -1e4931 -1e4931 1e4931 -1e4931 0 1e4931", "-1e4931 -1e4931 1e4931 -1e4931 0 0 1 1"},
+    {"tiny-coordinates", "2 3 0 0 1e-4000 0 0 1e-4000", "0 0 1e-4000 1e-4000"},
+    {"all-vertices-equal", "3 4 5 5 5 5 5 5 5 5", "5 5 6 6 1 1 2 2"},
+    {"one-vertex", "2 1 3 4", "0 0 100 100"},
+    {"self-crossing-polygon", "2 4 0 0 10 10 10 0 0 10", "0 0 10 0"},
+    {"markup-and-controls", "2 3 0 0 1 0 0 1", std::string("<svg>&amp;\x1b\0\"", 13)},
+};
+
 // The pictures of every case whose verdict is the check's own (not its command line's).
 std::vector<Picture> DrawEveryCase(const testing_support::TempDir& work) {
   std::vector<Picture> pictures;
-  for (const std::string& name : testing_support::CaseFolderNames(CASES_DIR)) {
-    const fs::path folder = fs::path(CASES_DIR) / name;
+  std::vector<std::string> folders;
+  for (const std::string& name : testing_support::CaseFolderNames(CASES_DIR)) folders.push_back((fs::path(CASES_DIR) / name).string());
+  for (const Hostile& h : kHostile) {
+    const fs::path folder = fs::path(work.path()) / h.name;
+    fs::create_directory(folder);
+    work.Write(std::string(h.name) + "/input.txt", h.input);
+    work.Write(std::string(h.name) + "/output.txt", h.output);
+    folders.push_back(folder.string());
+  }
+  for (const fs::path& folder : std::vector<fs::path>(folders.begin(), folders.end())) {
+    const std::string name = folder.filename().string();
     if (fs::exists(folder / "args") || !fs::is_regular_file(folder / "input.txt") || !fs::is_regular_file(folder / "output.txt"))
       continue;
     for (const bool strict : {false, true}) {
