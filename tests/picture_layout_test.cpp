@@ -49,16 +49,16 @@ const Hostile kHostile[] = {
 // The pictures of every case whose verdict is the check's own (not its command line's).
 std::vector<Picture> DrawEveryCase(const testing_support::TempDir& work) {
   std::vector<Picture> pictures;
-  std::vector<std::string> folders;
-  for (const std::string& name : testing_support::CaseFolderNames(CASES_DIR)) folders.push_back((fs::path(CASES_DIR) / name).string());
+  std::vector<fs::path> folders;
+  for (const std::string& name : testing_support::CaseFolderNames(CASES_DIR)) folders.push_back(fs::path(CASES_DIR) / name);
   for (const Hostile& h : kHostile) {
     const fs::path folder = fs::path(work.path()) / h.name;
     fs::create_directory(folder);
     work.Write(std::string(h.name) + "/input.txt", h.input);
     work.Write(std::string(h.name) + "/output.txt", h.output);
-    folders.push_back(folder.string());
+    folders.push_back(folder);
   }
-  for (const fs::path& folder : std::vector<fs::path>(folders.begin(), folders.end())) {
+  for (const fs::path& folder : folders) {
     const std::string name = folder.filename().string();
     if (fs::exists(folder / "args") || !fs::is_regular_file(folder / "input.txt") || !fs::is_regular_file(folder / "output.txt"))
       continue;
