@@ -353,8 +353,11 @@ class Drawing {
       for (const double s : {side, -side})
         for (const double t : {0.35, 0.2, 0.5, 0.65, 0.8, 0.1, 0.9})
           spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {-along.y * s, along.x * s}, reach});
-      spots.push_back({b, along, ArrowSize(cut.number) * 0.1 + 3});
-      spots.push_back({a, {-along.x, -along.y}, 6});
+      // Beyond an end, in line with the cut: close cuts' labels there stand in columns.
+      for (const double gap : {0.0, 26.0, 52.0}) {
+        spots.push_back({b, along, ArrowSize(cut.number) * 0.1 + 3 + gap});
+        spots.push_back({a, {-along.x, -along.y}, 6 + gap});
+      }
       // Between close cuts, on its own line.
       for (const double t : {0.35, 0.65, 0.5}) spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {0, 0}, 0});
       // Led out, from an end to the room outside the polygon, clear of the other cuts' middles.
