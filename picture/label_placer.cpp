@@ -183,8 +183,8 @@ void LabelPlacer::Write(const Box& box, const LabelStyle& style, std::string_vie
 bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const LabelStyle& style, std::string_view text,
                             Owner owner, const std::vector<ScreenPoint>* keepOut) {
   const double width = TextWidth(text, style.size, style.weight) + 2 * kPad, height = (kAscent + kDescent) * style.size + 2 * kPad;
-  for (const double ring : kRings) {
-    for (const ScreenPoint anchor : anchors) {
+  for (const ScreenPoint anchor : anchors) {
+    for (const double ring : kRings) {
       // Outwards from the drawing's middle first, then turning both ways.
       const double outwards = std::atan2(anchor.y - (area_.top + area_.height / 2), anchor.x - (area_.left + area_.width / 2));
       const int first = static_cast<int>(std::lround(outwards / (2 * std::numbers::pi / kDirections))) + kDirections;

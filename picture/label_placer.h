@@ -58,7 +58,8 @@ class LabelPlacer {
   void BlockLine(ScreenPoint a, ScreenPoint b, double halfWidth, Owner owner, bool faint = false);
 
   // Writes `text` (code page 866) as a <text> element at the first free of `spots`, else with
-  // a leader from the nearest of `anchors` (points of what it labels), else into the key.
+  // a leader from the first of `anchors` (points of what it labels) that has room, else into
+  // the key.
   // A label led out of `keepOut` (a ring of points, when given) is put outside it, so that it
   // stands in no other region it could be read as the label of.
   void Place(const std::vector<Spot>& spots, const std::vector<ScreenPoint>& anchors, const LabelStyle& style,
