@@ -321,7 +321,7 @@ class Drawing {
     for (std::size_t k = 0; n >= 2 && k < n; ++k) {
       const ScreenPoint p = screenVertices_[k], q = screenVertices_[(k + 1) % n], along = Away(p, q);
       const ScreenPoint outside{along.y * orientation, -along.x * orientation};
-      std::vector<Spot> spots;
+      std::vector<Spot>& spots = Spots();
       const auto at = [&](double t) { return ScreenPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
       for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) spots.push_back({at(t), outside, 3});
       spots.push_back({at(0.5), outside, 12});
@@ -331,7 +331,7 @@ class Drawing {
     }
     for (std::size_t k = 0; k < n; ++k) {
       const ScreenPoint p = screenVertices_[k], out = Away(centre_, p);
-      std::vector<Spot> spots;
+      std::vector<Spot>& spots = Spots();
       for (const double gap : {4.0, 10.0})
         for (const Turn turn : kEighths) spots.push_back({p, Turned(out, turn), gap});
       for (const Turn turn : kFarTurns) spots.push_back({p, Turned(out, turn), 18});
@@ -349,7 +349,7 @@ class Drawing {
       const double side = IsDashedCut(cut.number) ? -1 : 1;
       // Clear of the wide dashed line of a coinciding pair, on either of its cuts.
       const double reach = model_.decision.kind == Failure::Coinciding && IsFaultCut(cut.number) ? 6 : 3;
-      std::vector<Spot> spots;
+      std::vector<Spot>& spots = Spots();
       for (const double s : {side, -side})
         for (const double t : {0.35, 0.2, 0.5, 0.65, 0.8, 0.1, 0.9})
           spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {-along.y * s, along.x * s}, reach});
@@ -385,8 +385,15 @@ class Drawing {
   static constexpr Turn kFarTurns[] = {{1, 0}, {0.9211, 0.3894}, {0.9211, -0.3894}, {0.7071, 0.7071}, {0.7071, -0.7071}};
   static ScreenPoint Turned(ScreenPoint u, Turn turn) { return {u.x * turn.cos - u.y * turn.sin, u.x * turn.sin + u.y * turn.cos}; }
 
+  // One list of places, emptied for each label: a drawing has hundreds of labels.
+  std::vector<Spot>& Spots() {
+    spots_.clear();
+    return spots_;
+  }
+
   const PictureModel& model_;
   View view_;
+  std::vector<Spot> spots_;
   std::vector<ScreenPoint> screenVertices_;
   ScreenPoint centre_{};
 };
