@@ -343,7 +343,15 @@ class Drawing {
   // beyond its ends, then on its own line between close cuts.
   void CutLabels(LabelPlacer& labels) {
     for (const CutSeen& cut : model_.cuts) {
-      if (cut.endsRead < 2) continue;
+      if (cut.endsRead < 2) {
+        // A cut whose output ended after its first end: its number beside its ring.
+        const ScreenPoint a = view_.ToScreen(cut.ends[0].point);
+        std::vector<Spot>& spots = Spots();
+        for (const Turn turn : kEighths) spots.push_back({a, Turned({0, -1}, turn), 6});
+        labels.Place(spots, {a}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle, Label("c", cut.number),
+                     {Owner::Cut, cut.number}, &screenVertices_);
+        continue;
+      }
       const ScreenPoint a = view_.ToScreen(cut.ends[0].point), b = view_.ToScreen(cut.ends[1].point);
       const ScreenPoint along = Away(a, b);
       const double side = IsDashedCut(cut.number) ? -1 : 1;

@@ -160,10 +160,8 @@ function checkSvg(svg, name, faults) {
   vertices.forEach((_, i) => { if (!shown("vertex-label", String(i + 1))) faults.push(name + ": vertex " + (i + 1) + " has no label"); });
   const edges = polygon && vertices.length > 1 ? vertices.length : 0;
   for (let k = 1; k <= edges; ++k) if (!shown("edge-label", "e" + k)) faults.push(name + ": edge " + k + " has no label");
-  for (const line of cutLines) {
-    const k = line.getAttribute("data-cut");
-    if (!shown("cut-label", "c" + k)) faults.push(name + ": cut " + k + " has no label");
-  }
+  // Every cut has its ring, the one of a cut whose output ended after its first end too.
+  ringsOfCuts.forEach((_, i) => { if (!shown("cut-label", "c" + (i + 1))) faults.push(name + ": cut " + (i + 1) + " has no label"); });
   const pieces = svg.querySelectorAll("polygon.piece").length;
   const pieceLabels = labels.filter((t) => classes(t).includes("piece-label")).length;
   if (pieceLabels + keyedPieces !== pieces) faults.push(name + ": " + pieces + " pieces, " + (pieceLabels + keyedPieces) + " piece labels");
