@@ -1,14 +1,17 @@
 #pragma once
 // Where the drawing's labels go. Each label takes the first of its places where its box
 // overlaps no label placed before it, no mark (a vertex, a cut's ring or arrowhead, a mark of
-// the fault) and no drawn line, but those of the thing it labels: first clear of the faint
-// lines of the edges extended too, then over them. A label with no such place nearby moves
-// out, the nearest free place on rings around the point it labels, with a leader line back
-// to that point that crosses no label, no mark and no other leader; one with no place even
-// there (or once the drawing's leaders have tried their share of places) is numbered into the key under the drawing (its number, "[1]", at the first of its
-// places clear of everything, where there is one), so every label is shown somewhere. The more important labels are placed first.
-// Everything placed is kept in a grid of cells, so that a drawing of fifty cuts places its
-// labels in linear time: a query looks only at the cells its box or line passes through.
+// the fault) and no drawn line, but those of the thing it labels; of those, one clear of the
+// faint lines of the edges extended too, if one of the next few is. A label with no such
+// place moves out, to the nearest free place on rings around a point of what it labels, with
+// a leader line back that crosses no label, no mark and no other leader. One with no place
+// even there (or once the drawing's leaders have tried their share of places) is numbered
+// into the key under the drawing, its number ("[1]") at the first of its places clear of
+// everything where there is one: every label is shown somewhere. The caller places the more
+// important labels first. Everything placed is kept in a grid of cells, a query looking only
+// at the cells its box or line passes through, so that the cost grows with the labels' places
+// tried, never with the square of the things drawn. Writes only the labels' and leaders'
+// markup.
 #include <string>
 #include <string_view>
 #include <vector>
