@@ -1,44 +1,36 @@
 #!/usr/bin/env bash
-# Makes the Kattis-format package of the cut problem, ready for a jury to copy:
-#   assemble-package.sh <one-file checker-kattis.cpp> <one-file input validator> <end-to-end cases folder>
-#                       <target folder> <validator data folder>
-# The target gets this folder's polygoncuts/ skeleton, both validators' one-file sources, and
-# the secret tests that generator/ makes, each .ans written by the reference solution
-# (submissions/accepted/chords.cpp); the generator and the solution are compiled here by the
-# host's g++ as the judge compiles a submission. The validator data folder gets, per rule
-# (classic/, strict/), valid_output/ and invalid_output/ triples (.in, .ans, .out) taken from
-# the end-to-end cases: a case the checker accepts under that rule is a valid output, a wrong
-# answer or presentation error an invalid one; both rules' folders hold the same triples.
-# problemtools refuses such groups inside data/, so they stay beside the package. The format
-# feeds every .ans to the validator as team output, so each .ans is an output of a case with
-# the same test that both rules accept; a case whose test has none is left out.
+# Makes the cut problem's secret tests and the output validator's own test data:
+#   make-tests.sh <reference solution> <end-to-end cases folder> <tests folder> <validator data folder>
+# The tests folder gets the tests that generator/ makes (seeded: the same files on every
+# build), each .ans written by the reference solution; the generator and the solution are
+# compiled here by the host's g++ as a judge compiles a submission. The validator data folder
+# gets, per rule (classic/, strict/), valid_output/ and invalid_output/ triples (.in, .ans,
+# .out) taken from the end-to-end cases: a case the checker accepts under that rule is a valid
+# output, a wrong answer or presentation error an invalid one; both rules' folders hold the
+# same triples. problemtools refuses such groups inside data/, so they stay beside the
+# package. The format feeds every .ans to the validator as team output, so each .ans is an
+# output of a case with the same test that both rules accept; a case whose test has none is
+# left out.
 set -euo pipefail
 
-if (($# != 5)); then
-  echo "usage: $0 <checker-kattis.cpp> <input validator .cpp> <cases folder> <target folder> <validator data folder>" >&2
+if (($# != 4)); then
+  echo "usage: $0 <reference solution> <cases folder> <tests folder> <validator data folder>" >&2
   exit 2
 fi
-source_file=$1
-input_validator=$2
-cases=$3
-target=$4
-validator_data=$5
+solution=$1
+cases=$2
+tests=$3
+validator_data=$4
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-rm -rf "$target" "$validator_data"
-mkdir -p "$(dirname "$target")"
-cp -R "$here/polygoncuts" "$target"
-cp "$source_file" "$target/output_validators/cuts/checker-kattis.cpp"
-cp "$input_validator" "$target/input_validators/polygon/validate_test.cpp"
-
-# The secret tests and their answers.
+rm -rf "$tests" "$validator_data"
+mkdir -p "$tests"
 g++ -std=gnu++17 -O2 -o "$scratch/generate" "$here/generator/generate.cpp"
-g++ -std=gnu++17 -O2 -o "$scratch/solve" "$target/submissions/accepted/chords.cpp"
-mkdir -p "$target/data/secret"
-"$scratch/generate" "$target/data/secret"
-for in in "$target"/data/secret/*.in; do
+g++ -std=gnu++17 -O2 -o "$scratch/solve" "$solution"
+"$scratch/generate" "$tests"
+for in in "$tests"/*.in; do
   "$scratch/solve" <"$in" >"${in%.in}.ans"
 done
 

@@ -1,0 +1,201 @@
+# checklib_add_problem(<name> TITLE <text> CHECKER <checker>
+#                      TIME_LIMIT <seconds> MEMORY_LIMIT <MiB> [OUTPUT_LIMIT <MiB>]
+#                      STATEMENTS <folder> SAMPLES <folder> [SECRETS <folder>] [TESTS_DEPENDS <file>...]
+#                      SOLUTION <source> [WRONG_SOLUTIONS <source>...]
+#                      [RULE <rule>] [LANGUAGE <en|ru>]
+#                      [INPUT_VALIDATOR <executable>] [VISUALIZER <executable>]
+#                      [EJUDGE_SHORT_NAME <text>])
+# A problem, built into the upload each judge's own import takes as it stands, under
+# <build>/problems/<name>/ (docs/judges.md says what each judge does with it):
+#   kattis/<name>/            the Kattis-format package (problemtools, Kattis)     target <name>-kattis
+#   domjudge/<name>.zip       the same package zipped, its root at the zip's root  target <name>-domjudge
+#   boca/<name>.zip           BOCA's problem zip                                    target <name>-boca
+#   cms/<name>/, cms/<name>.zip  a task folder for CMS's italy_yaml loader         target <name>-cms
+#   ejudge/<name>/, ejudge/serve-problem.cfg  ejudge's problem folder and its
+#                             [problem] section for serve.cfg                       target <name>-ejudge
+# and <name>-uploads makes them all (every build does).
+#
+# <name> is the problem's short name, [a-z][a-z0-9]*: what problemtools, BOCA's basename,
+# CMS's task name and ejudge's internal name all take. CHECKER is the <name> given to
+# checklib_add_checker: the Kattis package carries <checker>-kattis's one-file source, the
+# other judges its built executables. RULE names a rule of a checker that has several: the
+# Kattis package passes `rule=<rule>` among its validator flags, and every other judge gets
+# the executables made by checklib_add_checker(<checker> ... SUFFIX -<rule>), the rule fixed
+# in them. LANGUAGE is what the checker says in every upload (the lang= flag, ejudge's
+# checker_env); CMS and BOCA pass no choice to a checker, so the executables must have been
+# built speaking it; without LANGUAGE, the language they were built with.
+#
+# STATEMENTS holds problemtools' problem.<language>.tex and whatever they input; a file
+# ending in .in is configured (@PROBLEM_RULE@, @PROBLEM_LANGUAGE@) and copied without it.
+# SAMPLES and SECRETS hold tests as <test>.in (the input) and <test>.ans (an answer the checker
+# accepts); TESTS_DEPENDS names what makes them when a build step generates them. The
+# solutions are single source files (the reference one accepted, the wrong ones each
+# rejected); INPUT_VALIDATOR and VISUALIZER are executables of this build whose one-file
+# sources (add_single_file) the Kattis package carries. The CMS task's statements are PDFs
+# made from the TeX ones by pdflatex. Each judge's limits come from TIME_LIMIT, MEMORY_LIMIT
+# and OUTPUT_LIMIT (8 MiB unless given).
+include_guard(GLOBAL)
+
+set_property(GLOBAL PROPERTY CHECKLIB_PROBLEM_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/problem)
+
+# The languages a statement may be in, as CMS's loader names its PDFs.
+set(CHECKLIB_STATEMENT_LANGUAGES "en|english" "ru|russian")
+
+function(checklib_add_problem name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg ""
+    "TITLE;CHECKER;TIME_LIMIT;MEMORY_LIMIT;OUTPUT_LIMIT;STATEMENTS;SAMPLES;SECRETS;SOLUTION;RULE;LANGUAGE;INPUT_VALIDATOR;VISUALIZER;EJUDGE_SHORT_NAME"
+    "TESTS_DEPENDS;WRONG_SOLUTIONS")
+  set(where "checklib_add_problem(${name})")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "${where}: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT name MATCHES "^[a-z][a-z0-9]*$")
+    message(FATAL_ERROR "${where}: the name must be a small letter and small letters or digits")
+  endif()
+  foreach(required TITLE CHECKER TIME_LIMIT MEMORY_LIMIT STATEMENTS SAMPLES SOLUTION)
+    if(NOT DEFINED arg_${required})
+      message(FATAL_ERROR "${where}: ${required} is required")
+    endif()
+  endforeach()
+  if(NOT arg_TIME_LIMIT MATCHES "^[0-9]+(\\.[0-9]+)?$" OR arg_TIME_LIMIT EQUAL 0)
+    message(FATAL_ERROR "${where}: TIME_LIMIT ${arg_TIME_LIMIT} is no positive number of seconds")
+  endif()
+  if(NOT DEFINED arg_OUTPUT_LIMIT)
+    set(arg_OUTPUT_LIMIT 8)
+  endif()
+  foreach(limit MEMORY_LIMIT OUTPUT_LIMIT)
+    if(NOT arg_${limit} MATCHES "^[1-9][0-9]*$")
+      message(FATAL_ERROR "${where}: ${limit} ${arg_${limit}} is no positive whole number of MiB")
+    endif()
+  endforeach()
+  foreach(folder STATEMENTS SAMPLES SECRETS)
+    if(DEFINED arg_${folder})
+      cmake_path(ABSOLUTE_PATH arg_${folder} BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    endif()
+  endforeach()
+  set(solutions "")
+  foreach(solution ${arg_SOLUTION} ${arg_WRONG_SOLUTIONS})
+    cmake_path(ABSOLUTE_PATH solution BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    list(APPEND solutions ${solution})
+  endforeach()
+  list(POP_FRONT solutions solution)
+
+  # The checker's executables for this problem's rule, and the language they speak.
+  set(rule_suffix "")
+  set(validator_flags "")
+  if(DEFINED arg_RULE)
+    set(rule_suffix -${arg_RULE})
+    set(validator_flags "rule=${arg_RULE}")
+  endif()
+  set(kattis_checker ${arg_CHECKER}-kattis)
+  foreach(judge cms ejudge boca)
+    set(${judge}_checker ${arg_CHECKER}-${judge}${rule_suffix})
+  endforeach()
+  foreach(executable ${kattis_checker} ${cms_checker} ${ejudge_checker} ${boca_checker})
+    if(NOT TARGET ${executable})
+      message(FATAL_ERROR "${where}: no executable ${executable}: CHECKER names what checklib_add_checker made"
+        " (and RULE a SUFFIX -<rule> it was given)")
+    endif()
+  endforeach()
+  get_target_property(built_language ${cms_checker} CHECKLIB_LANGUAGE)
+  if(NOT DEFINED arg_LANGUAGE)
+    set(arg_LANGUAGE ${built_language})
+  endif()
+  foreach(executable ${cms_checker} ${boca_checker})
+    get_target_property(speaks ${executable} CHECKLIB_LANGUAGE)
+    if(NOT speaks STREQUAL arg_LANGUAGE)
+      message(FATAL_ERROR "${where}: LANGUAGE ${arg_LANGUAGE}, but ${executable} speaks ${speaks}, and neither"
+        " CMS nor BOCA lets a problem choose: build the checker speaking ${arg_LANGUAGE}"
+        " (-DCHECKLIB_DEFAULT_LANG=${arg_LANGUAGE}, or checklib_add_checker's LANGUAGE)")
+    endif()
+  endforeach()
+  string(STRIP "${validator_flags} lang=${arg_LANGUAGE}" validator_flags)
+
+  # What each step reads, written once with the executables' paths.
+  set(root ${CMAKE_BINARY_DIR}/problems/${name})
+  set(description ${root}/problem.cmake)
+  set(text "# ${name}, as checklib_add_problem describes it to the steps that write its uploads.\n")
+  foreach(pair "NAME|${name}" "TITLE|${arg_TITLE}" "ROOT|${root}" "TIME_LIMIT|${arg_TIME_LIMIT}"
+      "MEMORY_LIMIT|${arg_MEMORY_LIMIT}" "OUTPUT_LIMIT|${arg_OUTPUT_LIMIT}" "STATEMENTS|${arg_STATEMENTS}"
+      "SAMPLES|${arg_SAMPLES}" "SECRETS|${arg_SECRETS}" "SOLUTION|${solution}" "WRONG_SOLUTIONS|${solutions}"
+      "RULE|${arg_RULE}" "LANGUAGE|${arg_LANGUAGE}" "VALIDATOR_FLAGS|${validator_flags}"
+      "KATTIS_CHECKER|${CMAKE_BINARY_DIR}/single-file/${kattis_checker}.cpp"
+      "CMS_CHECKER|$<TARGET_FILE:${cms_checker}>" "EJUDGE_CHECKER|$<TARGET_FILE:${ejudge_checker}>"
+      "BOCA_CHECKER|$<TARGET_FILE:${boca_checker}>" "EJUDGE_SHORT_NAME|${arg_EJUDGE_SHORT_NAME}"
+      "STATEMENT_LANGUAGES|${CHECKLIB_STATEMENT_LANGUAGES}")
+    string(FIND "${pair}" "|" bar)
+    string(SUBSTRING "${pair}" 0 ${bar} key)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${pair}" ${bar} -1 value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    string(APPEND text "set(PROBLEM_${key} \"${value}\")\n")
+  endforeach()
+  set(programs "")
+  set(program_targets "")
+  foreach(kind INPUT_VALIDATOR VISUALIZER)
+    if(DEFINED arg_${kind})
+      string(APPEND text "set(PROBLEM_${kind} \"${CMAKE_BINARY_DIR}/single-file/${arg_${kind}}.cpp\")\n")
+      list(APPEND programs ${CMAKE_BINARY_DIR}/single-file/${arg_${kind}}.cpp)
+      list(APPEND program_targets single-file-${arg_${kind}})
+    endif()
+  endforeach()
+  find_program(CHECKLIB_PDFLATEX pdflatex)
+  string(APPEND text "set(PROBLEM_PDFLATEX \"${CHECKLIB_PDFLATEX}\")\n")
+  file(GENERATE OUTPUT ${description} CONTENT "${text}")
+
+  get_property(scripts GLOBAL PROPERTY CHECKLIB_PROBLEM_SCRIPTS)
+  set(inputs ${description} ${solutions} ${solution} ${arg_TESTS_DEPENDS})
+  foreach(folder STATEMENTS SAMPLES SECRETS)
+    if(DEFINED arg_${folder})
+      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${arg_${folder}}/*)
+      list(APPEND inputs ${files})
+    endif()
+  endforeach()
+  file(GLOB_RECURSE script_files CONFIGURE_DEPENDS ${scripts}/*)
+  list(APPEND inputs ${script_files})
+
+  # One step per judge, each writing its upload whole, from nothing; the statements' PDFs
+  # first, for CMS and BOCA. Each row: the step, what it writes, the files and the targets it
+  # needs ("," apart).
+  if(NOT CHECKLIB_PDFLATEX)
+    message(WARNING "${where}: no pdflatex, so the CMS task and the BOCA zip get no statement"
+      " (CMS then imports it only with -S)")
+  endif()
+  list(JOIN programs "," programs)
+  list(JOIN program_targets "," program_targets)
+  set(statements ${root}/statements/made)
+  set(steps
+    "statements|${statements}||"
+    "kattis|${root}/kattis/${name}/problem.yaml|${CMAKE_BINARY_DIR}/single-file/${kattis_checker}.cpp,${programs}|single-file-${kattis_checker},${program_targets}"
+    "domjudge|${root}/domjudge/${name}.zip|${root}/kattis/${name}/problem.yaml|${name}-kattis"
+    "cms|${root}/cms/${name}.zip|${cms_checker},${statements}|${cms_checker},${name}-statements"
+    "ejudge|${root}/ejudge/serve-problem.cfg|${ejudge_checker}|${ejudge_checker}"
+    "boca|${root}/boca/${name}.zip|${boca_checker},${statements}|${boca_checker},${name}-statements")
+  set(targets "")
+  foreach(step ${steps})
+    string(REPLACE "|" ";" step "${step}")
+    list(GET step 0 judge)
+    list(GET step 1 output)
+    list(GET step 2 depends)
+    list(GET step 3 after)
+    string(REPLACE "," ";" depends "${depends}")
+    string(REPLACE "," ";" after "${after}")
+    # The judges that run on Linux alone take the Linux build's executables.
+    if(WIN32 AND judge MATCHES "^(statements|cms|ejudge|boca)$")
+      continue()
+    endif()
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -DPROBLEM=${description} -P ${scripts}/${judge}.cmake
+      DEPENDS ${inputs} ${depends}
+      COMMENT "${name}: the ${judge} upload"
+      VERBATIM)
+    add_custom_target(${name}-${judge} ALL DEPENDS ${output})
+    foreach(target ${after})
+      add_dependencies(${name}-${judge} ${target})
+    endforeach()
+    list(APPEND targets ${name}-${judge})
+  endforeach()
+  add_custom_target(${name}-uploads ALL)
+  add_dependencies(${name}-uploads ${targets})
+endfunction()
