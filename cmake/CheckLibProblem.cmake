@@ -156,7 +156,7 @@ function(checklib_add_problem name)
   list(APPEND inputs ${script_files})
 
   # One step per judge, each writing its upload whole, from nothing; the statements' PDFs
-  # first, for CMS and BOCA. Each row: the step, what it writes, the files and the targets it
+  # first, for DOMjudge, CMS and BOCA. Each row: the step, what it writes, the files and the targets it
   # needs ("," apart).
   if(NOT CHECKLIB_PDFLATEX)
     message(WARNING "${where}: no pdflatex, so the CMS task and the BOCA zip get no statement"
@@ -168,7 +168,7 @@ function(checklib_add_problem name)
   set(steps
     "statements|${statements}||"
     "kattis|${root}/kattis/${name}/problem.yaml|${CMAKE_BINARY_DIR}/single-file/${kattis_checker}.cpp,${programs}|single-file-${kattis_checker},${program_targets}"
-    "domjudge|${root}/domjudge/${name}.zip|${root}/kattis/${name}/problem.yaml|${name}-kattis"
+    "domjudge|${root}/domjudge/${name}.zip|${root}/kattis/${name}/problem.yaml,${statements}|${name}-kattis,${name}-statements"
     "cms|${root}/cms/${name}.zip|${cms_checker},${statements}|${cms_checker},${name}-statements"
     "ejudge|${root}/ejudge/serve-problem.cfg|${ejudge_checker}|${ejudge_checker}"
     "boca|${root}/boca/${name}.zip|${boca_checker},${statements}|${boca_checker},${name}-statements")
@@ -182,7 +182,7 @@ function(checklib_add_problem name)
     string(REPLACE "," ";" depends "${depends}")
     string(REPLACE "," ";" after "${after}")
     # The judges that run on Linux alone take the Linux build's executables.
-    if(WIN32 AND judge MATCHES "^(statements|cms|ejudge|boca)$")
+    if(WIN32 AND judge MATCHES "^(cms|ejudge|boca)$")
       continue()
     endif()
     add_custom_command(OUTPUT ${output}
@@ -196,6 +196,9 @@ function(checklib_add_problem name)
     endforeach()
     list(APPEND targets ${name}-${judge})
   endforeach()
+  # For whoever checks the uploads (the library's own suite): the problems and their solutions.
+  set_property(GLOBAL APPEND PROPERTY CHECKLIB_PROBLEMS ${name})
+  set_property(GLOBAL PROPERTY CHECKLIB_PROBLEM_SOLUTIONS_${name} ${solution} ${solutions})
   add_custom_target(${name}-uploads ALL)
   add_dependencies(${name}-uploads ${targets})
 endfunction()

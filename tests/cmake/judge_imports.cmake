@@ -1,0 +1,30 @@
+# Every problem's uploads, each taken by a model of its judge's import and judging, written from
+# that judge's source (tests/judge_imports/): DOMjudge's zip, BOCA's zip, CMS's task folder,
+# ejudge's folder and section; and the models refusing a planted fault in each upload (the
+# average problem's, the smaller one). The judges' machines are Linux: a Windows build's
+# uploads are the Kattis and DOMjudge ones alone, and its tests run under wine, where these
+# shell models do not; its DOMjudge zip holds sources only, the same as this build's.
+if(WIN32)
+  return()
+endif()
+set(judge_models ${CMAKE_CURRENT_SOURCE_DIR}/judge_imports)
+get_property(problems GLOBAL PROPERTY CHECKLIB_PROBLEMS)
+foreach(problem ${problems})
+  get_property(solutions GLOBAL PROPERTY CHECKLIB_PROBLEM_SOLUTIONS_${problem})
+  set(uploads ${PROJECT_BINARY_DIR}/problems/${problem})
+  add_test(NAME judge_import.domjudge.${problem}
+    COMMAND ${judge_models}/domjudge.sh ${uploads}/domjudge/${problem}.zip ${CMAKE_COMMAND} ${solutions})
+  add_test(NAME judge_import.boca.${problem}
+    COMMAND ${judge_models}/boca.sh ${uploads}/boca/${problem}.zip ${CMAKE_COMMAND} ${solutions})
+  add_test(NAME judge_import.cms.${problem} COMMAND ${judge_models}/cms.py ${uploads}/cms/${problem} ${solutions})
+  add_test(NAME judge_import.ejudge.${problem} COMMAND ${judge_models}/ejudge.sh ${uploads}/ejudge ${solutions})
+  set_tests_properties(judge_import.domjudge.${problem} judge_import.boca.${problem} judge_import.cms.${problem}
+    judge_import.ejudge.${problem} PROPERTIES ENVIRONMENT "RUN_UNDER=${emulator_words}" SKIP_RETURN_CODE 77)
+endforeach()
+if(average IN_LIST problems)
+  get_property(solutions GLOBAL PROPERTY CHECKLIB_PROBLEM_SOLUTIONS_average)
+  list(GET solutions 0 accepted)
+  add_test(NAME judge_import.planted_faults_are_caught
+    COMMAND ${judge_models}/planted_faults.sh ${PROJECT_BINARY_DIR}/problems/average ${CMAKE_COMMAND} ${accepted})
+  set_tests_properties(judge_import.planted_faults_are_caught PROPERTIES ENVIRONMENT "RUN_UNDER=${emulator_words}")
+endif()
