@@ -28,3 +28,22 @@ if(average IN_LIST problems)
     COMMAND ${judge_models}/planted_faults.sh ${PROJECT_BINARY_DIR}/problems/average ${CMAKE_COMMAND} ${accepted})
   set_tests_properties(judge_import.planted_faults_are_caught PROPERTIES ENVIRONMENT "RUN_UNDER=${emulator_words}")
 endif()
+
+# docs/judges.md's build commands and upload steps: every target it builds is this build's, and
+# every file under build/release/ it names is there after the build.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/judges.md)
+file(READ ${PROJECT_SOURCE_DIR}/docs/judges.md judges_doc)
+string(REGEX MATCHALL "--target( [A-Za-z0-9_.-]+)+" judges_doc_commands "${judges_doc}")
+set(judges_doc_targets "")
+foreach(command ${judges_doc_commands})
+  string(REPLACE " " ";" named "${command}")
+  foreach(target ${named})
+    if(TARGET ${target})
+      list(APPEND judges_doc_targets ${target})
+    endif()
+  endforeach()
+endforeach()
+list(JOIN judges_doc_targets "|" judges_doc_targets)
+add_test(NAME docs.judges_names_the_built_files
+  COMMAND ${CMAKE_COMMAND} -DDOCUMENT=${PROJECT_SOURCE_DIR}/docs/judges.md -DBUILD_DIR=${PROJECT_BINARY_DIR}
+    "-DTARGETS=${judges_doc_targets}" -P ${CMAKE_CURRENT_SOURCE_DIR}/document_names_built_files.cmake)
