@@ -38,14 +38,13 @@ include_guard(GLOBAL)
 
 set_property(GLOBAL PROPERTY CHECKLIB_PROBLEM_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/problem)
 
-# The languages a statement may be in, as CMS's loader names its PDFs.
-set(CHECKLIB_STATEMENT_LANGUAGES "en|english" "ru|russian")
-
 function(checklib_add_problem name)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
     "TITLE;CHECKER;TIME_LIMIT;MEMORY_LIMIT;OUTPUT_LIMIT;STATEMENTS;SAMPLES;SECRETS;SOLUTION;RULE;LANGUAGE;INPUT_VALIDATOR;VISUALIZER;EJUDGE_SHORT_NAME"
     "TESTS_DEPENDS;WRONG_SOLUTIONS")
   set(where "checklib_add_problem(${name})")
+  # The languages a statement may be in, as CMS's loader names their PDFs.
+  set(statement_languages "en|english" "ru|russian")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${where}: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -122,7 +121,7 @@ function(checklib_add_problem name)
       "KATTIS_CHECKER|${CMAKE_BINARY_DIR}/single-file/${kattis_checker}.cpp"
       "CMS_CHECKER|$<TARGET_FILE:${cms_checker}>" "EJUDGE_CHECKER|$<TARGET_FILE:${ejudge_checker}>"
       "BOCA_CHECKER|$<TARGET_FILE:${boca_checker}>" "EJUDGE_SHORT_NAME|${arg_EJUDGE_SHORT_NAME}"
-      "STATEMENT_LANGUAGES|${CHECKLIB_STATEMENT_LANGUAGES}")
+      "STATEMENT_LANGUAGES|${statement_languages}")
     string(FIND "${pair}" "|" bar)
     string(SUBSTRING "${pair}" 0 ${bar} key)
     math(EXPR bar "${bar} + 1")
