@@ -7,7 +7,7 @@
 # exits 0 (243-259); for each language of a new contest (c cpp java kt py3) its limits give
 # four numbers (312-319) and compile/, run/ and compare/ have its file (338-343, 421-426);
 # every input/<test> has its output/<test>, or BOCA skips the test unsaid (574-576).
-# Then, for each solution in a language this host compiles (C++, C, Python 3), a run judged
+# Then, for each solution in a language this host compiles (C++, C, Python 3, Java), a run judged
 # as BOCA judges it: compile/<ext> <source> <basename> <time> <memory> in the run's folder,
 # and per test in sorted order run/<ext> <basename> <input> <time> <repetitions> <memory>
 # <output> in a fresh folder, its standard output the team's output (345-501), then
@@ -88,6 +88,7 @@ judge() {
     *.cpp | *.cc) extension=cpp ;;
     *.c) extension=c ;;
     *.py) extension=py3 ;;
+    *.java) extension=java ;;
     *) echo "not compiled here"; return ;;
   esac
   mapfile -t lines <<<"${limits[$extension]}"
@@ -113,7 +114,13 @@ judge() {
     (cd "$dir/tmp" && "$scratch/run-$extension" "$basename" "$package/input/$name" "${lines[0]}" "${lines[1]}" \
       "${lines[2]}" "${lines[3]}") >"$dir/team-$name" 2>"$dir/run-errors"
     status=$?
-    ((status == 0)) || { echo "run failed ($status) on $name: $(cat "$dir/run-errors")"; return; }
+    # A run script's exit as BOCA answers it (src/frun.php 1045-1119).
+    case $status in
+      0) ;;
+      2 | 7 | 9) echo "NO - Runtime error (run exit $status) on $name"; return ;;
+      3) echo "NO - Time limit exceeded on $name"; return ;;
+      *) echo "contact staff (run exit $status) on $name: $(cat "$dir/run-errors")"; return ;;
+    esac
     (cd "$dir" && ${run_under[@]+"${run_under[@]}"} "$scratch/compare-$extension" "$dir/team-$name" \
       "$package/output/$name" "$package/input/$name") >"$dir/compout" 2>&1
     status=$?
