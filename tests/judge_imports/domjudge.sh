@@ -13,7 +13,8 @@
 # <validator_flags split on spaces> with the team's output on standard input, under runguard,
 # which clears the environment but PATH (judge/runguard.cc 742-746); 42 correct, 43 wrong,
 # anything else a compare error. The accepted solution must be correct on every test, each
-# wrong one not. The validator is built here, as on the judgehost, and runs natively.
+# wrong one not, with the jury's message in the language of the flags' lang=. The validator
+# is built here, as on the judgehost, and runs natively.
 # Prints each fault.
 set -uo pipefail
 if (($# < 3)); then
@@ -90,9 +91,19 @@ judge() {
 }
 verdict=$(judge "$accepted")
 [[ $verdict == correct ]] || fault "$(basename "$accepted"), the accepted solution: $verdict"
+# The jury's message in the language the flags name, for nothing else reaches the validator.
+language=
+for flag in ${flags[@]+"${flags[@]}"}; do [[ $flag != lang=* ]] || language=${flag#lang=}; done
+[[ -n $language ]] || fault "validator_flags name no language: the validator would speak its build's"
 for wrong in "$@"; do
   verdict=$(judge "$wrong")
   [[ $verdict == wrong-answer* ]] || fault "$(basename "$wrong"), a wrong solution: $verdict"
+  cyrillic=no
+  LC_ALL=C grep -q $'[\xd0\xd1]' <<<"$verdict" && cyrillic=yes  # the lead bytes of Cyrillic in UTF-8
+  case $language in
+    ru) [[ $cyrillic == yes ]] || fault "$(basename "$wrong"): the jury's message is not in Russian: $verdict" ;;
+    en) [[ $cyrillic == no ]] || fault "$(basename "$wrong"): the jury's message is not in English: $verdict" ;;
+  esac
 done
 [[ $id == "$(basename "$zip" .zip)" ]] || fault "the zip's name $(basename "$zip") is not the problem's id $id"
 echo "DOMjudge: ${#tests[@]} tests, $faults faults"

@@ -38,6 +38,7 @@ rows=(
   "domjudge|the package inside a folder|mkdir inner && mv problem.yaml data .timelimit inner/|no problem.yaml"
   "domjudge|a test without its answer|set -- data/secret/*.ans && rm \"\$1\"|has no .ans"
   "domjudge|no time limit|rm .timelimit|no .timelimit"
+  "domjudge|no language among the flags|sed -i 's/ *lang=[a-z]*//' problem.yaml|name no language"
 )
 
 # Unpacks or copies one judge's upload into `work`; packs it back into what the model takes.
