@@ -31,6 +31,15 @@ function(problem_tests result)
   set(${result} ${tests} PARENT_SCOPE)
 endfunction()
 
+# One entry of problem_tests' list as `group`, `path` (its files without .in and .ans) and
+# `base` (the test's name), in the caller's scope.
+macro(problem_test entry)
+  string(REPLACE "|" ";" _problem_test "${entry}")
+  list(GET _problem_test 0 group)
+  list(GET _problem_test 1 path)
+  cmake_path(GET path FILENAME base)
+endmacro()
+
 # <number> written with `digits` digits, zeros in front.
 function(problem_padded number digits result)
   string(LENGTH "${number}" length)

@@ -14,24 +14,11 @@
 # compare/<ext> <team output> <answer> <input> (504-573): 4 yes, 5 presentation error (the
 # answer, though later tests are judged), 6 wrong answer. The accepted solution must be YES; each wrong one must not be.
 # The sandbox is tests/judge_imports/safeexec-stand-in.sh. Prints each fault.
-set -uo pipefail
-IFS='|' read -ra run_under <<<"${RUN_UNDER:-}"
-if (($# < 3)); then
-  echo "usage: $0 <problem zip> <cmake> <accepted solution> [<wrong solution>...]" >&2
-  exit 2
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/model.sh"
+model_start BOCA "<problem zip> <cmake>" -- "$@"
 zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 cmake=$2
-accepted=$3
-shift 3
-here=$(cd "$(dirname "$0")" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-faults=0
-fault() {
-  echo "BOCA: $*" >&2
-  faults=$((faults + 1))
-}
 mkdir -p "$scratch/bin" "$scratch/problemdata"
 cp "$here/safeexec-stand-in.sh" "$scratch/bin/safeexec"
 export PATH=$scratch/bin:$PATH
@@ -136,7 +123,7 @@ judge() {
 
 answer=$(judge "$accepted")
 [[ $answer == YES ]] || fault "$(basename "$accepted"), the accepted solution: $answer"
-for wrong in "$@"; do
+for wrong in ${wrong[@]+"${wrong[@]}"}; do
   answer=$(judge "$wrong")
   [[ $answer == NO* ]] || fault "$(basename "$wrong"), a wrong solution: $answer"
 done

@@ -16,22 +16,10 @@
 # wrong one not, with the jury's message in the language of the flags' lang=. The validator
 # is built here, as on the judgehost, and runs natively.
 # Prints each fault.
-set -uo pipefail
-if (($# < 3)); then
-  echo "usage: $0 <problem zip> <cmake> <accepted solution> [<wrong solution>...]" >&2
-  exit 2
-fi
+source "$(dirname "$0")/model.sh"
+model_start DOMjudge "<problem zip> <cmake>" -- "$@"
 zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 cmake=$2
-accepted=$3
-shift 3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-faults=0
-fault() {
-  echo "DOMjudge: $*" >&2
-  faults=$((faults + 1))
-}
 package=$scratch/zip
 mkdir "$package"
 (cd "$package" && "$cmake" -E tar xf "$zip") || { echo "DOMjudge: cannot unpack $zip" >&2; exit 1; }
@@ -95,7 +83,7 @@ verdict=$(judge "$accepted")
 language=
 for flag in ${flags[@]+"${flags[@]}"}; do [[ $flag != lang=* ]] || language=${flag#lang=}; done
 [[ -n $language ]] || fault "validator_flags name no language: the validator would speak its build's"
-for wrong in "$@"; do
+for wrong in ${wrong[@]+"${wrong[@]}"}; do
   verdict=$(judge "$wrong")
   [[ $verdict == wrong-answer* ]] || fault "$(basename "$wrong"), a wrong solution: $verdict"
   cyrillic=no

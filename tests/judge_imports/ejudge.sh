@@ -14,22 +14,9 @@
 # /dev/null, in a folder of its own, the environment EJUDGE=1 and checker_env; 0 OK, 4 or 2
 # presentation error, 5 or 1 wrong answer, anything else "check failed". The accepted
 # solution must be OK on every test, each wrong one not. Prints each fault.
-set -uo pipefail
-IFS='|' read -ra run_under <<<"${RUN_UNDER:-}"
-if (($# < 2)); then
-  echo "usage: $0 <ejudge upload folder> <accepted solution> [<wrong solution>...]" >&2
-  exit 2
-fi
+source "$(dirname "$0")/model.sh"
+model_start ejudge "<ejudge upload folder>" -- "$@"
 upload=$(cd "$1" && pwd)
-accepted=$2
-shift 2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-faults=0
-fault() {
-  echo "ejudge: $*" >&2
-  faults=$((faults + 1))
-}
 section=$upload/serve-problem.cfg
 [[ -f $section ]] || { echo "ejudge: no serve-problem.cfg in $upload" >&2; exit 1; }
 [[ $(head -n 1 "$section") == "[problem]" ]] || fault "the section does not start with [problem]"
@@ -101,7 +88,7 @@ judge() {
 }
 verdict=$(judge "$accepted")
 [[ $verdict == OK ]] || fault "$(basename "$accepted"), the accepted solution: $verdict"
-for wrong in "$@"; do
+for wrong in ${wrong[@]+"${wrong[@]}"}; do
   verdict=$(judge "$wrong")
   [[ $verdict == "wrong answer"* || $verdict == "presentation error"* ]] || fault "$(basename "$wrong"), a wrong solution: $verdict"
 done
