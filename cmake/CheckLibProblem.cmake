@@ -13,7 +13,8 @@
 #   cms/<name>/, cms/<name>.zip  a task folder for CMS's italy_yaml loader         target <name>-cms
 #   ejudge/<name>/, ejudge/serve-problem.cfg  ejudge's problem folder and its
 #                             [problem] section for serve.cfg                       target <name>-ejudge
-# and <name>-uploads makes them all (every build does).
+# and <name>-uploads makes them all, every build does (each judge's target makes them all too:
+# one command writes them, a few seconds' work).
 #
 # <name> is the problem's short name, [a-z][a-z0-9]*: what problemtools, BOCA's basename,
 # CMS's task name and ejudge's internal name all take. CHECKER is the <name> given to
@@ -154,50 +155,42 @@ function(checklib_add_problem name)
   file(GLOB_RECURSE script_files CONFIGURE_DEPENDS ${scripts}/*)
   list(APPEND inputs ${script_files})
 
-  # One step per judge, each writing its upload whole, from nothing; the statements' PDFs
-  # first, for DOMjudge, CMS and BOCA. Each row: the step, what it writes, the files and the targets it
-  # needs ("," apart).
+  # One step per judge, each writing its upload whole, from nothing, the statements' PDFs
+  # first (for DOMjudge, CMS and BOCA), all in one command: targets that shared a generated
+  # file would each run its rule, side by side, in a parallel Makefile build.
   if(NOT CHECKLIB_PDFLATEX)
     message(WARNING "${where}: no pdflatex, so the CMS task and the BOCA zip get no statement"
       " (CMS then imports it only with -S)")
   endif()
-  list(JOIN programs "," programs)
-  list(JOIN program_targets "," program_targets)
-  set(statements ${root}/statements/made)
-  set(steps
-    "statements|${statements}||"
-    "kattis|${root}/kattis/${name}/problem.yaml|${CMAKE_BINARY_DIR}/single-file/${kattis_checker}.cpp,${programs}|single-file-${kattis_checker},${program_targets}"
-    "domjudge|${root}/domjudge/${name}.zip|${root}/kattis/${name}/problem.yaml,${statements}|${name}-kattis,${name}-statements"
-    "cms|${root}/cms/${name}.zip|${cms_checker},${statements}|${cms_checker},${name}-statements"
-    "ejudge|${root}/ejudge/serve-problem.cfg|${ejudge_checker}|${ejudge_checker}"
-    "boca|${root}/boca/${name}.zip|${boca_checker},${statements}|${boca_checker},${name}-statements")
-  set(targets "")
+  set(steps statements kattis domjudge)
+  set(outputs ${root}/statements/made ${root}/kattis/${name}/problem.yaml ${root}/domjudge/${name}.zip)
+  set(executables ${CMAKE_BINARY_DIR}/single-file/${kattis_checker}.cpp ${programs})
+  set(after single-file-${kattis_checker} ${program_targets})
+  # The judges that run on Linux alone take the Linux build's executables.
+  if(NOT WIN32)
+    list(APPEND steps cms ejudge boca)
+    list(APPEND outputs ${root}/cms/${name}.zip ${root}/ejudge/serve-problem.cfg ${root}/boca/${name}.zip)
+    list(APPEND executables ${cms_checker} ${ejudge_checker} ${boca_checker})
+    list(APPEND after ${cms_checker} ${ejudge_checker} ${boca_checker})
+  endif()
+  set(commands "")
   foreach(step ${steps})
-    string(REPLACE "|" ";" step "${step}")
-    list(GET step 0 judge)
-    list(GET step 1 output)
-    list(GET step 2 depends)
-    list(GET step 3 after)
-    string(REPLACE "," ";" depends "${depends}")
-    string(REPLACE "," ";" after "${after}")
-    # The judges that run on Linux alone take the Linux build's executables.
-    if(WIN32 AND judge MATCHES "^(cms|ejudge|boca)$")
-      continue()
+    list(APPEND commands COMMAND ${CMAKE_COMMAND} -DPROBLEM=${description} -P ${scripts}/${step}.cmake)
+  endforeach()
+  add_custom_command(OUTPUT ${outputs} ${commands}
+    DEPENDS ${inputs} ${executables}
+    COMMENT "${name}: every judge's upload in ${root}"
+    VERBATIM)
+  add_custom_target(${name}-uploads ALL DEPENDS ${outputs})
+  add_dependencies(${name}-uploads ${after})
+  # A target per judge, for the command that names the upload it wants.
+  foreach(step ${steps})
+    if(NOT step STREQUAL "statements")
+      add_custom_target(${name}-${step})
+      add_dependencies(${name}-${step} ${name}-uploads)
     endif()
-    add_custom_command(OUTPUT ${output}
-      COMMAND ${CMAKE_COMMAND} -DPROBLEM=${description} -P ${scripts}/${judge}.cmake
-      DEPENDS ${inputs} ${depends}
-      COMMENT "${name}: the ${judge} upload"
-      VERBATIM)
-    add_custom_target(${name}-${judge} ALL DEPENDS ${output})
-    foreach(target ${after})
-      add_dependencies(${name}-${judge} ${target})
-    endforeach()
-    list(APPEND targets ${name}-${judge})
   endforeach()
   # For whoever checks the uploads (the library's own suite): the problems and their solutions.
   set_property(GLOBAL APPEND PROPERTY CHECKLIB_PROBLEMS ${name})
   set_property(GLOBAL PROPERTY CHECKLIB_PROBLEM_SOLUTIONS_${name} ${solution} ${solutions})
-  add_custom_target(${name}-uploads ALL)
-  add_dependencies(${name}-uploads ${targets})
 endfunction()
