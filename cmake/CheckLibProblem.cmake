@@ -32,9 +32,12 @@
 # accepts); TESTS_DEPENDS names what makes them when a build step generates them. The
 # solutions are single source files (the reference one accepted, the wrong ones each
 # rejected); INPUT_VALIDATOR and VISUALIZER are executables of this build whose one-file
-# sources (add_single_file) the Kattis package carries. The CMS task's statements are PDFs
-# made from the TeX ones by pdflatex. Each judge's limits come from TIME_LIMIT, MEMORY_LIMIT
-# and OUTPUT_LIMIT (8 MiB unless given).
+# sources (add_single_file, called in another folder than this: a parallel Makefile build
+# would run that rule in both targets at once) the Kattis package carries, in
+# input_validators/ and output_visualizer/. The statements DOMjudge, CMS and BOCA show are
+# PDFs made from the TeX ones by pdflatex. Each judge's limits come from TIME_LIMIT,
+# MEMORY_LIMIT and OUTPUT_LIMIT (8 MiB unless given). A Windows build makes the Kattis and
+# DOMjudge uploads alone: the other judges run on Linux.
 include_guard(GLOBAL)
 
 set_property(GLOBAL PROPERTY CHECKLIB_PROBLEM_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/problem)
