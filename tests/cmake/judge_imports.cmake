@@ -22,6 +22,12 @@ foreach(problem ${problems})
     judge_import.ejudge.${problem} PROPERTIES ENVIRONMENT "RUN_UNDER=${emulator_words}" SKIP_RETURN_CODE 77)
 endforeach()
 if(average IN_LIST problems)
+  # problemtools' verifyproblem on its Kattis package, as on the cut problem's
+  # (kattis_package.verifies), skipped the same way where the tool is missing.
+  add_test(NAME judge_import.verifyproblem.average
+    COMMAND ${PROJECT_SOURCE_DIR}/judges/kattis/run-verifyproblem.sh ${PROJECT_BINARY_DIR}/problems/average/kattis/average
+      ${PROJECT_SOURCE_DIR})
+  set_tests_properties(judge_import.verifyproblem.average PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1500)
   # BOCA's scripts for the other languages, as the host's compilers allow.
   add_test(NAME judge_import.boca_languages
     COMMAND ${judge_models}/boca_languages.sh ${PROJECT_BINARY_DIR}/problems/average/boca/average.zip ${CMAKE_COMMAND})
