@@ -34,7 +34,8 @@
 # rejected); INPUT_VALIDATOR and VISUALIZER are executables of this build whose one-file
 # sources (add_single_file, called in another folder than this: a parallel Makefile build
 # would run that rule in both targets at once) the Kattis package carries, in
-# input_validators/ and output_visualizer/. The statements DOMjudge, CMS and BOCA show are
+# input_validators/ and output_visualizer/ (problemtools' verifyproblem refuses a package
+# without an input validator). The statements DOMjudge, CMS and BOCA show are
 # PDFs made from the TeX ones by pdflatex. Each judge's limits come from TIME_LIMIT,
 # MEMORY_LIMIT and OUTPUT_LIMIT (8 MiB unless given). A Windows build makes the Kattis and
 # DOMjudge uploads alone: the other judges run on Linux.
