@@ -62,13 +62,22 @@ function(problem_copy_program from to)
   file(CHMOD ${to} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endfunction()
 
-# Zips the entries of `folder` named in ARGN (files or folders) with them at the zip's root.
+# Zips the entries of `folder` named in ARGN (files or folders) with them at the zip's root,
+# every local header agreeing with the central directory (DOMjudge's import checks that):
+# by Python's zipfile, else the zip tool, else CMake's own writer, which DOMjudge refuses.
 function(problem_zip folder zip)
   file(REMOVE ${zip})
   cmake_path(GET zip PARENT_PATH parent)
   file(MAKE_DIRECTORY ${parent})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${ARGN}
-                  WORKING_DIRECTORY ${folder} RESULT_VARIABLE result)
+  if(PROBLEM_PYTHON3)
+    set(command ${PROBLEM_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/zip.py ${zip} ${ARGN})
+  elseif(PROBLEM_ZIP)
+    set(command ${PROBLEM_ZIP} -q -r -X ${zip} ${ARGN})
+  else()
+    message(WARNING "${PROBLEM_NAME}: neither python3 nor zip: ${zip} is CMake's zip, which DOMjudge refuses")
+    set(command ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${ARGN})
+  endif()
+  execute_process(COMMAND ${command} WORKING_DIRECTORY ${folder} RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${PROBLEM_NAME}: zipping ${zip} failed (${result})")
   endif()

@@ -2,7 +2,8 @@
 # A model of DOMjudge importing a problem zip and judging with it, written from DOMjudge's
 # source (commit a023fd3e):
 #   domjudge.sh <problem zip> <cmake> <accepted solution> [<wrong solution>...]
-# The import (webapp/src/Service/ImportProblemService.php): problem.yaml at the zip's root
+# The import (webapp/src/Service/ImportProblemService.php): a zip libzip finds consistent;
+# problem.yaml at the zip's root
 # (78-96); the problem's id from the zip's file name, [a-zA-Z0-9_-] kept (139-142), which must
 # be the problem's name; its time limit from .timelimit, a number (120-135); every
 # data/sample/ and data/secret/ .in with its .ans, an .in alone being dropped unsaid (414-431),
@@ -20,6 +21,14 @@ source "$(dirname "$0")/model.sh"
 model_start DOMjudge "<problem zip> <cmake>" -- "$@"
 zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 cmake=$2
+# ZipArchive::open with CHECKCONS, as DOMjudge opens an upload (DOMJudgeService.php 770-790):
+# PHP's own zip extension, where this host has it.
+if command -v php >/dev/null && php -r 'exit(class_exists("ZipArchive") ? 0 : 1);' 2>/dev/null; then
+  php -r '$z = new ZipArchive; exit($z->open($argv[1], ZipArchive::CHECKCONS) === true ? 0 : 1);' "$zip" ||
+    fault "the zip is inconsistent (ZipArchive::CHECKCONS): DOMjudge refuses it"
+else
+  echo "DOMjudge: no PHP with its zip extension here: the zip's consistency is not checked"
+fi
 package=$scratch/zip
 mkdir "$package"
 (cd "$package" && "$cmake" -E tar xf "$zip") || { echo "DOMjudge: cannot unpack $zip" >&2; exit 1; }

@@ -39,11 +39,13 @@ rows=(
   "domjudge|a test without its answer|set -- data/secret/*.ans && rm \"\$1\"|has no .ans"
   "domjudge|no time limit|rm .timelimit|no .timelimit"
   "domjudge|no language among the flags|sed -i 's/ *lang=[a-z]*//' problem.yaml|name no language"
+  "domjudge|a zip by CMake's own writer|touch ../cmake-zip|inconsistent"
 )
 
-# Unpacks or copies one judge's upload into `work`; packs it back into what the model takes.
+# Unpacks or copies one judge's upload into `work`; packs it back into what the model takes,
+# as the build zips (cmake/problem/zip.py), or by CMake's own writer where a row asks.
 unpack() {
-  rm -rf "$scratch/work"
+  rm -rf "$scratch/work" "$scratch/cmake-zip"
   mkdir "$scratch/work"
   case $1 in
     boca) (cd "$scratch/work" && "$cmake" -E tar xf "$root/boca/$name.zip") ;;
@@ -52,15 +54,23 @@ unpack() {
     ejudge) cp -R "$root/ejudge/." "$scratch/work/" ;;
   esac
 }
+zip_work() {
+  rm -f "$scratch/$name.zip"
+  local entries=()
+  mapfile -t entries < <(cd "$scratch/work" && ls -A)
+  if [[ -e $scratch/cmake-zip ]] || ! command -v python3 >/dev/null; then
+    (cd "$scratch/work" && "$cmake" -E tar cf "$scratch/$name.zip" --format=zip -- "${entries[@]}")
+  else
+    (cd "$scratch/work" && python3 "$here/../../cmake/problem/zip.py" "$scratch/$name.zip" "${entries[@]}")
+  fi
+}
 model() {
   case $1 in
     boca)
-      (cd "$scratch/work" && "$cmake" -E tar cf "$scratch/$name.zip" --format=zip -- *)
+      zip_work
       "$here/boca.sh" "$scratch/$name.zip" "$cmake" "$solution" ;;
     domjudge)
-      rm -f "$scratch/$name.zip"
-      (cd "$scratch/work" && "$cmake" -E tar cf "$scratch/$name.zip" --format=zip -- * .timelimit 2>/dev/null ||
-        "$cmake" -E tar cf "$scratch/$name.zip" --format=zip -- *)
+      zip_work
       "$here/domjudge.sh" "$scratch/$name.zip" "$cmake" "$solution" ;;
     cms) "$here/cms.py" "$scratch/work/$name" "$solution" ;;
     ejudge) "$here/ejudge.sh" "$scratch/work" "$solution" ;;
