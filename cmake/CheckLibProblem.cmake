@@ -37,8 +37,8 @@
 # input_validators/ and output_visualizer/ (problemtools' verifyproblem refuses a package
 # without an input validator). The statements DOMjudge, CMS and BOCA show are
 # PDFs made from the TeX ones by pdflatex. Each judge's limits come from TIME_LIMIT,
-# MEMORY_LIMIT and OUTPUT_LIMIT (8 MiB unless given). A Windows build makes the Kattis and
-# DOMjudge uploads alone: the other judges run on Linux.
+# MEMORY_LIMIT and OUTPUT_LIMIT (8 MiB unless given). A Windows build makes none: the judges
+# run on Linux.
 include_guard(GLOBAL)
 
 set_property(GLOBAL PROPERTY CHECKLIB_PROBLEM_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/problem)
@@ -48,6 +48,12 @@ function(checklib_add_problem name)
     "TITLE;CHECKER;TIME_LIMIT;MEMORY_LIMIT;OUTPUT_LIMIT;STATEMENTS;SAMPLES;SECRETS;SOLUTION;RULE;LANGUAGE;INPUT_VALIDATOR;VISUALIZER;EJUDGE_SHORT_NAME"
     "TESTS_DEPENDS;WRONG_SOLUTIONS")
   set(where "checklib_add_problem(${name})")
+  # The judges run on Linux, and a Windows build's one-file sources and executables are
+  # Windows's: none of them would judge there.
+  if(WIN32)
+    message(STATUS "${where}: a Windows build makes no uploads; the judges run on Linux")
+    return()
+  endif()
   # The languages a statement may be in, as CMS's loader names their PDFs.
   set(statement_languages "en|english" "ru|russian")
   if(arg_UNPARSED_ARGUMENTS)
@@ -174,17 +180,12 @@ function(checklib_add_problem name)
     message(WARNING "${where}: no pdflatex, so the CMS task and the BOCA zip get no statement"
       " (CMS then imports it only with -S)")
   endif()
-  set(steps statements kattis domjudge)
-  set(outputs ${root}/statements/made ${root}/kattis/${name}/problem.yaml ${root}/domjudge/${name}.zip)
-  set(executables ${CMAKE_BINARY_DIR}/single-file/${kattis_checker}.cpp ${programs})
-  set(after single-file-${kattis_checker} ${program_targets})
-  # The judges that run on Linux alone take the Linux build's executables.
-  if(NOT WIN32)
-    list(APPEND steps cms ejudge boca)
-    list(APPEND outputs ${root}/cms/${name}.zip ${root}/ejudge/serve-problem.cfg ${root}/boca/${name}.zip)
-    list(APPEND executables ${cms_checker} ${ejudge_checker} ${boca_checker})
-    list(APPEND after ${cms_checker} ${ejudge_checker} ${boca_checker})
-  endif()
+  set(steps statements kattis domjudge cms ejudge boca)
+  set(outputs ${root}/statements/made ${root}/kattis/${name}/problem.yaml ${root}/domjudge/${name}.zip
+    ${root}/cms/${name}.zip ${root}/ejudge/serve-problem.cfg ${root}/boca/${name}.zip)
+  set(executables ${CMAKE_BINARY_DIR}/single-file/${kattis_checker}.cpp ${programs}
+    ${cms_checker} ${ejudge_checker} ${boca_checker})
+  set(after single-file-${kattis_checker} ${program_targets} ${cms_checker} ${ejudge_checker} ${boca_checker})
   set(commands "")
   foreach(step ${steps})
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -DPROBLEM=${description} -P ${scripts}/${step}.cmake)

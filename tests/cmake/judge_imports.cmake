@@ -1,9 +1,8 @@
 # Every problem's uploads, each taken by a model of its judge's import and judging, written from
 # that judge's source (tests/judge_imports/): DOMjudge's zip, BOCA's zip, CMS's task folder,
 # ejudge's folder and section; and the models refusing a planted fault in each upload (the
-# average problem's, the smaller one). The judges' machines are Linux: a Windows build's
-# uploads are the Kattis and DOMjudge ones alone, and its tests run under wine, where these
-# shell models do not; its DOMjudge zip holds sources only, the same as this build's.
+# average problem's, the smaller one). The judges' machines are Linux: a Windows build makes
+# no uploads.
 if(WIN32)
   return()
 endif()
