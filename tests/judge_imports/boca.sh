@@ -19,6 +19,9 @@ source "$here/model.sh"
 model_start BOCA "<problem zip> <cmake>" -- "$@"
 zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 cmake=$2
+# The folders above a run's let its programs in, as BOCA's do: a sandbox that runs them as
+# nobody reaches the sources by their full names.
+chmod 755 "$scratch"
 mkdir -p "$scratch/bin" "$scratch/problemdata"
 cp "$here/safeexec-stand-in.sh" "$scratch/bin/safeexec"
 export PATH=$scratch/bin:$PATH
