@@ -7,8 +7,8 @@
 #include <string>
 
 #include "checklib/extended_text.h"
+#include "checklib/real_text.h"
 #include "examples/compare-reals/messages.h"
-#include "examples/compare-reals/number_text.h"
 #include "examples/compare-reals/verify_answer.h"
 #include "harness/cp866_reference.h"
 #include "tests/support/extended_values.h"
@@ -16,8 +16,8 @@
 namespace {
 
 using checklib::Extended;
+using checklib::RealText;
 using compare_reals::kTolerance;
-using compare_reals::RealText;
 using compare_reals::WithinTolerance;
 using testing_support::Decimal;
 using testing_support::Int;
