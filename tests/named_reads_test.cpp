@@ -223,9 +223,10 @@ TEST_F(Filling, CutsAtTheTextsRoomAsAJoinOfThePiecesDoes) {
   for (const std::size_t length : {200u, 229u, 230u, 231u, 250u, 255u}) {
     SCOPED_TRACE(length);
     const std::string name(length, 'n');
-    const Text filled = Fill(messages::kNamedFound, name, 1, 2, 3);
-    EXPECT_EQ(filled.View(), Join(Cp866("ожидалось "), name, Cp866(" от "), "1", Cp866(" до "), "2",
-                                  Cp866(", прочитано "), "3").View());
+    EXPECT_EQ(Fill(messages::kNamedFound, name, 1, 2, 3).View(),
+              Join(Cp866("ожидалось "), name, Cp866(" от "), "1", Cp866(" до "), "2", Cp866(", прочитано "), "3").View());
+    EXPECT_EQ(Fill(messages::kNamedEndFound, name, 1, 2).View(),
+              Join(Cp866("ожидалось "), name, Cp866(" от "), "1", Cp866(" до "), "2", Cp866(", прочитан конец файла")).View());
   }
 }
 
