@@ -81,6 +81,30 @@ add_test(NAME literal_misuse.fails_to_compile
   COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/literal-misuse -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_literal.cmake)
 
+# A Russian text of Say without u8, an English one outside ASCII and a Fill whose arguments
+# miss its text's `{}` stop the build, the first error naming cause and cure: with the build's
+# compiler, and with g++ and clang where they are there (each words it its own way).
+set(say_compilers ${CMAKE_CXX_COMPILER})
+find_program(CHECKLIB_GXX g++)
+find_program(CHECKLIB_CLANGXX clang++)
+foreach(compiler CHECKLIB_GXX CHECKLIB_CLANGXX)
+  if(${compiler} AND NOT CMAKE_CROSSCOMPILING)
+    list(APPEND say_compilers ${${compiler}})
+  endif()
+endforeach()
+set(say_compiler_files "")
+foreach(compiler ${say_compilers})
+  file(REAL_PATH ${compiler} compiler_file)
+  if(compiler_file IN_LIST say_compiler_files)
+    continue()
+  endif()
+  list(APPEND say_compiler_files ${compiler_file})
+  cmake_path(GET compiler FILENAME compiler_name)
+  add_test(NAME literal_misuse.say_fails_to_compile.${compiler_name}
+    COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${compiler} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_say.cmake)
+endforeach()
+
 # A new judge is its row, its table and its texts: added so in a copy of the sources, it builds
 # and ends with its row's exit codes.
 if(NOT CMAKE_CROSSCOMPILING)  # the copy is built for this machine and its checker run here

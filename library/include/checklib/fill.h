@@ -27,25 +27,42 @@ namespace detail {
 // error, and its name is the error's text.
 void Count_of_braces_in_the_text_differs_from_the_arguments_given_to_Fill();
 
-consteval std::size_t CountPlaceholders(std::string_view text) {
+constexpr std::size_t CountPlaceholders(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t at = 0; at + 1 < text.size(); ++at)
     if (text[at] == '{' && text[at + 1] == '}') ++count, ++at;
   return count;
 }
 
+// Whether both languages of the text hold `count` of them.
+template <std::size_t N, std::size_t M>
+constexpr bool PlaceholdersAre(const Message<N, M>& message, std::size_t count) {
+  return CountPlaceholders(message.russian.View()) == count && CountPlaceholders(message.English()) == count;
+}
+
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgcc-compat"
+#endif
 // A declared text whose `{}` match the arguments in both languages; made by the compiler
-// from the text given to Fill.
+// from the text given to Fill. g++ names the function below first, clang the attribute's text.
 template <typename... Arguments>
 struct FillPattern {
   template <std::size_t N, std::size_t M>
-  consteval FillPattern(const Message<N, M>& message) : said(message) {  // NOLINT: the text as given
-    constexpr std::size_t count = sizeof...(Arguments);
-    if (CountPlaceholders(message.russian.View()) != count || CountPlaceholders(message.English()) != count)
+  consteval FillPattern(const Message<N, M>& message)  // NOLINT: the text as given
+#ifdef __clang__
+      __attribute__((diagnose_if(!PlaceholdersAre(message, sizeof...(Arguments)),
+                                 "Count of braces in the text differs from the arguments given to Fill", "error")))
+#endif
+      : said(message) {
+    if (!PlaceholdersAre(message, sizeof...(Arguments)))
       Count_of_braces_in_the_text_differs_from_the_arguments_given_to_Fill();
   }
   Said said;
 };
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 // The bytes of `rest` before its next `{}`; `rest` goes on behind it (or is emptied).
 constexpr std::string_view TakeUpToPlaceholder(std::string_view& rest) {
