@@ -60,13 +60,20 @@ endif()
 
 # A setter's checkers named each way VERIFY takes (::Verify, setter::cuts::Verify,
 # VERIFY_KATTIS), how their judge executables are linked, and add_single_file, outside this tree.
+# The one file of a verification that can end without a verdict is compiled by clang too,
+# where it is there and the build is for this machine.
+find_program(CHECKLIB_CLANGXX clang++)
+set(clang_for_one_file "")
+if(CHECKLIB_CLANGXX AND NOT CMAKE_CROSSCOMPILING)
+  set(clang_for_one_file ${CHECKLIB_CLANGXX})
+endif()
 if(NOT WIN32)  # not under wine: as package.*, and the link is read from ELF files
   foreach(mode installed subdirectory)
     add_test(NAME package.verify_forms.${mode}
       COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DPROJECT_BUILD_DIR=${PROJECT_BINARY_DIR}
         -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/verify-forms-${mode}
         -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}
-        -DREADELF=${CMAKE_READELF} "-DRUN_UNDER=${emulator_words}"
+        -DREADELF=${CMAKE_READELF} "-DRUN_UNDER=${emulator_words}" "-DCLANG_COMPILER=${clang_for_one_file}"
         -P ${CMAKE_CURRENT_SOURCE_DIR}/package/verify_forms.cmake)
   endforeach()
   set_tests_properties(package.verify_forms.installed PROPERTIES RESOURCE_LOCK project_install)
@@ -99,7 +106,6 @@ add_test(NAME literal_misuse.fails_to_compile
 # compiler, and with g++ and clang where they are there (each words it its own way).
 set(say_compilers ${CMAKE_CXX_COMPILER})
 find_program(CHECKLIB_GXX g++)
-find_program(CHECKLIB_CLANGXX clang++)
 foreach(compiler CHECKLIB_GXX CHECKLIB_CLANGXX)
   if(${compiler} AND NOT CMAKE_CROSSCOMPILING)
     list(APPEND say_compilers ${${compiler}})
