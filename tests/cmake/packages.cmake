@@ -101,9 +101,10 @@ add_test(NAME literal_misuse.fails_to_compile
   COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/literal-misuse -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_literal.cmake)
 
-# A Russian text of Say without u8, an English one outside ASCII and a Fill whose arguments
-# miss its text's `{}` stop the build, the first error naming cause and cure: with the build's
-# compiler, and with g++ and clang where they are there (each words it its own way).
+# A Russian text of Say without u8, an English one outside ASCII, a Fill whose arguments
+# miss its text's `{}` and a plain Russian literal as a message stop the build, the first
+# error naming cause and cure: with the build's compiler, and with g++ and clang where they
+# are there (each words it its own way).
 set(say_compilers ${CMAKE_CXX_COMPILER})
 find_program(CHECKLIB_GXX g++)
 foreach(compiler CHECKLIB_GXX CHECKLIB_CLANGXX)
@@ -122,6 +123,13 @@ foreach(compiler ${say_compilers})
   add_test(NAME literal_misuse.say_fails_to_compile.${compiler_name}
     COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${compiler} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
       -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_say.cmake)
+  # The plain literal with the other compilers too (the build's own is literal_misuse.fails_to_compile).
+  if(NOT compiler STREQUAL CMAKE_CXX_COMPILER)
+    add_test(NAME literal_misuse.fails_to_compile.${compiler_name}
+      COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${compiler} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
+        -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/literal-misuse-${compiler_name}
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_literal.cmake)
+  endif()
 endforeach()
 
 # A new judge is its row, its table and its texts: added so in a copy of the sources, it builds

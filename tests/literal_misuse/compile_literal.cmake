@@ -1,5 +1,5 @@
 # Compiles finish_with_literal.cpp twice: with an ASCII literal it must compile, with a
-# Russian one it must fail, and the compiler's words must name the cure.
+# Russian one it must fail, and the compiler's first error line must name the cure.
 #   cmake -DCXX_COMPILER=... -DINCLUDE_DIR=<library/include> -DWORK_DIR=... -P compile_literal.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -16,6 +16,9 @@ execute_process(COMMAND ${compile} -DRUSSIAN_LITERAL RESULT_VARIABLE status OUTP
 if(status EQUAL 0)
   message(FATAL_ERROR "a Russian plain literal as a message compiles")
 endif()
-if(NOT out MATCHES "write_Cp866_u8_literal_instead")
-  message(FATAL_ERROR "the compiler's error does not say what to write instead:\n${out}")
+# The first error line names the cause and the cure: g++ with the function's name, clang
+# with the attribute's words.
+string(REGEX MATCH "[^\n]*error[^\n]*" first "${out}")
+if(NOT first MATCHES "Non.ASCII.string.literal.given.as.a.message.+write.Cp866.+u8")
+  message(FATAL_ERROR "the compiler's first error does not say what to write instead:\n${first}\n\n${out}")
 endif()
