@@ -15,6 +15,7 @@ endif()
 foreach(row
     "PLAIN_RUSSIAN|Russian text of Say is a plain literal: write it as u8"
     "RUSSIAN_ENGLISH|English.message.text.is.not.ASCII.+write.it.in.ASCII.letters"
+    "NO_ENGLISH|Every message needs its English text: give it as Say's second text"
     "FILL_COUNT|Count.of.braces.in.the.text.differs.from.the.arguments.given.to.Fill")
   string(REPLACE "|" ";" row "${row}")
   list(GET row 0 misuse)

@@ -1,6 +1,6 @@
 // A setter's texts as Say declares them: well formed they compile; a Russian text without u8
-// (ASCII_RUSSIAN names the case), an English text outside ASCII (RUSSIAN_ENGLISH) or a Fill
-// given more arguments than its text has `{}` (FILL_COUNT) must not.
+// (PLAIN_RUSSIAN), an English text outside ASCII (RUSSIAN_ENGLISH), none (NO_ENGLISH) or a
+// Fill given more arguments than its text has `{}` (FILL_COUNT) must not.
 #include "checklib/fill.h"
 #include "checklib/language.h"
 
@@ -10,6 +10,8 @@ namespace setter {
 inline constexpr auto kWrong = checklib::Say("Неверный ответ", "Wrong answer");
 #elif defined(RUSSIAN_ENGLISH)
 inline constexpr auto kWrong = checklib::Say(u8"Неверный ответ", "Неверный ответ");
+#elif defined(NO_ENGLISH)
+inline constexpr auto kWrong = checklib::Say(u8"Неверный ответ", "");
 #else
 inline constexpr auto kWrong = checklib::Say(u8"Неверный ответ {}", "Wrong answer {}");
 #endif

@@ -90,9 +90,9 @@ consteval Message<N, M> Say(const char8_t (&russian)[N], const char (&english)[M
                                "English message text is not ASCII: write it in ASCII letters", "error")))
 #endif
 {
+  static_assert(N == 1 || M > 1, "Every message needs its English text: give it as Say's second text");
   Message<N, M> message;
   message.russian = Cp866(russian);
-  if (N > 1 && M == 1) throw "every message needs its English text";
   for (std::size_t i = 0; i < M; ++i) {
     if (static_cast<unsigned char>(english[i]) >= 0x80) detail::English_message_text_is_not_ASCII__write_it_in_ASCII_letters();
     message.english[i] = english[i];
