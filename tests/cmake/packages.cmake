@@ -95,41 +95,32 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT CHECKLIB_SANITIZE)
   set_tests_properties(options.build_language PROPERTIES TIMEOUT 900)
 endif()
 
-# A plain Russian literal given as a message stops the build with the cure in its words
-# (compiled only, by the build's own compiler).
-add_test(NAME literal_misuse.fails_to_compile
-  COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
-    -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/literal-misuse -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_literal.cmake)
-
-# A Russian text of Say without u8, an English one outside ASCII, a Fill whose arguments
-# miss its text's `{}` and a plain Russian literal as a message stop the build, the first
-# error naming cause and cure: with the build's compiler, and with g++ and clang where they
-# are there (each words it its own way).
-set(say_compilers ${CMAKE_CXX_COMPILER})
+# A plain Russian literal given as a message, a Russian text of Say without u8, an English one
+# outside ASCII or missing, and a Fill whose arguments miss its text's `{}` stop the build, the
+# first error naming cause and cure (compiled only): with the build's compiler, and with g++
+# and clang where they are there and the build is for this machine.
+set(misuse_compilers ${CMAKE_CXX_COMPILER})
 find_program(CHECKLIB_GXX g++)
 foreach(compiler CHECKLIB_GXX CHECKLIB_CLANGXX)
   if(${compiler} AND NOT CMAKE_CROSSCOMPILING)
-    list(APPEND say_compilers ${${compiler}})
+    list(APPEND misuse_compilers ${${compiler}})
   endif()
 endforeach()
-set(say_compiler_files "")
-foreach(compiler ${say_compilers})
+set(misuse_compiler_files "")
+foreach(compiler ${misuse_compilers})
   file(REAL_PATH ${compiler} compiler_file)
-  if(compiler_file IN_LIST say_compiler_files)
+  if(compiler_file IN_LIST misuse_compiler_files)
     continue()
   endif()
-  list(APPEND say_compiler_files ${compiler_file})
-  cmake_path(GET compiler FILENAME compiler_name)
-  add_test(NAME literal_misuse.say_fails_to_compile.${compiler_name}
-    COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${compiler} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
-      -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_say.cmake)
-  # The plain literal with the other compilers too (the build's own is literal_misuse.fails_to_compile).
-  if(NOT compiler STREQUAL CMAKE_CXX_COMPILER)
-    add_test(NAME literal_misuse.fails_to_compile.${compiler_name}
-      COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${compiler} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
-        -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/literal-misuse-${compiler_name}
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_literal.cmake)
+  set(test_name literal_misuse.fails_to_compile)
+  if(misuse_compiler_files)  # the build's own compiler is the first
+    cmake_path(GET compiler FILENAME compiler_name)
+    set(test_name literal_misuse.fails_to_compile.${compiler_name})
   endif()
+  list(APPEND misuse_compiler_files ${compiler_file})
+  add_test(NAME ${test_name}
+    COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${compiler} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_misuse.cmake)
 endforeach()
 
 # A new judge is its row, its table and its texts: added so in a copy of the sources, it builds
