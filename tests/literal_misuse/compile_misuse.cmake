@@ -21,7 +21,8 @@ foreach(row
     "say_misuse.cpp|PLAIN_RUSSIAN|Russian text of Say is a plain literal: write it as u8"
     "say_misuse.cpp|RUSSIAN_ENGLISH|English.message.text.is.not.ASCII.+write.it.in.ASCII.letters"
     "say_misuse.cpp|NO_ENGLISH|Every message needs its English text: give it as Say's second text"
-    "say_misuse.cpp|FILL_COUNT|Count.of.braces.in.the.text.differs.from.the.arguments.given.to.Fill")
+    "say_misuse.cpp|FILL_COUNT|Count.of.braces.in.the.text.differs.from.the.arguments.given.to.Fill"
+    "say_misuse.cpp|FILL_DOUBLE|Fill shows a real as an Extended: give the value as one")
   string(REPLACE "|" ";" row "${row}")
   list(GET row 0 source)
   list(GET row 1 misuse)

@@ -1,6 +1,7 @@
 // A setter's texts as Say declares them: well formed they compile; a Russian text without u8
-// (PLAIN_RUSSIAN), an English text outside ASCII (RUSSIAN_ENGLISH), none (NO_ENGLISH) or a
-// Fill given more arguments than its text has `{}` (FILL_COUNT) must not.
+// (PLAIN_RUSSIAN), an English text outside ASCII (RUSSIAN_ENGLISH), none (NO_ENGLISH), a Fill
+// given more arguments than its text has `{}` (FILL_COUNT) or a real of another type than
+// Extended (FILL_DOUBLE) must not.
 #include "checklib/fill.h"
 #include "checklib/language.h"
 
@@ -19,6 +20,8 @@ inline constexpr auto kWrong = checklib::Say(u8"Неверный ответ {}",
 inline checklib::Text Shown(int value) {
 #if defined(FILL_COUNT)
   return checklib::Fill(kWrong, value, value);
+#elif defined(FILL_DOUBLE)
+  return checklib::Fill(kWrong, value * 0.5f);
 #else
   return checklib::Fill(kWrong, value);
 #endif

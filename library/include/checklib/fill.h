@@ -87,6 +87,7 @@ void AppendArgument(Text& text, const Argument& argument) {
     text.Append(DecimalText(argument));
   } else {
     static_assert(!std::is_same_v<Argument, bool>, "Fill shows no bool: give the word for it (a Say text)");
+    static_assert(!std::is_floating_point_v<Argument>, "Fill shows a real as an Extended: give the value as one");
     text.Append(argument);
   }
 }
