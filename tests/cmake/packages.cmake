@@ -119,7 +119,7 @@ foreach(compiler ${misuse_compilers})
   endif()
   list(APPEND misuse_compiler_files ${compiler_file})
   add_test(NAME ${test_name}
-    COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${compiler} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
+    COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${compiler} "-DINCLUDE_DIRS=${PROJECT_SOURCE_DIR}/library/include|${PROJECT_SOURCE_DIR}/protocols/include"
       -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_misuse.cmake)
 endforeach()
 

@@ -1,10 +1,13 @@
 # Compiles each source of a setter's texts well formed (it must compile) and in each misuse
 # (it must not), and reads the compiler's first line that says "error": it must name the
 # cause and the cure, which g++ and clang each put there in their own words.
-#   cmake -DCXX_COMPILER=... -DINCLUDE_DIR=<library/include> -P compile_misuse.cmake
+#   cmake -DCXX_COMPILER=... -DINCLUDE_DIRS=<library/include>|<protocols/include> -P compile_misuse.cmake
+# (the installed package's include folder holds both).
 cmake_minimum_required(VERSION 3.25)
 
-set(compile ${CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I${INCLUDE_DIR})
+string(REPLACE "|" ";" include_dirs "${INCLUDE_DIRS}")
+list(TRANSFORM include_dirs PREPEND -I)
+set(compile ${CXX_COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror ${include_dirs})
 
 foreach(source finish_with_literal.cpp say_misuse.cpp)
   execute_process(COMMAND ${compile} ${CMAKE_CURRENT_LIST_DIR}/${source} RESULT_VARIABLE status OUTPUT_VARIABLE out
