@@ -35,5 +35,29 @@ for dir in "$here"/tests/cases/*/; do
   draw "$name" "$dir" "$input" "$output"
 done
 for answer in correct wrong; do draw "example-$answer" "$here/examples/square" input.txt "$answer.txt"; done
+
+# Shapes the case folders lack: concave pieces, many cuts, far and huge and tiny coordinates.
+shapes=$(mktemp -d)
+trap 'rm -rf "$shapes"' EXIT
+shape() {  # shape NAME INPUT OUTPUT
+  mkdir -p "$shapes/$1"
+  printf '%s\n' "$2" > "$shapes/$1/input.txt"
+  printf '%s\n' "$3" > "$shapes/$1/output.txt"
+  draw "shape-$1" "$shapes/$1" input.txt output.txt
+}
+shape u-three-pieces "2 8 0 0 30 0 30 30 20 30 20 10 10 10 10 30 0 30" "0 15 30 15"
+shape u-strict "3 8 0 0 30 0 30 30 20 30 20 10 10 10 10 30 0 30" "0 20 10 20 20 20 30 20"
+shape comb "3 12 0 0 50 0 50 30 40 30 40 10 30 10 30 30 20 30 20 10 10 10 10 30 0 30" "0 20 50 20 0 5 50 5"
+shape strips "9 4 0 0 90 0 90 90 0 90" "10 0 10 90 20 0 20 90 30 0 30 90 40 0 40 90 50 0 50 90 60 0 60 90 70 0 70 90 80 0 80 90"
+shape thin "5 4 0 0 1000 0 1000 1 0 1" "100 0 100 1 300 0 300 1 500 0 500 1 700 0 700 1"
+shape far-ends "2 4 0 0 10 0 10 10 0 10" "-1e12 0 1e12 10"
+shape far-polygon "2 4 1e15 1e15 1.00000000000001e15 1e15 1.00000000000001e15 1.00000000000001e15 1e15 1.00000000000001e15" "1e15 1.000000000000005e15 1.00000000000001e15 1.000000000000005e15"
+shape huge "3 3 -1e4931 -1e4931 1e4931 -1e4931 0 1e4931" "-1e4931 -1e4931 1e4931 -1e4931 0 0 1 1"
+shape huge-and-tiny "2 3 0 0 1e-4940 0 0 1e4000" "0 0 1e-4940 0"
+shape tiny "2 3 0 0 1e-4000 0 0 1e-4000" "0 0 1e-4000 1e-4000"
+shape self-crossing "2 4 0 0 10 10 10 0 0 10" "0 0 10 0"
+shape ends-inside "3 4 0 0 10 0 10 10 0 10" "0 5 10 5 5 5 5 10"
+shape diagonal "4 4 0 0 10 0 10 10 0 10" "0 0 10 10 0 5 5 10 5 0 10 5"
+shape pentagon "3 5 0 0 100 0 130 60 50 110 -20 60" "0 0 50 110 100 0 50 110"
 if [[ -n "${LARGEST:-}" ]]; then draw largest "$LARGEST" input.txt output.txt; fi
 ls "$folder" | wc -l
