@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "picture/inset.h"
 #include "picture/label_placer.h"
 #include "picture/legend.h"
 #include "picture/strict_findings.h"
@@ -49,8 +50,13 @@ void Polygon(Markup& svg, const std::vector<ScreenPoint>& points, std::string_vi
 
 class Drawing {
  public:
+  // A fault too small to see takes the drawing's right part for its inset; the rest is the
+  // scene's.
   Drawing(const PictureModel& model, double top)
-      : model_(model), view_(ScenePoints(model), {0, top, kDrawingWidth, kDrawingHeight}, 46) {
+      : model_(model),
+        inset_(InsetFor(model, View(ScenePoints(model), {0, top, kDrawingWidth, kDrawingHeight}, kMargin).Scale())),
+        view_(ScenePoints(model), {0, top, inset_ ? kDrawingWidth - kInsetColumn : kDrawingWidth, kDrawingHeight}, kMargin),
+        top_(top) {
     for (const Point& v : model.vertices) screenVertices_.push_back(view_.ToScreen(v));
     centre_ = {kDrawingWidth / 2, top + kDrawingHeight / 2};
     if (!screenVertices_.empty()) {
@@ -77,6 +83,10 @@ class Drawing {
     VertexAndEdgeLabels(labels);
     CutLabels(labels);
     svg.Close("g");
+    if (inset_) {
+      DrawInsetMark(*inset_, view_, svg);
+      DrawInset(model_, *inset_, view_.Scale(), {kDrawingWidth - kInsetColumn, top_, kInsetColumn, kDrawingHeight}, svg);
+    }
   }
 
  private:
@@ -197,6 +207,7 @@ class Drawing {
 
   void BlockPoints(LabelPlacer& labels) {
     for (const ScreenPoint& p : screenVertices_) labels.Block(p, 4);
+    if (inset_) labels.Block(view_.ToScreen(inset_->point), 10);  // the inset's square
     for (const CutSeen& cut : model_.cuts) {
       for (int e = 0; e < cut.endsRead; ++e) labels.Block(view_.ToScreen(cut.ends[e].point), 6);
       if (cut.endsRead == 2) labels.BlockLine(view_.ToScreen(cut.ends[0].point), view_.ToScreen(cut.ends[1].point));
@@ -274,8 +285,12 @@ class Drawing {
 
   static constexpr auto kEndOfCut = checklib::Say(u8"конец {} c{}", "end {} of c{}");
 
+  static constexpr double kMargin = 46;
+
   const PictureModel& model_;
+  std::optional<Inset> inset_;
   View view_;
+  double top_;
   std::vector<ScreenPoint> screenVertices_;
   ScreenPoint centre_{};
 };

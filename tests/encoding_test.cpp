@@ -12,6 +12,7 @@
 #include "examples/compare-reals/messages.h"
 #include "harness/cp866_reference.h"
 #include "library/internal/messages.h"
+#include "picture/inset_messages.h"
 #include "platform/console_encoding.h"
 #include "platform/glyph_policy.h"
 #include "protocols/messages.h"
@@ -39,6 +40,10 @@ TEST(MessageBytes, ProtocolMessagesAreCodePage866) {
   for (const auto& message : protocols::messages::kAll) ExpectMatchesIconv(message);
 }
 
+TEST(MessageBytes, PictureInsetMessagesAreCodePage866) {
+  for (const auto& message : picture::messages::inset::kAll) ExpectMatchesIconv(message);
+}
+
 // The lists are made from the declarations; a text declared any other way (a row added as
 // before, by hand) would be in none of them and escape every check above.
 TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
@@ -48,7 +53,8 @@ TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
   } headers[] = {{"library/internal/messages.h", std::size(checklib::messages::kAll)},
                  {"checker/messages.h", std::size(checker::messages::kAll)},
                  {"protocols/messages.h", std::size(protocols::messages::kAll)},
-                 {"examples/compare-reals/messages.h", std::size(compare_reals::messages::kAll)}};
+                 {"examples/compare-reals/messages.h", std::size(compare_reals::messages::kAll)},
+                 {"picture/inset_messages.h", std::size(picture::messages::inset::kAll)}};
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);
     std::ifstream file(std::string(SOURCE_DIR) + "/" + h.header);

@@ -53,3 +53,8 @@ if(ZLIB_FOUND AND NOT WIN32)
 else()
   message(STATUS "picture_render_test left out: no zlib for ${CMAKE_SYSTEM_PROCESSOR}, or no host browser")
 endif()
+
+# A fault too small to see, magnified: the picture tool's inset read from its marks.
+checker_test(picture_inset_test picture_inset_test.cpp)
+target_compile_definitions(picture_inset_test PRIVATE PICTURE_BINARY="$<TARGET_FILE:picture>")
+add_dependencies(picture_inset_test picture)
