@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Every picture of the suite, written into a folder, so that two builds' pictures can be
 # compared byte for byte (a change made for speed must change none of them):
-#   bench/picture_bytes.sh <picture tool> <folder>
-#   diff -r <folder before> <folder after>
+#   bench/picture_bytes.sh <picture tool> <folder> [<folder of an earlier build's pictures>]
+# With an earlier folder it compares the two: every picture the same, but those that now
+# magnify a fault too small to see (an inset, class="inset": their drawing is laid out anew),
+# or it fails naming the pictures that differ.
 # Each case folder of tests/cases, the bundled example and the largest test of
 # bench/picture_cost.sh (given as LARGEST=<folder> with input.txt and output.txt), as SVG and
 # as HTML, under both rules and in both languages.
@@ -60,4 +62,16 @@ shape ends-inside "3 4 0 0 10 0 10 10 0 10" "0 5 10 5 5 5 5 10"
 shape diagonal "4 4 0 0 10 0 10 10 0 10" "0 0 10 10 0 5 5 10 5 0 10 5"
 shape pentagon "3 5 0 0 100 0 130 60 50 110 -20 60" "0 0 50 110 100 0 50 110"
 if [[ -n "${LARGEST:-}" ]]; then draw largest "$LARGEST" input.txt output.txt; fi
-ls "$folder" | wc -l
+count=$(ls "$folder" | wc -l)
+echo "$count pictures in $folder"
+if [[ -n "${3:-}" ]]; then
+  same=0 inset=0 other=()
+  for picture in "$folder"/*; do
+    name=$(basename "$picture")
+    if cmp -s "$picture" "$3/$name"; then same=$((same + 1))
+    elif grep -q 'class="inset"' "$picture"; then inset=$((inset + 1))
+    else other+=("$name"); fi
+  done
+  echo "the same as in $3: $same; laid out anew around an inset: $inset; otherwise different: ${#other[@]}"
+  (( ${#other[@]} == 0 )) || { printf '  %s\n' "${other[@]}" >&2; exit 1; }
+fi

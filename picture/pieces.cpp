@@ -191,15 +191,17 @@ CutLine LineOf(Point a, Point b) {
 bool ClearOfCut(const Box& box, const CutLine& cut, const Scene& scene) {
   const Point corners[4] = {{box.left, box.low}, {box.left, box.high}, {box.right, box.low}, {box.right, box.high}};
   const long double rounding = 1e-15L * std::max(box.Magnitude(), cut.magnitude);
+  // In units of the cut's length, which only scales them.
   long double lowSide = INFINITY, highSide = -INFINITY, lowAlong = INFINITY, highAlong = -INFINITY;
   for (const Point& corner : corners) {
     const Point fromA = Minus(corner, cut.a);
-    const long double side = Cross(cut.ab, fromA) / cut.length, along = Dot(fromA, cut.ab) / cut.length;
+    const long double side = Cross(cut.ab, fromA), along = Dot(fromA, cut.ab);
     lowSide = std::min(lowSide, side), highSide = std::max(highSide, side);
     lowAlong = std::min(lowAlong, along), highAlong = std::max(highAlong, along);
   }
-  const long double sideGap = scene.tolerance + rounding, alongGap = 2 * scene.tolerance + rounding;
-  return lowSide > sideGap || highSide < -sideGap || lowAlong > cut.length + alongGap || highAlong < -alongGap;
+  const long double sideGap = (scene.tolerance + rounding) * cut.length;
+  const long double alongGap = (2 * scene.tolerance + rounding) * cut.length;
+  return lowSide > sideGap || highSide < -sideGap || lowAlong > cut.length * cut.length + alongGap || highAlong < -alongGap;
 }
 
 bool SplitRing(Ring ring, const CutLine& cut, const Scene& scene, std::vector<Ring>& out, int depth) {

@@ -1,5 +1,6 @@
 #include "picture/xml_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -26,9 +27,13 @@ bool AppendEscape(std::string& out, char32_t c) {
 }
 
 // Printable ASCII but the reserved five is itself: most of a drawing's bytes.
-constexpr bool IsItself(unsigned char byte) {
-  return byte >= 0x20 && byte < 0x7F && byte != '&' && byte != '<' && byte != '>' && byte != '"' && byte != '\'';
-}
+constexpr auto kItself = [] {
+  std::array<bool, 256> itself{};
+  for (int byte = 0x20; byte < 0x7F; ++byte) itself[static_cast<std::size_t>(byte)] = true;
+  for (const unsigned char reserved : {'&', '<', '>', '"', '\''}) itself[reserved] = false;
+  return itself;
+}();
+bool IsItself(unsigned char byte) { return kItself[byte]; }
 
 }  // namespace
 
