@@ -46,7 +46,7 @@ std::optional<Inset> EndInset(const PictureModel& model) {
   const Point a = VertexOf(model, end.nearestEdge - 1), b = VertexOf(model, end.nearestEdge), p = ToDraw(end.point);
   const Point foot = Nearest(p, a, b, model.strict);
   const Point along = OtherEnd(CutOf(model, d.cut), d.end - 1);
-  return Inset{"end", p, foot, along, Distance(p, foot), true, a, b, "nearest"};
+  return Inset{"end", p, foot, along, Distance(p, foot), true, a, b, "inset-nearest"};
 }
 
 // Of the ends that lie across the other cut's line, the nearest to it: the classic rule
@@ -60,7 +60,7 @@ std::optional<Inset> CrossingInset(const PictureModel& model) {
     for (int e = 0; e < 2; ++e) {
       const Point p = EndOf(CutOf(model, endCut), e), foot = Nearest(p, a, b, false), along = OtherEnd(CutOf(model, endCut), e);
       const long double distance = Distance(p, foot);
-      if (!nearest || distance < nearest->distance) nearest = Inset{"crossing", p, foot, along, distance, true, a, b, "fault across"};
+      if (!nearest || distance < nearest->distance) nearest = Inset{"crossing", p, foot, along, distance, true, a, b, "inset-across"};
     }
   };
   consider(d.first, d.second);
@@ -106,6 +106,11 @@ constexpr std::string_view kStyle =
     ".inset-edge{stroke:#1f4e9c;stroke-width:2}"
     ".inset-distance{stroke:#7b2fbf;stroke-width:2}"
     ".inset-from{fill:#7b2fbf}"
+    ".inset-cut{stroke:#111;stroke-width:2}"
+    ".inset-cut.inset-fault{stroke:#e00000;stroke-width:3}"
+    ".inset-nearest{stroke:#e08a00;stroke-width:2;stroke-dasharray:8 4}"
+    ".inset-across{stroke:#e00000;stroke-width:1.8;stroke-dasharray:10 5}"
+    ".inset-ring{fill:none;stroke:#e00000;stroke-width:3}"
     "text.inset-caption{font-weight:bold;fill:#7b2fbf}"
     "text.inset-label{font-size:12px;fill:#7b2fbf}"
     "line.inset-later{stroke-dasharray:10 6;stroke-opacity:0.7}";
@@ -217,13 +222,13 @@ void DrawInset(const PictureModel& model, const Inset& inset, long double scale,
   if (inset.hasLine && view.Clip(inset.lineA, inset.lineB, true, a, b)) Line(svg, a, b, inset.lineClass);
   for (const CutSeen& cut : model.cuts)
     if (cut.endsRead == 2 && view.Clip(EndOf(cut, 0), EndOf(cut, 1), false, a, b))
-      Line(svg, a, b, inset.kind == "coinciding" && cut.number == model.decision.second ? "cut fault inset-later"
-                      : IsFaultCut(model, cut.number)                                    ? "cut fault"
-                                                                                         : "cut");
+      Line(svg, a, b, inset.kind == "coinciding" && cut.number == model.decision.second ? "inset-cut inset-fault inset-later"
+                      : IsFaultCut(model, cut.number)                                    ? "inset-cut inset-fault"
+                                                                                         : "inset-cut");
 
   Line(svg, point, from, "inset-distance");
-  Circle(svg, point, 6, "fault");
-  Circle(svg, from, inset.hasLine ? 3 : 6, inset.hasLine ? "inset-from" : "fault");
+  Circle(svg, point, 6, "inset-ring");
+  Circle(svg, from, inset.hasLine ? 3 : 6, inset.hasLine ? "inset-from" : "inset-ring");
 
   // The distance's value beside its middle, on the side away from the cut through the point
   // (the screen's second axis points down).

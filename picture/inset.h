@@ -12,7 +12,9 @@
 // For tools: the inset's group has class `inset` and carries data-inset (`end`,
 // `crossing`, `coinciding`), data-x and data-y (the deciding point, 21 digits),
 // data-distance (in the plane), data-magnification and data-distance-shown (the distance
-// in the inset's screen units); the square in the drawing has class `inset-mark`.
+// in the inset's screen units); the square in the drawing has class `inset-mark`. Whatever
+// the inset draws has classes of its own (`inset-…`): it is none of the drawing's cuts, lines
+// or marks, which tools count.
 #include <optional>
 #include <string_view>
 
