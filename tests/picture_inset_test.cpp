@@ -80,6 +80,8 @@ TEST(PictureInset, MagnifiesAFaultTooSmallToSeeAndNoOther) {
       {"strict: an end far beyond it", "2 4 0 0 10 0 10 10 0 10", "15 0 15 10", "strict", nullptr, "", "", 0},
       {"a cut whose near end lies 2e-4 across the other's line", kSquare, "0 5 10 5 0 5.0002 10 4.9", "classic", "crossing",
        "0", "5.00020000000000000009", 2e-4},
+      {"strict: cuts crossing at a hair's angle, the earlier cut's end nearest the other's line", kSquare,
+       "0 5 10 5 0 5.0002 10 4.9998", "strict", "crossing", "0", "5", 2e-4},
       {"cuts plainly crossing", kSquare, "0 5 10 5 5 0 5 10", "classic", nullptr, "", "", 0},
       {"coinciding cuts with ends 9e-7 apart", kSquare, "0 3 10 3 0 3.0000009 10 2.9999991", "classic", "coinciding", "0",
        "3", 9e-7},
