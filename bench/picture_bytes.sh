@@ -5,9 +5,8 @@
 # With an earlier folder it compares the two: every picture the same, but those that now
 # magnify a fault too small to see (an inset, class="inset": their drawing is laid out anew),
 # or it fails naming the pictures that differ.
-# Each case folder of tests/cases, the bundled example and the largest test of
-# bench/picture_cost.sh (given as LARGEST=<folder> with input.txt and output.txt), as SVG and
-# as HTML, under both rules and in both languages.
+# Each case folder of tests/cases, the bundled example, shapes the cases lack and the largest
+# test (bench/largest_test.sh), as SVG and as HTML, under both rules and in both languages.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 tool="$(realpath "$1")"
@@ -61,7 +60,8 @@ shape self-crossing "2 4 0 0 10 10 10 0 0 10" "0 0 10 0"
 shape ends-inside "3 4 0 0 10 0 10 10 0 10" "0 5 10 5 5 5 5 10"
 shape diagonal "4 4 0 0 10 0 10 10 0 10" "0 0 10 10 0 5 5 10 5 0 10 5"
 shape pentagon "3 5 0 0 100 0 130 60 50 110 -20 60" "0 0 50 110 100 0 50 110"
-if [[ -n "${LARGEST:-}" ]]; then draw largest "$LARGEST" input.txt output.txt; fi
+"$here/bench/largest_test.sh" "$shapes/largest"
+draw largest "$shapes/largest" input.txt output.txt
 count=$(ls "$folder" | wc -l)
 echo "$count pictures in $folder"
 if [[ -n "${3:-}" ]]; then
