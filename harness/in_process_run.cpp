@@ -12,7 +12,6 @@
 #include "checklib/verdict.h"
 #include "harness/cp866_reference.h"
 #include "platform/command_line.h"
-#include "platform/console.h"
 #include "platform/process_exit.h"
 
 namespace testing_support {
@@ -98,7 +97,6 @@ EndOfProcessSeam::~EndOfProcessSeam() {
 }
 
 void ResetRunState() {
-  platform::ResetConsole();
   checklib::ResetCheckLibrary();
   checker::ResetVerification();
   // As a native checker's start chooses it: a body that calls the library without RunChecker

@@ -8,6 +8,7 @@
 #include "library/internal/run_state.h"
 #include "library/internal/shown_name.h"
 #include "platform/command_line.h"
+#include "platform/console.h"
 #include "platform/file_identity.h"
 
 namespace checklib {
@@ -68,6 +69,8 @@ void ResetCheckLibrary() {
   resultFileName.Clear();
   resultFilePath = "";
   programName.Clear();
+  // The console's locale, terminal and colours, and the names it was shown, are this run's.
+  platform::ResetConsole();
 }
 
 void TakeNativeCommandLine() {

@@ -38,14 +38,18 @@ TEST(CommandLine, WrongArgumentCountShowsUsageAndWritesNoResultFile) {
 }
 
 TEST(CommandLine, UsageNamesTheProgramBehindItsLastBackslash) {
+  // A path of 255 bytes is shown whole, its last byte too; a longer one as its first 255.
+  const std::string longest = "C:\\" + std::string(244, 'D') + "\\CHK.EXE";
   const struct {
-    const char* path;
-    const char* shown;
+    std::string path;
+    std::string shown;
   } cases[] = {{"C:\\JUDGE\\TASK7\\CHK.EXE", "CHK.EXE"},
                {"C:CHK.EXE", "C:CHK.EXE"},
                {"/usr/local/bin/checker", "/usr/local/bin/checker"},
                {"dir\\", ""},
-               {"", ""}};
+               {"", ""},
+               {longest, "CHK.EXE"},
+               {longest + "X", "CHK.EXE"}};
   for (const auto& c : cases) {
     const ChildOutcome outcome = RunInChild({{c.path}}, [] { InitCheckLibrary(); });
     EXPECT_EQ(outcome.console, Cp866(kUsage + c.shown + kUsageArguments + " \r\n")) << c.path;

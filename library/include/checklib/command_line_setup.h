@@ -50,9 +50,10 @@ void TakeNativeCommandLine();
 // ---- End of the public API. A seam for test harnesses follows; a checker never calls it. ----
 
 // Puts every piece of the library's run state back to its start-up zero: the three
-// streams (closed), the names above, the reporter in use, the result file target and the
-// language (as nothing chose it). Only for a process that
-// runs more than one check (harnesses, in-process tests); a single run never needs it.
+// streams (closed), the names above, the reporter in use, the result file target, the
+// language (as nothing chose it) and the console (its locale, terminal and colours looked at
+// again, the names it was shown forgotten). Only for a process that runs more than one check
+// (harnesses, in-process tests); a single run never needs it.
 void ResetCheckLibrary();
 
 }  // namespace checklib
