@@ -170,8 +170,7 @@ struct BoundaryPoint {
   long double t;      // along the cut, 0 at end 1, 1 at end 2
 };
 
-// Splits `ring` by the parts of the cut that run through its inside; false when the cut ends
-// strictly inside it.
+// A cut's segment with what every piece's split asks of it, computed once.
 struct CutLine {
   Point a, b;
   Point ab;              // b - a
@@ -204,6 +203,8 @@ bool ClearOfCut(const Box& box, const CutLine& cut, const Scene& scene) {
   return lowSide > sideGap || highSide < -sideGap || lowAlong > cut.length * cut.length + alongGap || highAlong < -alongGap;
 }
 
+// Splits `ring` by the parts of the cut that run through its inside; false when the cut ends
+// strictly inside it.
 bool SplitRing(Ring ring, const CutLine& cut, const Scene& scene, std::vector<Ring>& out, int depth) {
   const Point a = cut.a, b = cut.b, ab = cut.ab;
   const long double length = cut.length;

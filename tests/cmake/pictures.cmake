@@ -3,6 +3,8 @@ checker_test(picture_test picture_test.cpp)
 target_link_libraries(picture_test PRIVATE picture_lib)
 checker_test(picture_model_test picture_model_test.cpp)
 target_link_libraries(picture_model_test PRIVATE picture_lib)
+checker_test(picture_pieces_test picture_pieces_test.cpp)
+target_link_libraries(picture_pieces_test PRIVATE picture_lib)
 
 # The picture tools over the same case folders. Without xmllint configure still passes and the
 # tests that parse pictures skip, saying why.
