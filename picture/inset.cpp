@@ -177,8 +177,8 @@ std::optional<Inset> InsetFor(const PictureModel& model, long double scale) {
   }
   // Nothing to magnify where the points are one, or where the scale or the distance could
   // not be computed (coordinates near the end of the range).
-  if (!inset || !(inset->distance > 0) || !std::isfinite(inset->distance) || !std::isfinite(scale) || !(scale > 0) ||
-      !(inset->distance * scale < kInsetBelow))
+  if (!inset || !(inset->distance > 0) || !std::isfinite(inset->distance) || !std::isfinite(kInsetShown / inset->distance) ||
+      !std::isfinite(scale) || !(scale > 0) || !(inset->distance * scale < kInsetBelow))
     return std::nullopt;
   return inset;
 }
