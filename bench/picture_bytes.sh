@@ -3,8 +3,9 @@
 # compared byte for byte (a change made for speed must change none of them):
 #   bench/picture_bytes.sh <picture tool> <folder> [<folder of an earlier build's pictures>]
 # With an earlier folder it compares the two: every picture the same, but those that now
-# magnify a fault too small to see (an inset, class="inset": their drawing is laid out anew),
-# or it fails naming the pictures that differ.
+# magnify a fault too small to see (an inset, class="inset": their drawing is laid out anew)
+# and those of cases the earlier build did not have, or it fails naming the pictures that
+# differ.
 # Each case folder of tests/cases, the bundled example, shapes the cases lack and the largest
 # test (bench/largest_test.sh), as SVG and as HTML, under both rules and in both languages.
 set -euo pipefail
@@ -65,13 +66,14 @@ draw largest "$shapes/largest" input.txt output.txt
 count=$(ls "$folder" | wc -l)
 echo "$count pictures in $folder"
 if [[ -n "${3:-}" ]]; then
-  same=0 inset=0 other=()
+  same=0 inset=0 new=0 other=()
   for picture in "$folder"/*; do
     name=$(basename "$picture")
-    if cmp -s "$picture" "$3/$name"; then same=$((same + 1))
+    if [[ ! -e "$3/$name" ]]; then new=$((new + 1))
+    elif cmp -s "$picture" "$3/$name"; then same=$((same + 1))
     elif grep -q 'class="inset"' "$picture"; then inset=$((inset + 1))
     else other+=("$name"); fi
   done
-  echo "the same as in $3: $same; laid out anew around an inset: $inset; otherwise different: ${#other[@]}"
+  echo "the same as in $3: $same; laid out anew around an inset: $inset; not there: $new; otherwise different: ${#other[@]}"
   (( ${#other[@]} == 0 )) || { printf '  %s\n' "${other[@]}" >&2; exit 1; }
 fi

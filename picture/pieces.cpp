@@ -329,8 +329,10 @@ Point LabelPoint(const Ring& ring) {
   const long double scale = std::max(right - left, high - low);
   if (!(scale > 0) || !std::isfinite(scale)) return ring[0];
   std::vector<Flat> points;
+  points.reserve(ring.size());
   for (const Point& p : ring) points.push_back({static_cast<double>((p.x - left) / scale), static_cast<double>((p.y - low) / scale)});
   FlatRing flat;
+  flat.edges.reserve(points.size());
   for (std::size_t k = 0; k < points.size(); ++k) {
     const Flat u = points[k], v = points[(k + 1) % points.size()];
     const double dx = v.x - u.x, dy = v.y - u.y;
@@ -414,6 +416,8 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
     if (cut.length <= scene.tolerance) continue;
     std::vector<Ring> next;
     std::vector<Box> nextBoxes;
+    next.reserve(pieces.size() + 2);
+    nextBoxes.reserve(pieces.size() + 2);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
       if (ClearOfCut(boxes[k], cut, scene)) {
         next.push_back(std::move(pieces[k]));
@@ -430,7 +434,12 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
     pieces = std::move(next);
     boxes = std::move(nextBoxes);
   }
-  for (const Ring& piece : pieces) outcome.pieces.push_back({piece, SignedArea(piece), LabelPoint(piece)});
+  outcome.pieces.reserve(pieces.size());
+  for (Ring& piece : pieces) {
+    const long double area = SignedArea(piece);
+    const Point label = LabelPoint(piece);
+    outcome.pieces.push_back({std::move(piece), area, label});
+  }
   outcome.defined = true;
   return outcome;
 }
