@@ -43,7 +43,7 @@ PictureFormat FormatOfName(const std::string& name) {
 
 std::string DrawCheck(const char* inputPath, const char* outputPath, const char* answerPath, const std::string& picturePath,
                       PictureFormat format, checklib::Language language, const std::vector<std::string>& validatorFlags) {
-  const PictureModel model = CollectModel(RunCheck(inputPath, outputPath, answerPath, validatorFlags));
+  const PictureModel model = CollectModel(RunCheck(inputPath, outputPath, answerPath, validatorFlags), format == PictureFormat::Html);
   return WriteWhole(picturePath, format == PictureFormat::Html ? HtmlReport(model) : SvgDocument(model), language);
 }
 

@@ -1,5 +1,6 @@
 // A fault too small to see at the drawing's scale is shown magnified, and only then: the
-// picture tool run as a jury member runs it, its inset read from the marks it carries.
+// picture tool run as a jury member runs it, its inset read from the marks it carries; and
+// what the report shows that a drawing does not need.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -122,6 +123,16 @@ TEST(PictureInset, WritesItsScaleInThePicturesLanguage) {
   EXPECT_NE(russian.markup.find(">Квадрат, увеличенный</text>"), std::string::npos);
   EXPECT_NE(russian.markup.find(">в 10000000 раз</text>"), std::string::npos);
   EXPECT_EQ(russian.markup.find("magnified"), std::string::npos);
+}
+
+// A drawing looks for the nearest edge of the failing end alone; the report's table names it
+// for every end read, those that an edge's line holds too.
+TEST(PictureReport, NamesTheNearestEdgeOfEveryEnd) {
+  const Drawn report = Draw("2 4 0 0 10 0 10 10 0 10", "0 3 10 3", "p.html");
+  EXPECT_NE(report.markup.find("<tr><td>1</td><td>1</td><td>0</td><td>3</td><td>4</td><td>0</td><td>4</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(report.markup.find("<tr><td>1</td><td>2</td><td>10</td><td>3</td><td>2</td><td>0</td><td>2</td></tr>"),
+            std::string::npos);
 }
 
 }  // namespace
