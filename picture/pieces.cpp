@@ -141,7 +141,7 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
       const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
-      const Point a = ring[i], b = ring[(i + 1) % n], c = ring[j], d = ring[(j + 1) % n];
+      const Point a = ring[i], b = ring[i + 1 == n ? 0 : i + 1], c = ring[j], d = ring[j + 1 == n ? 0 : j + 1];
       if (neighbours) {
         // Neighbours meet only at their shared vertex: no fold back along each other.
         const Point shared = j == i + 1 ? b : a;
@@ -217,7 +217,7 @@ bool SplitRing(Ring ring, const CutLine& cut, const Scene& scene, std::vector<Ri
   std::vector<BoundaryPoint> onCut;
   long double sq = side(ring[0]);
   for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Point p = ring[i], q = ring[(i + 1) % ring.size()];
+    const Point p = ring[i], q = ring[i + 1 == ring.size() ? 0 : i + 1];
     const long double sp = sq;  // q's side, one vertex ago
     sq = side(q);
     if (std::fabs(sp) <= scene.tolerance) {
