@@ -12,7 +12,8 @@ static_assert(sizeof(platform::FileReader) <= sizeof(detail::TextFileRoom) &&
               "the platform's file reader must fit the room a stream keeps for it");
 
 // The room is an array of bytes, so the reader lives there implicitly (it is a plain
-// record, all zero until opened).
+// record, all zero until opened; a reset between checks zeroes all but its buffer's bytes,
+// which nothing reads past what a read put there).
 inline platform::FileReader& TextFileOf(CheckStream& stream) {
   return *std::launder(reinterpret_cast<platform::FileReader*>(stream.textFile.bytes));
 }
