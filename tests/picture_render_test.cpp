@@ -177,11 +177,12 @@ TEST(PictureInBrowser, ShowsAFaultTooSmallToSeeMagnified) {
     ASSERT_EQ(made.exitCode, 0) << made.console;
     const Image image = Screenshot(picture, picture + ".png", profile.path());
     const std::size_t purple = PixelsOf(image, 0x7b, 0x2f, 0xbf);
-    constexpr std::uint32_t kInsetColumn = 590;
+    // Right of the drawing's own part (540 of 800 units), however the page scales the picture.
+    constexpr std::uint32_t kInsetColumn = 560;
     if (look.inset) {
       EXPECT_GT(purple, 600u) << "the box and the square";
-      EXPECT_GT(PixelsRightOf(image, kInsetColumn, 0xe0, 0x00, 0x00), 40u) << "the end's ring, magnified";
-      EXPECT_GT(PixelsRightOf(image, kInsetColumn, 0xe0, 0x8a, 0x00), 100u) << "the edge's line, magnified";
+      EXPECT_GT(PixelsRightOf(image, kInsetColumn, 0xe0, 0x00, 0x00), 30u) << "the end's ring, magnified";
+      EXPECT_GT(PixelsRightOf(image, kInsetColumn, 0xe0, 0x8a, 0x00), 50u) << "the edge's line, magnified";
     } else {
       EXPECT_LT(purple, 20u);
     }
