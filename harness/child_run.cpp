@@ -160,10 +160,11 @@ pid_t Spawn(const std::string& program, const ChildOptions& options, const Descr
   const std::string started = command.path.starts_with('/') || options.workingDirectory.empty()
                                   ? command.path
                                   : options.workingDirectory + "/" + command.path;
-  if (access(started.c_str(), X_OK) != 0) throw std::runtime_error("cannot start " + program);
   pid_t child = -1;
-  const int failed =
-      posix_spawn(&child, command.path.c_str(), &actions, &attributes, ArgvOf(command).data(), environment.data());
+  const int failed = access(started.c_str(), X_OK) != 0
+                         ? -1
+                         : posix_spawn(&child, command.path.c_str(), &actions, &attributes, ArgvOf(command).data(),
+                                       environment.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " + program);

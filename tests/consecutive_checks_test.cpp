@@ -11,7 +11,7 @@
 #include "checklib/check_stream.h"
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
-#include "checklib/verdict.h"
+#include "checklib/native_protocol.h"
 #include "harness/child_run.h"
 #include "harness/in_process_run.h"
 #include "platform/command_line.h"
@@ -85,6 +85,29 @@ TEST(ConsecutiveChecks, AStreamLeftUnopenedHoldsNothingOfTheLastCheck) {
   }, true);
   EXPECT_EQ(first, "first");
   EXPECT_EQ(next, std::string(1, '\0')) << "the zero look-ahead of a stream never opened, and nothing after it";
+}
+
+// The native result file is the native start's: a later check that never took the native
+// command line shows its verdict on the console, whichever reporter the earlier one ended with.
+TEST(ConsecutiveChecks, AResultFileNamedByOneCheckIsNeverTheNextOnes) {
+  setenv("LC_ALL", "C", 1);
+  testing_support::TempDir dir;
+  dir.Write("in", "2 4 0 0 10 0 10 10 0 10\n");
+  dir.Write("out", "0 5 10 5");
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  const auto named = testing_support::RunInProcess({"checker", "in", "out", "in", "res"}, [] {
+    checklib::InitCheckLibrary();
+    checker::VerifyAnswer();
+  }, true);
+  EXPECT_EQ(named.exitCode, 0);
+  ASSERT_TRUE(testing_support::FileExists(dir.File("res")));
+  std::remove(dir.File("res").c_str());
+  const auto next = testing_support::RunInProcess({"checker"}, [] {
+    checklib::Finish(checklib::VerdictWrongAnswer, checklib::Text("x"));
+  }, true);
+  EXPECT_EQ(next.exitCode, 1);
+  EXPECT_EQ(next.console, Cp866("WA Неверный ответ x \r\n"));
+  EXPECT_FALSE(testing_support::FileExists(dir.File("res")));
 }
 
 // A wrong answer shown by the native reporter; what the console wrote for it.

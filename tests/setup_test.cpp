@@ -9,6 +9,8 @@
 
 #include "checklib/char_stream.h"
 #include "checklib/command_line_setup.h"
+#include "checklib/native_protocol.h"
+#include "protocols/native_command_line.h"
 #include "checklib/finish.h"
 #include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
@@ -70,7 +72,7 @@ TEST_F(Setup, RecordsTheResultFileNameAndOpensTheThreeStreams) {
     const bool ok = inputFile.opened && inputFile.current == '7' && outputFile.opened && AtEnd(outputFile) &&
                     answerFile.opened && answerFile.current == '7' && inputFile.role == RoleInput &&
                     outputFile.role == RoleOutput && answerFile.role == RoleAnswer &&
-                    resultFileName.View().ends_with("/res");
+                    protocols::NativeResultFileNamed().shownName.View().ends_with("/res");
     Finish(ok ? VerdictOk : VerdictWrongAnswer, Text());
   });
   EXPECT_EQ(outcome.exitCode, 0);
