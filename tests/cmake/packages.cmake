@@ -37,7 +37,8 @@ add_test(NAME docs.links_resolve
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/document_links_resolve.cmake)
 
 # The library as a package: the compare-reals checker built against the installed tree and
-# through add_subdirectory, then run on its cases under every protocol.
+# through add_subdirectory, then run on its cases under every protocol, and its problem's
+# uploads taken by each judge's model.
 if(CHECKLIB_SANITIZE)
   set(consumer_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")
 endif()
@@ -49,7 +50,7 @@ if(NOT WIN32)  # not under wine: the consumer is configured without the toolchai
         -DCONSUMER_DIR=${PROJECT_SOURCE_DIR}/examples/compare-reals -DCASE_TEST=$<TARGET_FILE:case_test>
         -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-cases -DPROTOCOL_CASE_TEST=$<TARGET_FILE:protocol_case_test>
         -DPROTOCOL_CASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-protocol-cases
-        -DVERIFY_NAMESPACE=compare_reals -DVERIFY_FUNCTION=VerifyAnswer
+        -DVERIFY_NAMESPACE=compare_reals -DVERIFY_FUNCTION=VerifyAnswer -DJUDGE_MODELS=${CMAKE_CURRENT_SOURCE_DIR}/judge_imports
         -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}
         "-DRUN_UNDER=${emulator_words}"
         -P ${CMAKE_CURRENT_SOURCE_DIR}/package/build_consumer.cmake)
