@@ -1,11 +1,10 @@
 #pragma once
-// Numbers as the messages show them. Nothing here allocates or fails.
-#include <cstdint>
+// Reals as a message shows them, the same text on every target. Nothing here allocates or
+// fails.
+#include "checklib/extended.h"
+#include "checklib/text.h"
 
-#include <checklib/extended.h>
-#include <checklib/text.h>
-
-namespace compare_reals {
+namespace checklib {
 
 // The shortest decimal that reads back as exactly this 80-bit value, at most 21 significant
 // digits: "0.1", "-0", "1000000", "1e-05", "123456789012345678900", "1.189731495357231765e+4932".
@@ -14,9 +13,6 @@ namespace compare_reals {
 // so for a value it reaches from no text of 21 digits or fewer, the shortest text that reads
 // back correctly rounded (ExtendedFromDecimal) is shown instead. Values from 1e-4 to below
 // 1e21 are written without an exponent, the digits behind the shortest ones as zeros.
-checklib::Text RealText(checklib::Extended value);
+[[nodiscard]] Text RealText(Extended value);
 
-// The decimal form of a count: "1", "18446744073709551615".
-checklib::Text CountText(std::uint64_t count);
-
-}  // namespace compare_reals
+}  // namespace checklib

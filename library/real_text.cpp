@@ -1,13 +1,12 @@
-#include "number_text.h"
+#include "checklib/real_text.h"
 
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <checklib/extended_text.h>
+#include "checklib/extended_text.h"
 
-namespace compare_reals {
+namespace checklib {
 namespace {
 
 // 21 significant digits tell every two 80-bit values apart.
@@ -16,17 +15,17 @@ constexpr int kMaxDigits = 21;
 // Sign, 21 digits, point and a five-digit exponent fit with room to spare.
 using NumberBuffer = char[48];
 
-checklib::Text Written(const NumberBuffer& buffer, int length) {
+Text Written(const NumberBuffer& buffer, int length) {
   const std::size_t written = length > 0 ? static_cast<std::size_t>(length) : 0;
-  return checklib::Text(std::string_view(buffer, written < sizeof buffer ? written : sizeof buffer - 1));
+  return Text(std::string_view(buffer, written < sizeof buffer ? written : sizeof buffer - 1));
 }
 
-bool ReaderReadsBack(const char* text, checklib::Extended value) {
-  checklib::Extended read;
-  return checklib::ExtendedFromToken(text, read) && read == value;
+bool ReaderReadsBack(const char* text, Extended value) {
+  Extended read;
+  return ExtendedFromToken(text, read) && read == value;
 }
 
-bool RoundingReadsBack(const char* text, checklib::Extended value) { return checklib::ExtendedFromDecimal(text) == value; }
+bool RoundingReadsBack(const char* text, Extended value) { return ExtendedFromDecimal(text) == value; }
 
 // The value rounded to `digits` significant digits, as shown: "%g" writes them without an
 // exponent from 1e-4 on and drops the zeros behind the point; an integer part longer than
@@ -50,7 +49,7 @@ int Format(long double shown, int digits, NumberBuffer& buffer) {
 
 // The fewest significant digits whose text reads back as the value; the text is left in
 // the buffer. 0 when no count up to 21 does.
-int ShortestDigits(long double shown, checklib::Extended value, bool (*readsBack)(const char*, checklib::Extended),
+int ShortestDigits(long double shown, Extended value, bool (*readsBack)(const char*, Extended),
                    NumberBuffer& buffer, int& length) {
   for (int digits = 1; digits <= kMaxDigits; ++digits) {
     length = Format(shown, digits, buffer);
@@ -61,9 +60,9 @@ int ShortestDigits(long double shown, checklib::Extended value, bool (*readsBack
 
 }  // namespace
 
-checklib::Text RealText(checklib::Extended value) {
+Text RealText(Extended value) {
   // Exact where long double is the x87 format or wider; printf then rounds the one value.
-  const long double shown = checklib::ToLongDouble(value);
+  const long double shown = ToLongDouble(value);
   NumberBuffer buffer;
   int length = 0;
   if (ShortestDigits(shown, value, ReaderReadsBack, buffer, length) == 0 &&
@@ -72,9 +71,4 @@ checklib::Text RealText(checklib::Extended value) {
   return Written(buffer, length);
 }
 
-checklib::Text CountText(std::uint64_t count) {
-  NumberBuffer buffer;
-  return Written(buffer, std::snprintf(buffer, sizeof buffer, "%" PRIu64, count));
-}
-
-}  // namespace compare_reals
+}  // namespace checklib
