@@ -23,6 +23,8 @@
 //   stderr    standard error, likewise
 //   feedback/ (kattis) every file the feedback folder must hold afterwards, and no others
 // The temporary folder of the run reads as {root} in the expected bytes.
+// A judge's other command lines for the same test (CMS's BatchAndOutput, ejudge's use_info
+// and use_tgz: the judge's variants) must give the same exit code and bytes.
 // Every run also keeps the rules the judging systems themselves impose (JudgeRules), and
 // its judge model's record must hold:
 //   verdict   what each judge files, as its row says it files the case's verdict
@@ -87,7 +89,9 @@ struct LanguageRun {
 constexpr LanguageRun kLanguageRuns[] = {{false, "expected", "reason", "message"},
                                          {true, "expected.en", "reason.en", "message.en"}};
 
-Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun& language) {
+using Invocation = testing_support::JudgeRun (*)(const std::string& program, const JudgeFiles& files);
+
+Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun& language, Invocation invocation) {
   testing_support::TempDir root;
   const fs::path test = fs::path(root.path()) / "test";
   fs::create_directories(test);
@@ -99,7 +103,7 @@ Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun&
                          root.File("feedback"), root.File("work")};
 
   Observed observed;
-  testing_support::JudgeRun run = judge.invocation(judge.program, files);
+  testing_support::JudgeRun run = invocation(judge.program, files);
   // A judge that lets no run choose still runs on a machine whose environment may say so.
   if (language.english) {
     if (judge.chooseEnglish != nullptr) judge.chooseEnglish(run);
@@ -287,7 +291,7 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
     SCOPED_TRACE(language.expected);
     for (const Judge& judge : Judges()) {
       SCOPED_TRACE(judge.name);
-      const Observed observed = RunCase(judge, caseDir, language);
+      const Observed observed = RunCase(judge, caseDir, language, judge.invocation);
       ExpectJudgeRules(judge.name, observed);
       const testing_support::JudgeRecord record = RecordOf(judge, observed);
       // A run in English the judge cannot choose is the run of no choice.
@@ -310,6 +314,15 @@ TEST_P(ProtocolCase, RunsAsEachJudgeRunsIt) {
       EXPECT_EQ(observed.outcome.standardOutput, wanted.standardOutput);
       EXPECT_EQ(observed.outcome.standardError, wanted.standardError);
       EXPECT_EQ(observed.feedback, wanted.feedback);
+      // The judge's other command lines for the same test judge alike.
+      for (const testing_support::JudgeVariant& variant : judge.variants) {
+        SCOPED_TRACE(variant.setting);
+        const Observed other = RunCase(judge, caseDir, language, variant.invocation);
+        EXPECT_EQ(other.outcome.exitCode, observed.outcome.exitCode);
+        EXPECT_EQ(other.outcome.standardOutput, observed.outcome.standardOutput);
+        EXPECT_EQ(other.outcome.standardError, observed.outcome.standardError);
+        EXPECT_TRUE(other.feedback.empty() && other.workingDirectoryFiles.empty()) << "wrote into the judge's folders";
+      }
     }
   }
   if (updating) {

@@ -259,6 +259,10 @@ TEST(Protocols, WrongArgumentCountsAreJudgeErrorsWithTheUsageText) {
       {"kattis", {"in", "ans"}, 1, "checker-kattis <input file> <answer file> <feedback folder>/ [<arguments>] < <output file>", ""},
       {"cms", {"in", "ans"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
       {"cms", {"in", "ans", "out", "more"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      // BatchAndOutput's fourth argument is batch or outputonly, spelt so; nothing else.
+      {"cms", {"in", "ans", "out", "Batch"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      {"cms", {"in", "ans", "out", ""}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      {"cms", {"in", "ans", "out", "batch", "outputonly"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
       {"ejudge", {"in"}, 6, kEjudgeUsage, ""},
       {"ejudge", {"in", "out", "ans", "info", "tgz", "work", "more"}, 6, kEjudgeUsage, ""},
       {"boca", {"out", "ans"}, 43, "checker-boca <output file> <answer file> <input file>", ""},
@@ -288,12 +292,15 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
   JudgeRun kattis = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
   kattis.arguments.insert(kattis.arguments.end(), {"float_tolerance", "1e-6", "case_sensitive"});
   EXPECT_EQ(RunAsJudge(kattis).exitCode, 42);
-  // ejudge leaves out the answer file when the problem has none, and passes an info file
-  // (use_info), two folders (use_tgz) or all three behind the answer; none of them changes
-  // the verdict or its line.
+  // ejudge leaves out the answer file when the problem has none (use_corr = 0), and passes
+  // an info file (use_info), two folders (use_tgz) or both, behind the answer where there is
+  // one; none of them changes the verdict or its line, and the archive folder is never read
+  // as the answer.
   const TestFolder crossing(kSquare, kCrossingCuts);
   const std::string info = crossing.root.Write("001.inf", "params = 1\n");
   const std::string archive = crossing.root.File("001.dir");
+  fs::create_directories(archive);
+  const std::string work = crossing.files.workingDirectory;
   const struct {
     const char* what;
     std::vector<std::string> more;
@@ -301,8 +308,11 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
       {"no answer file", {}},
       {"answer file", {"{answer}"}},
       {"use_info", {"{answer}", info}},
-      {"use_tgz", {"{answer}", archive, crossing.files.workingDirectory}},
-      {"use_info and use_tgz", {"{answer}", info, archive, crossing.files.workingDirectory}},
+      {"use_tgz", {"{answer}", archive, work}},
+      {"use_info and use_tgz", {"{answer}", info, archive, work}},
+      {"use_tgz without use_corr", {archive, work}},
+      {"use_info without use_corr", {info}},
+      {"use_info and use_tgz without use_corr", {info, archive, work}},
   };
   for (const auto& extra : extras) {
     SCOPED_TRACE(extra.what);
@@ -315,6 +325,20 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
       EXPECT_EQ(outcome.exitCode, accepted ? 0 : 5);
       EXPECT_EQ(outcome.standardError, accepted ? "ok\n" : "Отрезки 1 и 2 пересекаются\n");
       EXPECT_EQ(outcome.standardOutput, "");
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(archive));
+  // CMS's BatchAndOutput task type passes how the test was judged behind the three files.
+  for (const char* kind : {"batch", "outputonly"}) {
+    SCOPED_TRACE(kind);
+    for (const TestFolder* test : {&folder, &crossing}) {
+      JudgeRun cms = JudgeNamed("cms").invocation(CHECKER_CMS, test->files);
+      cms.arguments.push_back(kind);
+      const JudgeOutcome outcome = RunAsJudge(cms);
+      const bool accepted = test == &folder;
+      EXPECT_EQ(outcome.exitCode, 0);
+      EXPECT_EQ(outcome.standardOutput, accepted ? "1.0\n" : "0.0\n");
+      EXPECT_EQ(outcome.standardError, accepted ? "ok\n" : "WA Неверный ответ Отрезки 1 и 2 пересекаются\n");
     }
   }
 }
