@@ -391,6 +391,25 @@ TEST(Protocols, LanguageFromTheEnvironmentAndTheKattisFlag) {
   }
 }
 
+// DOMjudge files a 43 on a team output of no bytes as no-output (judgedaemon.main.php
+// 1818-1820), by the output's size: a blank line is output, and a wrong answer.
+TEST(Protocols, DomjudgeFilesAnEmptyOutputAsNoOutput) {
+  const Judge& kattis = JudgeNamed("kattis");
+  const struct {
+    const char* output;
+    const char* answer;
+  } cases[] = {{"", "wrong-answer (DOMjudge: no-output)"}, {"\n", "wrong-answer"}, {kCrossingCuts.c_str(), "wrong-answer"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const TestFolder folder(kSquare, c.output);
+    const JudgeOutcome outcome = folder.Run(kattis);
+    EXPECT_EQ(outcome.exitCode, 43);
+    const testing_support::JudgeRecord record = kattis.model({outcome, {}, c.output});
+    EXPECT_EQ(record.verdict, testing_support::Recorded::WrongAnswer);
+    EXPECT_EQ(record.answer, c.answer);
+  }
+}
+
 // Each protocol row's exit codes and score line, read by its judge's model: every verdict
 // kind is filed as that verdict, never as another (a partial or rejected answer never as
 // accepted, a checker failure never as a team's verdict but BOCA's runtime error).

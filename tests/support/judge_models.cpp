@@ -60,14 +60,18 @@ const char* RecordedName(Recorded recorded) {
 }
 
 // Kattis format: 42 and 43 are the only verdicts; anything else (a signal too) is the judge's
-// error, for DOMjudge a compare error that disables the problem's validator. The team sees
+// error, for DOMjudge a compare error that disables the problem's validator. DOMjudge files a
+// 43 on an empty team output as no-output, a rejection of its own name. The team sees
 // teammessage.txt alone; staff see judgemessage.txt, then judgeerror.txt, standard output and
 // standard error (DOMjudge's order); files are read as UTF-8 with replacement.
 JudgeRecord KattisRecord(const RunTrace& run) {
   JudgeRecord record;
   const int exit = run.outcome.signal != 0 ? -1 : run.outcome.exitCode;
   record.verdict = exit == 42 ? Recorded::Accepted : exit == 43 ? Recorded::WrongAnswer : Recorded::JudgeError;
-  record.answer = exit == 42 ? "correct" : exit == 43 ? "wrong-answer" : "compare-error (validator disabled)";
+  record.answer = exit == 42                              ? "correct"
+                  : exit == 43 && run.teamOutput.empty() ? "wrong-answer (DOMjudge: no-output)"
+                  : exit == 43                           ? "wrong-answer"
+                                                         : "compare-error (validator disabled)";
   record.team = FeedbackFile(run, "teammessage.txt");
   record.staff = FeedbackFile(run, "judgemessage.txt") + FeedbackFile(run, "judgeerror.txt") +
                  run.outcome.standardOutput + run.outcome.standardError;
