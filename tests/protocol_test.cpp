@@ -391,6 +391,42 @@ TEST(Protocols, LanguageFromTheEnvironmentAndTheKattisFlag) {
   }
 }
 
+// An ejudge built with a charset other than UTF-8 cuts a comment over 64 bytes at byte 60
+// (run_common.c 131-139), inside a character or not, and shows the bytes in its charset: the
+// Russian comment's letters (two bytes each) are cut through, its start still the reason; in
+// English (checker_env CHECKLIB_LANG=en) the comment is ASCII and cut between characters,
+// unless it quotes the contestant's bytes, whose glyphs take three.
+TEST(Protocols, EjudgeOutsideUtf8CutsTheCommentAtByteSixty) {
+  const TestFolder folder(kSquare, "0 3 10 3\n0 7 1/00 7\n");
+  const struct {
+    const char* language;
+    const char* comment;  // as the checker writes it
+    bool whole;           // the cut comment is whole characters
+  } cases[] = {
+      {"ru", "Вместо \"1/00\" ожидалось вещественное число", false},
+      {"en", "Instead of \"1/00\" a real number was expected", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    JudgeRun run = JudgeNamed("ejudge").invocation(CHECKER_EJUDGE, folder.files);
+    run.environment.push_back(std::string("CHECKLIB_LANG=") + c.language);
+    const JudgeOutcome outcome = RunAsJudge(run);
+    EXPECT_EQ(outcome.exitCode, 4);
+    ASSERT_EQ(outcome.standardError, std::string(c.comment) + "\n");
+    const std::string cut = testing_support::EjudgeCommentOutsideUtf8(outcome.standardError);
+    const std::string shown = testing_support::EjudgeComment(outcome.standardError);
+    EXPECT_EQ(cut, shown.size() > 64 ? shown.substr(0, 60) + "..." : shown);
+    EXPECT_EQ(shown.substr(0, 6), cut.substr(0, 6));
+    bool decodes = true;
+    try {
+      testing_support::DecodeUtf8(cut);
+    } catch (const std::runtime_error&) {
+      decodes = false;
+    }
+    EXPECT_EQ(decodes, c.whole) << cut;
+  }
+}
+
 // DOMjudge files a 43 on a team output of no bytes as no-output (judgedaemon.main.php
 // 1818-1820), by the output's size: a blank line is output, and a wrong answer.
 TEST(Protocols, DomjudgeFilesAnEmptyOutputAsNoOutput) {

@@ -106,23 +106,32 @@ JudgeRecord CmsRecord(const RunTrace& run) {
   return record;
 }
 
-// ejudge's comment: control bytes become blanks, trailing blanks go, `"&<>` become '?', and
-// a comment over 128 bytes keeps what lies before byte 120 (stepping back to a character's
-// first byte) and gets "...".
-std::string EjudgeComment(const std::string& checkerOutput) {
+namespace {
+
+// ejudge's comment: control bytes become blanks, trailing blanks go, `"&<>` become '?'. Then,
+// with ejudge's charset UTF-8 (its default), a comment over 128 bytes keeps what lies before
+// byte 120 (stepping back to a character's first byte) and gets "..."; with any other charset,
+// one over 64 bytes keeps its first 60, whatever they end in, and gets "...".
+std::string EjudgeCommentIn(const std::string& checkerOutput, bool utf8) {
   std::string comment = checkerOutput;
   for (char& c : comment)
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   while (!comment.empty() && comment.back() == ' ') comment.pop_back();
   for (char& c : comment)
     if (c == '"' || c == '&' || c == '<' || c == '>') c = '?';
-  if (comment.size() > 128) {
+  if (utf8 && comment.size() > 128) {
     std::size_t cut = 120;
     while (cut > 0 && (static_cast<unsigned char>(comment[cut]) & 0xC0) == 0x80) --cut;
     comment = comment.substr(0, cut) + "...";
   }
+  if (!utf8 && comment.size() > 64) comment = comment.substr(0, 60) + "...";
   return comment;
 }
+
+}  // namespace
+
+std::string EjudgeComment(const std::string& checkerOutput) { return EjudgeCommentIn(checkerOutput, true); }
+std::string EjudgeCommentOutsideUtf8(const std::string& checkerOutput) { return EjudgeCommentIn(checkerOutput, false); }
 
 // ejudge: 0 OK, 4 and 2 presentation error, 5 and 1 wrong answer; any other exit, a signal or
 // a timeout is "Check failed" for staff. Standard output and error make one report; the
