@@ -18,7 +18,7 @@ namespace {
 
 bool Fits(const ArgumentForm& form, int count) {
   if (form.count != count) return false;
-  if (form.telling == 0) return true;
+  if (form.shape == ArgumentShape::Any) return true;
   const char* argument = checklib::Argument(form.telling);
   if (form.shape == ArgumentShape::Folder) return platform::IsFolder(argument);
   for (const std::string_view word : form.words)

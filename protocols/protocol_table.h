@@ -19,6 +19,7 @@ inline constexpr int kNoAnswer = kAnyCount;
 
 // What the argument at a form's telling position must be for the form to apply.
 enum class ArgumentShape : std::uint8_t {
+  Any,     // the count alone tells the form
   Folder,  // an existing folder
   Word,    // one of the form's words, exactly
 };
@@ -29,7 +30,7 @@ enum class ArgumentShape : std::uint8_t {
 struct ArgumentForm {
   int count;
   int answer;
-  int telling;  // 0: the count alone tells
+  int telling;  // the position whose shape tells, 0 for Any
   ArgumentShape shape;
   std::span<const std::string_view> words;
 };
@@ -107,7 +108,7 @@ inline constexpr LineLimit kBocaLine{200 - kBocaLongestPrefix, kBocaEscapes};
 // argument (cms/grading/tasktypes/BatchAndOutput.py); Batch and OutputOnly pass three.
 inline constexpr std::string_view kCmsTestKinds[] = {"batch", "outputonly"};
 inline constexpr ArgumentForm kCmsForms[] = {
-    {3, 2, 0, ArgumentShape::Word, {}},
+    {3, 2, 0, ArgumentShape::Any, {}},
     {4, 2, 4, ArgumentShape::Word, kCmsTestKinds},
 };
 
@@ -117,12 +118,12 @@ inline constexpr ArgumentForm kCmsForms[] = {
 // third argument that is a file is taken as the answer, which it is unless the problem sets
 // use_info without use_corr (nothing tells an info file from an answer file).
 inline constexpr ArgumentForm kEjudgeForms[] = {
-    {2, kNoAnswer, 0, ArgumentShape::Folder, {}},  // none of the three
-    {3, 3, 0, ArgumentShape::Folder, {}},          // use_corr (or use_info alone)
+    {2, kNoAnswer, 0, ArgumentShape::Any, {}},     // none of the three
+    {3, 3, 0, ArgumentShape::Any, {}},             // use_corr (or use_info alone)
     {4, kNoAnswer, 3, ArgumentShape::Folder, {}},  // use_tgz alone: a folder is never the answer
-    {4, 3, 0, ArgumentShape::Folder, {}},          // use_corr, use_info
-    {5, 3, 0, ArgumentShape::Folder, {}},          // use_corr, use_tgz (or use_info, use_tgz)
-    {6, 3, 0, ArgumentShape::Folder, {}},          // all three
+    {4, 3, 0, ArgumentShape::Any, {}},             // use_corr, use_info
+    {5, 3, 0, ArgumentShape::Any, {}},             // use_corr, use_tgz (or use_info, use_tgz)
+    {6, 3, 0, ArgumentShape::Any, {}},             // all three
 };
 
 // Argument counts (fewest, most), then the positions of input, output, answer, feedback folder
@@ -132,6 +133,14 @@ inline constexpr ArgumentLayout kKattisArguments{3, kAnyCount, 1, 0, 2, 3, 4, me
 inline constexpr ArgumentLayout kCmsArguments   {3, 4,         1, 3, 0, 0, 0, messages::kCmsUsage, kCmsForms};
 inline constexpr ArgumentLayout kEjudgeArguments{2, 6,         1, 2, 0, 0, 0, messages::kEjudgeUsage, kEjudgeForms};
 inline constexpr ArgumentLayout kBocaArguments  {3, 3,         3, 1, 2, 0, 0, messages::kBocaUsage};
+
+// A form outside the counts would never be reached: the counts are checked first.
+constexpr bool FormsWithinCounts(const ArgumentLayout& layout) {
+  for (const ArgumentForm& form : layout.forms)
+    if (form.count < layout.fewest || form.count > layout.most) return false;
+  return true;
+}
+static_assert(FormsWithinCounts(kCmsArguments) && FormsWithinCounts(kEjudgeArguments));
 
 // Exit codes: accepted, wrong answer, presentation error, partial, judge error.
 inline constexpr ExitCodes kKattisExits{42, 43, 43, 43, 1};
