@@ -16,10 +16,13 @@ void ReadLanguageFlags(int firstFlag) {
     const std::string_view flag = checklib::Argument(i);
     if (!flag.starts_with(kLanguageFlag)) continue;
     checklib::Language language = checklib::CurrentLanguage();
-    if (!checklib::LanguageNamed(checklib::BytesFrom(flag, kLanguageFlag.size()), language))
+    const bool named = checklib::LanguageNamed(checklib::BytesFrom(flag, kLanguageFlag.size()), language);
+    // The flag chooses over CHECKLIB_LANG even when it names no language: the failure is the
+    // flag's, and an unknown CHECKLIB_LANG behind it is not the one reported.
+    checklib::UseLanguage(language);
+    if (!named)
       checklib::Finish(checklib::VerdictCheckerError,
                        checklib::Join(messages::kUnknownLanguageFlag, '"', flag, '"', messages::kKnownLanguages));
-    checklib::UseLanguage(language);
   }
 }
 

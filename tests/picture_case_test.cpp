@@ -108,6 +108,8 @@ TEST_P(PictureOfCase, ShowsTheCheckersVerdict) {
   if (arguments.size() < 3 || arguments.size() > 4 ||
       (arguments.size() == 4 && !fs::exists(caseDir / "expected" / "result")))
     GTEST_SKIP() << "the verdict comes from the checker's command line";
+  if (fs::is_directory(caseDir / arguments[2]))
+    GTEST_SKIP() << "the verdict comes from the answer file, which the picture is not given";
   const Verdict expected = ExpectedVerdict(caseDir / "expected");
 
   testing_support::TempDir work;

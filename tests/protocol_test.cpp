@@ -368,6 +368,8 @@ TEST(Protocols, LanguageFromTheEnvironmentAndTheKattisFlag) {
        "ОШИБКА Неизвестный язык в CHECKLIB_LANG: \"EN\" (ожидалось en или ru)\n"},
       {"unknown flag value", "en", {"lang=de"}, 1,
        "ERROR Unknown language in the argument \"lang=de\" (expected lang=en or lang=ru)\n"},
+      {"an unknown flag over an unknown environment value names the flag", "xx", {"lang=de"}, 1,
+       "ОШИБКА Неизвестный язык в аргументе \"lang=de\" (ожидалось lang=en или lang=ru)\n"},
       {"empty flag value", nullptr, {"lang="}, 1,
        "ОШИБКА Неизвестный язык в аргументе \"lang=\" (ожидалось lang=en или lang=ru)\n"},
   };

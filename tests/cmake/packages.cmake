@@ -23,6 +23,19 @@ add_test(NAME docs.list_every_judge
                  -DGUIDE=${PROJECT_SOURCE_DIR}/docs/library.md -DREADME=${PROJECT_SOURCE_DIR}/README.md
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/document_lists_every_judge.cmake)
 
+# Every environment variable the tree reads is named in docs/architecture.md.
+add_test(NAME docs.list_the_environment
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DDOCUMENT=${PROJECT_SOURCE_DIR}/docs/architecture.md
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/document_lists_environment.cmake)
+
+# Every relative link and #anchor of the README and docs/ resolves, and no page repeats its prose
+# many times over.
+file(GLOB doc_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+list(JOIN doc_pages "|" doc_pages)
+add_test(NAME docs.links_resolve
+         COMMAND ${CMAKE_COMMAND} "-DDOCUMENTS=${PROJECT_SOURCE_DIR}/README.md|${doc_pages}"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/document_links_resolve.cmake)
+
 # The library as a package: the compare-reals checker built against the installed tree and
 # through add_subdirectory, then run on its cases under every protocol.
 if(CHECKLIB_SANITIZE)

@@ -7,7 +7,7 @@
 // файле") when anything but blanks is left in the output file; 1 and 2 stand; 3 and 4 are
 // no verdicts and become a checker failure ("Неверный код результата проверки"); 5 is a
 // checker failure with the caller's comment; every other code is a partial verdict scoring
-// code - 6.
+// code - 6 (shown as a number for every code but 6, whose line shows none).
 #include "checklib/text.h"
 #include "checklib/verdict_codes.h"
 

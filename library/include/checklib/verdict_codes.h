@@ -1,6 +1,7 @@
 #pragma once
 // Verdict codes: a signed 8-bit number. 3 and 4 are not verdicts (Finish turns them into a
-// checker failure); every value other than 0..5 is a partial verdict scoring code - 6.
+// checker failure); every value other than 0..5 is a partial verdict scoring code - 6, a
+// score shown as a number for every code but 6, whose line shows none.
 #include <cstdint>
 
 namespace checklib {
