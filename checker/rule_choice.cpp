@@ -49,16 +49,15 @@ CutRule RuleFromEnvironment() {
   RejectChoice(messages::kBadRuleVariable, name, messages::kRuleVariableRange);
 }
 
-CutRule RuleFromFlags(int firstFlag) {
+CutRule RuleFromFlags() {
   // The last flag wins, as with options of a command line; each one must name a rule.
   bool flagged = false;
   CutRule rule = CutRule::Classic;
-  for (int position = firstFlag; position <= checklib::ArgumentCount(); ++position) {
-    const std::string_view argument = checklib::Argument(position);
-    if (!argument.starts_with(kFlag)) continue;
-    if (!RuleNamed(argument.substr(kFlag.size()), rule)) RejectChoice(messages::kBadRuleFlag, argument, messages::kRuleFlagRange);
+  checklib::ForEachFlag(kFlag, [&](std::string_view flag, std::string_view value) {
+    if (!RuleNamed(value, rule)) RejectChoice(messages::kBadRuleFlag, flag, messages::kRuleFlagRange);
     flagged = true;
-  }
+    return true;
+  });
   return flagged ? rule : RuleFromEnvironment();
 }
 

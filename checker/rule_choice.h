@@ -10,8 +10,9 @@ namespace checker {
 // CUTS_RULE: strict or classic; unset or empty is classic.
 CutRule RuleFromEnvironment();
 
-// The last `rule=` argument from position `firstFlag` on, when there is one; otherwise
+// The last `rule=` flag among the judge's own arguments (checklib::ForEachFlag, from the
+// first flag the protocol's start marked), when there is one; otherwise
 // RuleFromEnvironment(). Other flags are left to whoever reads them.
-CutRule RuleFromFlags(int firstFlag);
+CutRule RuleFromFlags();
 
 }  // namespace checker

@@ -93,9 +93,6 @@ constexpr RuleTests kRuleTests[] = {
     {TestEndOnBoundary, TestCutInside, TestStrictPair},  // CutRule::Strict
 };
 
-// Kattis-format judges pass their validator flags behind input, answer and feedback folder.
-constexpr int kKattisFirstFlag = 4;
-
 }  // namespace
 
 void ResetVerification() { ResetDecisionRecord(); }
@@ -123,7 +120,7 @@ void VerifyUnderRule(CutRule rule) {
 
 void VerifyAnswer() { VerifyUnderRule(RuleFromEnvironment()); }
 
-void VerifyAnswerByFlag() { VerifyUnderRule(RuleFromFlags(kKattisFirstFlag)); }
+void VerifyAnswerByFlag() { VerifyUnderRule(RuleFromFlags()); }
 
 void VerifyStrictAnswer() { VerifyUnderRule(CutRule::Strict); }
 

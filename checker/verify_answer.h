@@ -10,8 +10,9 @@ namespace checker {
 // The rule named by CUTS_RULE (unset or empty: classic; anything else: checker failure).
 [[noreturn]] void VerifyAnswer();
 
-// The rule named by a `rule=` validator flag behind the Kattis-format arguments (another
-// value: judge error), else by CUTS_RULE as above.
+// The rule named by a `rule=` flag among the judge's own arguments, from the first flag the
+// protocol's start marked (checklib::FirstFlag: a Kattis-format judge's validator flags;
+// another value: judge error), else by CUTS_RULE as above.
 [[noreturn]] void VerifyAnswerByFlag();
 
 // The strict rule, whatever the environment says: for judges that can pass no choice.

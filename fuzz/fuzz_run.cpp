@@ -15,6 +15,7 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
+#include "checklib/native_protocol.h"
 #include "fuzz/run_harness.h"
 #include "harness/child_run.h"
 

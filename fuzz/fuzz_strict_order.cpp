@@ -11,6 +11,7 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
+#include "checklib/native_protocol.h"
 #include "fuzz/run_harness.h"
 
 namespace {

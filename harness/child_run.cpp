@@ -154,9 +154,17 @@ pid_t Spawn(const std::string& program, const ChildOptions& options, const Descr
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   std::vector<char*> environment = ArgumentVector(options.environment);
   ProgramCommand command = CommandFor(program, options.commandLine);
+  // Under qemu-user a spawn never reports a failed exec (the emulator's vfork is a fork, and
+  // the child ends with 127): a program that cannot be executed is told apart first, from
+  // the folder the child starts it in.
+  const std::string started = command.path.starts_with('/') || options.workingDirectory.empty()
+                                  ? command.path
+                                  : options.workingDirectory + "/" + command.path;
   pid_t child = -1;
-  const int failed =
-      posix_spawn(&child, command.path.c_str(), &actions, &attributes, ArgvOf(command).data(), environment.data());
+  const int failed = access(started.c_str(), X_OK) != 0
+                         ? -1
+                         : posix_spawn(&child, command.path.c_str(), &actions, &attributes, ArgvOf(command).data(),
+                                       environment.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " + program);
@@ -259,8 +267,10 @@ std::string ReachableCopy(const std::string& program) {
 
 ChildOutcome RunProgram(const std::string& program, const ChildOptions& options) {
   const std::string started = options.dropPrivileges && geteuid() == 0 ? ReachableCopy(program) : program;
+  // Chosen before the fork: under the emulator, which program to start is told by this
+  // process's own file, which the unprivileged user may not be able to read.
+  ProgramCommand command = CommandFor(started, options.commandLine);
   return Run(options, [&] {
-    ProgramCommand command = CommandFor(started, options.commandLine);
     execv(command.path.c_str(), ArgvOf(command).data());
     _exit(98);
   }, program);

@@ -203,13 +203,18 @@ ChildOutcome RunProgram(const std::string& program, const ChildOptions& options)
   ChildOutcome outcome;
   if (CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
                      CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, environment.data(),
-                     folder.empty() ? nullptr : folder.c_str(), &startup, &process) != 0) {
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    if (GetExitCodeProcess(process.hProcess, &code) != 0) outcome.exitCode = static_cast<int>(code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+                     folder.empty() ? nullptr : folder.c_str(), &startup, &process) == 0) {
+    // As on POSIX: a program that never ran has no outcome a test could take for its own.
+    CloseHandle(input);
+    CloseHandle(error);
+    CloseHandle(output);
+    throw std::runtime_error("cannot start " + program);
   }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  if (GetExitCodeProcess(process.hProcess, &code) != 0) outcome.exitCode = static_cast<int>(code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
   CloseHandle(input);
   outcome.console = ReadBackAndClose(error);
   outcome.standardOutput = ReadBackAndClose(output);

@@ -7,7 +7,7 @@
 #include "checklib/finish.h"
 #include "library/internal/messages.h"
 #include "library/internal/run_state.h"
-#include "library/internal/shown_name.h"
+#include "checklib/shown_name.h"
 #include "library/internal/text_file.h"
 
 namespace checklib {

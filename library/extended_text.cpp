@@ -26,7 +26,7 @@ Extended ExtendedFromDecimal(const char* text) {
   std::fesetround(FE_UPWARD);
   const long double above = std::strtold(text, nullptr);
   std::fesetround(mode);
-  const bool belowIsOdd = (std::bit_cast<extended_detail::Quad>(below) & 1) != 0;
+  const bool belowIsOdd = (std::bit_cast<detail::Quad>(below) & 1) != 0;
   return ExtendedNearest(below == above || belowIsOdd ? below : above);
 }
 

@@ -36,7 +36,7 @@ IntegerParse ParseMagnitude(std::string_view digits, int base, std::uint64_t lim
 // Either width's rule: decimal up to the largest value (one more with a minus), or $ and
 // hexadecimal digits whose value fits the width's unsigned range, taken as two's complement.
 IntegerParse ParseInteger(std::string_view token, std::uint64_t unsignedLimit, std::uint64_t& bits) {
-  const bool negative = number_syntax_detail::TakeSign(token);
+  const bool negative = detail::TakeSign(token);
   std::uint64_t magnitude;
   const std::uint64_t positiveLimit = unsignedLimit / 2;
   const bool hex = !token.empty() && token.front() == '$';

@@ -3,11 +3,11 @@
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
 #include "checklib/language.h"
+#include "checklib/run_choice.h"
 #include "library/internal/configuration_fault.h"
 #include "library/internal/messages.h"
 #include "library/internal/run_state.h"
 #include "platform/command_line.h"
-#include "platform/environment.h"
 #include "platform/extended_arithmetic.h"
 #include "platform/write_all.h"
 
@@ -21,17 +21,13 @@ namespace {
 Text unknownLanguage;
 
 void ChooseLanguageFromEnvironment() {
-  char value[16];
-  std::size_t length = 0;
-  const platform::EnvironmentRead read = platform::ReadEnvironment("CHECKLIB_LANG", value, sizeof value, length);
-  if (read == platform::EnvironmentRead::Unset || (read == platform::EnvironmentRead::Value && length == 0)) return;
   Language language = Language::Russian;
-  if (read == platform::EnvironmentRead::Value && LanguageNamed(std::string_view(value, length), language)) {
-    UseLanguage(language);
-    return;
+  Text value;
+  switch (LanguageFromEnvironment(language, value)) {
+    case LanguageRead::Unset: return;
+    case LanguageRead::Named: UseLanguage(language); return;
+    case LanguageRead::Unknown: unknownLanguage = Join('"', value, '"'); return;
   }
-  const std::string_view shown = read == platform::EnvironmentRead::Value ? std::string_view(value, length) : "...";
-  unknownLanguage = Join('"', shown, '"');
 }
 
 }  // namespace

@@ -13,4 +13,21 @@ ChoiceRead ReadChoice(const char* name, char* buffer, std::size_t capacity, std:
   return ChoiceRead::Value;
 }
 
+LanguageRead LanguageFromEnvironment(Language& language, Text& value) {
+  char read[16];
+  std::size_t length = 0;
+  switch (ReadChoice("CHECKLIB_LANG", read, sizeof read, length)) {
+    case ChoiceRead::Unset: return LanguageRead::Unset;
+    case ChoiceRead::TooLong:
+      value = Text("...");
+      return LanguageRead::Unknown;
+    case ChoiceRead::Value: break;
+  }
+  const std::string_view name(read, length);
+  if (name.empty()) return LanguageRead::Unset;
+  if (LanguageNamed(name, language)) return LanguageRead::Named;
+  value = Text(name);
+  return LanguageRead::Unknown;
+}
+
 }  // namespace checklib

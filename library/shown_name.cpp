@@ -1,4 +1,4 @@
-#include "library/internal/shown_name.h"
+#include "checklib/shown_name.h"
 
 #include "platform/command_line.h"
 

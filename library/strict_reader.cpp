@@ -4,10 +4,10 @@
 
 #include "checklib/extended_text.h"
 #include "checklib/text.h"
+#include "checklib/verdict_codes.h"
 #include "library/internal/messages.h"
 #include "platform/file_reader.h"
 #include "platform/process_exit.h"
-#include "platform/write_all.h"
 
 namespace checklib {
 namespace {
@@ -17,18 +17,20 @@ namespace m = messages;
 // Numbers longer than this are not numbers of any jury file and are shown cut.
 constexpr std::size_t kTokenLimit = 40;
 
-// A standard input that cannot be read says nothing of the file: the run is the judge's
-// fault, whatever exit code the caller gave for faults of the file.
-constexpr std::uint8_t kJudgeErrorExit = 1;
-
 // The end is not a byte; it stops every expectation.
 constexpr int kAtEnd = -1;
 
 platform::FileReader reader;
-std::uint8_t faultExit = 43;
+const StrictReporter* reporter = nullptr;
 std::int32_t line = 1;
 
-[[noreturn]] void EndWith(std::int32_t at, const Text& body, std::uint8_t exitCode);
+// Which of the reporter's ends a read takes.
+enum class Ending { Fault, JudgeFault };
+
+[[noreturn]] void EndWith(std::int32_t at, const Text& body, Ending ending);
+
+// The reporter ends the run; one that returns (or none) ends it unseen.
+[[noreturn]] void Unreported() { platform::EndProcess(VerdictCheckerError); }
 
 int Peek() {
   switch (platform::PeekNext(reader)) {
@@ -41,7 +43,7 @@ int Peek() {
   }
   EndWith(line, Join(m::kStrictExpected.English(), m::kStrictUnreadable.English(), m::kStrictFound.English(),
                      m::kStrictReadFailure.English()),
-          kJudgeErrorExit);
+          Ending::JudgeFault);
 }
 
 void Take() {
@@ -66,14 +68,17 @@ Text Found(int next) {
   return Join(m::kStrictByte.English(), DecimalText(next));
 }
 
-[[noreturn]] void EndWith(std::int32_t at, const Text& body, std::uint8_t exitCode) {
-  const Text message = Join(m::kStrictLine.English(), DecimalText(at), body, "\n");
-  platform::WriteAll(1, message.View().data(), message.Size());
-  platform::EndProcess(exitCode);
+[[noreturn]] void EndWith(std::int32_t at, const Text& body, Ending ending) {
+  const Text message = Join(m::kStrictLine.English(), DecimalText(at), body);
+  if (reporter != nullptr) {
+    void (*const end)(std::string_view) = ending == Ending::Fault ? reporter->fault : reporter->judgeFault;
+    if (end != nullptr) end(message.View());
+  }
+  Unreported();
 }
 
 [[noreturn]] void Fault(std::int32_t at, const Text& expected, const Text& found) {
-  EndWith(at, Join(m::kStrictExpected.English(), expected, m::kStrictFound.English(), found), faultExit);
+  EndWith(at, Join(m::kStrictExpected.English(), expected, m::kStrictFound.English(), found), Ending::Fault);
 }
 
 void Expect(int byte, std::string_view expected) {
@@ -114,14 +119,19 @@ std::size_t IntegerPartLength(std::string_view text) {
 
 }  // namespace
 
-void StrictOpenStandardInput(std::uint8_t faultExitCode) {
-  faultExit = faultExitCode;
+void StrictOpenStandardInput(const StrictReporter& strictReporter) {
+  reporter = &strictReporter;
   line = 1;
   if (!platform::OpenStandardInputReader(reader)) {
     EndWith(1, Join(m::kStrictExpected.English(), m::kStrictUnreadable.English(), m::kStrictFound.English(),
                     m::kStrictReadFailure.English()),
-            kJudgeErrorExit);
+            Ending::JudgeFault);
   }
+}
+
+void StrictValid() {
+  if (reporter != nullptr && reporter->valid != nullptr) reporter->valid();
+  Unreported();
 }
 
 std::int32_t StrictLine() { return line; }
@@ -186,6 +196,6 @@ Extended StrictReal(const char* low, const char* high, int maxDecimals, const ch
   return value;
 }
 
-void StrictFault(std::int32_t at, const char* what) { EndWith(at, Join(": ", what), faultExit); }
+void StrictFault(std::int32_t at, const char* what) { EndWith(at, Join(": ", what), Ending::Fault); }
 
 }  // namespace checklib

@@ -1,16 +1,16 @@
 #include "picture/capture_verdict.h"
 
 #include "checker/verify_answer.h"
-#include "harness/in_process_run.h"
+#include "in_process/in_process_run.h"
 #include "protocols/validator_flags.h"
 
 namespace picture {
 namespace {
 
-// The run's own state, for the protocol's start and the reporter, while RunCheck runs.
+// Where the files stand, for the protocol's start, and where the verdict goes, while RunCheck
+// runs.
 struct Run {
-  const char* outputPath;
-  const char* answerPath;
+  CheckArguments arguments;
   CheckSeen* seen;
 };
 Run run{};
@@ -29,48 +29,45 @@ constexpr const char* kStandardInputName = "stdin";
   checklib::EndRun(verdict, static_cast<std::uint8_t>(verdict.code));
 }
 
-// The validator's flags stand behind the three files.
-constexpr int kFirstFlag = 4;
-
 // The language flags as the Kattis-format checker reads them, then the three files as the
-// native start opens them; the rule flags are the rule choice's to read.
+// native start opens them; the rule flags are the rule choice's to read. The empty name is
+// no file: an answer not given reads as an empty stream, as a missing answer file does.
 void OpenCheckFiles() {
-  protocols::ReadLanguageFlags(kFirstFlag);
-  checklib::OpenStream(checklib::inputFile, checklib::Argument(1), checklib::RoleInput);
-  if (run.outputPath != nullptr)
-    checklib::OpenStream(checklib::outputFile, run.outputPath, checklib::RoleOutput);
+  const CheckArguments& at = run.arguments;
+  checklib::MarkFirstFlag(at.firstFlag);
+  protocols::ReadLanguageFlags();
+  checklib::OpenStream(checklib::inputFile, checklib::Argument(at.input), checklib::RoleInput);
+  if (at.output != 0)
+    checklib::OpenStream(checklib::outputFile, checklib::Argument(at.output), checklib::RoleOutput);
   else
     checklib::OpenStandardInputStream(checklib::outputFile, kStandardInputName, checklib::RoleOutput);
-  if (run.answerPath != nullptr) {
-    checklib::OpenStream(checklib::answerFile, run.answerPath, checklib::RoleAnswer);
-  } else {
-    checklib::answerFile.role = checklib::RoleAnswer;
-    checklib::SetEndState(checklib::answerFile, true);
-  }
+  checklib::OpenStream(checklib::answerFile, at.answer != 0 ? checklib::Argument(at.answer) : "", checklib::RoleAnswer);
 }
 
 constinit const checklib::Protocol kKeepingProtocol{OpenCheckFiles, {KeepVerdict}};
 
 }  // namespace
 
+CheckSeen RunCheck(int argc, char** argv, const CheckArguments& arguments) {
+  CheckSeen seen;
+  run = Run{arguments, &seen};
+  // RunChecker records the command line it is given, for the whole run.
+  in_process::RunInProcess(
+      [argc, argv] { checklib::RunChecker(argc, argv, checker::VerifyAnswerByFlag, kKeepingProtocol); }, false);
+  run = Run{};
+  return seen;
+}
+
 CheckSeen RunCheck(const char* inputPath, const char* outputPath, const char* answerPath,
                    const std::vector<std::string>& validatorFlags) {
-  // The library keeps the command line it was given for the whole run.
   std::vector<std::string> arguments{"picture", inputPath, outputPath != nullptr ? outputPath : "-",
                                      answerPath != nullptr ? answerPath : ""};
   arguments.insert(arguments.end(), validatorFlags.begin(), validatorFlags.end());
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-
-  CheckSeen seen;
-  run = Run{outputPath, answerPath, &seen};
-  testing_support::RunInProcess(
-      arguments,
-      [&argv] { checklib::RunChecker(static_cast<int>(argv.size() - 1), argv.data(), checker::VerifyAnswerByFlag, kKeepingProtocol); },
-      false);
-  run = Run{};
-  return seen;
+  const CheckArguments at{1, outputPath != nullptr ? 2 : 0, answerPath != nullptr ? 3 : 0, 4};
+  return RunCheck(static_cast<int>(argv.size() - 1), argv.data(), at);
 }
 
 }  // namespace picture

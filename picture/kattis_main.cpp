@@ -9,12 +9,12 @@
 #include <checklib/checklib.h>
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "picture/picture_file.h"
+#include "platform/command_line.h"
 #include "platform/write_all.h"
 #include "protocols/feedback_folder.h"
+#include "protocols/protocol_table.h"
 
 namespace {
 
@@ -23,27 +23,32 @@ constexpr auto kUsage = checklib::Say(u8"использование: {} <вхо�
 constexpr auto kNoFolder = checklib::Say(u8"папка отзыва названа пустым аргументом",
                                          "the feedback folder is named by an empty argument");
 
+// The validator's own command line: its files, its feedback folder and its flags.
+constexpr protocols::ArgumentLayout kLayout = protocols::kKattis.arguments;
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // A judge that stopped reading standard error must not turn the picture into a signal.
   platform::IgnoreBrokenPipes();
-  const std::vector<std::string> flags(argc > 4 ? argv + 4 : argv, argc > 4 ? argv + argc : argv);
-  const checklib::Language language = picture::ToolLanguage(flags);
-  const char* program = argc > 0 ? argv[0] : "picture-kattis";
-  if (argc < 4) {
+  // As the validator takes it: on Windows each name is then the exact UTF-16 argument, and
+  // the flags stand where the Kattis row places them.
+  platform::RecordCommandLine(argc, argv);
+  checklib::MarkFirstFlag(kLayout.firstFlag);
+  const checklib::Language language = picture::ToolLanguage();
+  const std::string program = picture::ShownName(platform::Argument(0), "picture-kattis");
+  if (platform::ArgumentCount() < kLayout.fewest) {
     picture::ShowLine(picture::Fill(language, kUsage, {program}));
     return 2;
   }
-  const std::string_view folder = argv[3];
+  const char* folder = platform::Argument(kLayout.feedbackFolder);
   if (!protocols::NamesFolder(folder)) {
     picture::ShowFailure(program, picture::Fill(language, kNoFolder));
     return 2;
   }
-  const std::string picturePath =
-      std::string(folder).append(protocols::SeparatorAfterFolder(folder)).append("judgeimage.svg");
+  const picture::CheckArguments files{kLayout.input, kLayout.output, kLayout.answer, kLayout.firstFlag};
   const std::string failure =
-      picture::DrawCheck(argv[1], nullptr, argv[2], picturePath, picture::PictureFormat::Svg, language, flags);
+      picture::DrawCheck(argc, argv, files, {folder, "judgeimage.svg"}, picture::PictureFormat::Svg, language);
   if (!failure.empty()) {
     picture::ShowFailure(program, failure);
     return 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "picture/picture_file.h"
+#include "platform/command_line.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -16,25 +17,31 @@ constexpr auto kUsage = checklib::Say(u8"использование: {} <вхо�
 constexpr auto kNoPictureEnding = checklib::Say(u8"имя файла рисунка должно кончаться на .svg или .html: {}",
                                                 "the picture file must end in .svg or .html: {}");
 
+// The input and the output by their names, no answer, no flags.
+constexpr picture::CheckArguments kFiles{1, 2, 0, 0};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // A closed pipe on standard error loses the message, never the exit code.
   platform::IgnoreBrokenPipes();
+  // As the checker takes it: on Windows each name is then the exact UTF-16 argument.
+  platform::RecordCommandLine(argc, argv);
   const checklib::Language language = picture::ToolLanguage();
-  const char* program = argc > 0 ? argv[0] : "picture";
-  if (argc != 4) {
+  const std::string program = picture::ShownName(platform::Argument(0), "picture");
+  if (platform::ArgumentCount() != 3) {
     picture::ShowLine(picture::Fill(language, kUsage, {program}));
     return 2;
   }
-  const std::string picturePath = argv[3];
+  const char* picturePath = platform::Argument(3);
   const picture::PictureFormat format = picture::FormatOfName(picturePath);
   if (format == picture::PictureFormat::Unknown) {
-    picture::ShowFailure(program, picture::Fill(language, kNoPictureEnding, {argv[3]}));
+    picture::ShowFailure(program, picture::Fill(language, kNoPictureEnding, {picture::ShownName(picturePath)}));
     return 2;
   }
   // The answer file is never read: an empty one stands in.
-  const std::string failure = picture::DrawCheck(argv[1], argv[2], nullptr, picturePath, format, language);
+  const std::string failure =
+      picture::DrawCheck(argc, argv, kFiles, {nullptr, picturePath}, format, language);
   if (!failure.empty()) {
     picture::ShowFailure(program, failure);
     return 1;

@@ -1,13 +1,13 @@
 #include "picture/picture_file.h"
 
-#include <cstdio>
-#include <cstring>
+#include <checklib/shown_name.h>
 
-#include "picture/capture_verdict.h"
 #include "picture/collect_model.h"
 #include "picture/html_writer.h"
 #include "picture/svg_writer.h"
 #include "platform/console.h"
+#include "platform/folder_separators.h"
+#include "platform/native_file_writing.h"
 
 namespace picture {
 namespace {
@@ -15,36 +15,49 @@ namespace {
 constexpr auto kCannotCreate = checklib::Say(u8"не удаётся создать {}", "cannot create {}");
 constexpr auto kCannotWrite = checklib::Say(u8"не удаётся записать {}", "cannot write {}");
 
-bool EndsWith(const std::string& name, const char* ending) {
-  const std::size_t length = std::strlen(ending);
-  if (name.size() < length) return false;
-  for (std::size_t i = 0; i < length; ++i) {
-    const char c = name[name.size() - length + i];
+bool EndsWith(std::string_view name, std::string_view ending) {
+  if (name.size() < ending.size()) return false;
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    const char c = name[name.size() - ending.size() + i];
     if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i]) return false;
   }
   return true;
 }
 
-std::string WriteWhole(const std::string& path, const std::string& bytes, checklib::Language language) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return Fill(language, kCannotCreate, {path});
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  if (std::fclose(file) != 0 || !written) return Fill(language, kCannotWrite, {path});
+// The target as a message names it: the folder by the name rule, joined as the file was.
+std::string ShownTarget(const PictureTarget& target) {
+  if (target.folder == nullptr) return ShownName(target.name);
+  return ShownName(target.folder).append(platform::SeparatorAfterFolder(target.folder)).append(target.name);
+}
+
+// In one write, through the platform: the file is created by the name the command line gave.
+std::string WriteWhole(const PictureTarget& target, const std::string& bytes, checklib::Language language) {
+  platform::NativeFile file{};
+  const bool opened = target.folder == nullptr ? platform::OpenForWriting(target.name, file)
+                                               : platform::OpenForWritingInFolder(target.folder, target.name, file);
+  if (!opened) return Fill(language, kCannotCreate, {ShownTarget(target)});
+  const bool written = platform::WriteAllToFile(file, bytes.data(), bytes.size());
+  if (!platform::CloseFile(file) || !written) return Fill(language, kCannotWrite, {ShownTarget(target)});
   return "";
 }
 
 }  // namespace
 
-PictureFormat FormatOfName(const std::string& name) {
+PictureFormat FormatOfName(std::string_view name) {
   if (EndsWith(name, ".svg")) return PictureFormat::Svg;
   if (EndsWith(name, ".html") || EndsWith(name, ".htm")) return PictureFormat::Html;
   return PictureFormat::Unknown;
 }
 
-std::string DrawCheck(const char* inputPath, const char* outputPath, const char* answerPath, const std::string& picturePath,
-                      PictureFormat format, checklib::Language language, const std::vector<std::string>& validatorFlags) {
-  const PictureModel model = CollectModel(RunCheck(inputPath, outputPath, answerPath, validatorFlags));
-  return WriteWhole(picturePath, format == PictureFormat::Html ? HtmlReport(model) : SvgDocument(model), language);
+std::string DrawCheck(int argc, char** argv, const CheckArguments& files, const PictureTarget& target,
+                      PictureFormat format, checklib::Language language) {
+  const PictureModel model = CollectModel(RunCheck(argc, argv, files));
+  return WriteWhole(target, format == PictureFormat::Html ? HtmlReport(model) : SvgDocument(model), language);
+}
+
+std::string ShownName(std::string_view name, std::string_view fallback) {
+  if (name.empty()) return std::string(fallback);
+  return std::string(checklib::ShownName(name).View());
 }
 
 void ShowLine(std::string_view line) {

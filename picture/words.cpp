@@ -1,6 +1,8 @@
 #include "picture/words.h"
 
-#include "platform/environment.h"
+#include <checklib/run_choice.h>
+
+#include "protocols/validator_flags.h"
 
 namespace picture {
 namespace {
@@ -39,16 +41,13 @@ std::string PieceCount(checklib::Language language, long long count) {
   return std::to_string(count).append(" ").append(Fill(language, PieceNoun(language, count)));
 }
 
-checklib::Language ToolLanguage(const std::vector<std::string>& flags) {
+checklib::Language ToolLanguage() {
   checklib::Language language = checklib::CurrentLanguage();
-  char value[16];
-  std::size_t length = 0;
-  if (platform::ReadEnvironment("CHECKLIB_LANG", value, sizeof value, length) == platform::EnvironmentRead::Value)
-    (void)checklib::LanguageNamed(std::string_view(value, length), language);
-  constexpr std::string_view kLanguageFlag = "lang=";
-  for (const std::string& flag : flags)
-    if (flag.starts_with(kLanguageFlag)) (void)checklib::LanguageNamed(std::string_view(flag).substr(kLanguageFlag.size()), language);
-  return language;
+  checklib::Language named = language;
+  checklib::Text value;
+  if (checklib::LanguageFromEnvironment(named, value) == checklib::LanguageRead::Named) language = named;
+  const protocols::FlagLanguage flags = protocols::LanguageFromFlags();
+  return flags.named ? flags.language : language;
 }
 
 }  // namespace picture

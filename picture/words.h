@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace picture {
 
@@ -24,9 +23,11 @@ using Words = checklib::Said;
 // form the language asks for that count.
 [[nodiscard]] std::string PieceCount(checklib::Language language, long long count);
 
-// The language of a tool's own messages before any check has run: as nothing chose it, then
-// CHECKLIB_LANG, then the last `lang=` of `flags` (each value ignored where it names no
-// language: the check itself reports it).
-[[nodiscard]] checklib::Language ToolLanguage(const std::vector<std::string>& flags = {});
+// The language of a tool's own messages before any check has run, read as the checker reads
+// it (checklib::LanguageFromEnvironment, protocols::LanguageFromFlags): as nothing chose it,
+// then CHECKLIB_LANG, then the `lang=` flags of the recorded command line from the first flag
+// marked (checklib::MarkFirstFlag) on, up to one that names no language. A value that names
+// none is ignored here: the check itself reports it.
+[[nodiscard]] checklib::Language ToolLanguage();
 
 }  // namespace picture

@@ -129,16 +129,16 @@ std::size_t Cp866ToCodeSet(std::string_view cp866, GlyphProfile profile, SingleB
   const int row = profile == GlyphProfile::Captured ? 1 : 0;
   const Shown* table = kTables.shown[static_cast<int>(set)][row];
   std::size_t used = 0;
-  for (std::size_t i = 0; i < cp866.size(); ++i) {
-    if (profile == GlyphProfile::Terminal && LineBreakAt(cp866, i)) {
-      out[used++] = '\r';
-      out[used++] = '\n';
-      ++i;
-      continue;
-    }
-    const Shown& shown = table[static_cast<unsigned char>(cp866[i])];
-    for (unsigned k = 0; k < shown.length; ++k) out[used++] = shown.bytes[k];
-  }
+  WalkConsoleText(
+      cp866, [profile](std::size_t) { return profile == GlyphProfile::Terminal; },
+      [&] {
+        out[used++] = '\r';
+        out[used++] = '\n';
+      },
+      [&](unsigned char byte) {
+        const Shown& shown = table[byte];
+        for (unsigned k = 0; k < shown.length; ++k) out[used++] = shown.bytes[k];
+      });
   return used;
 }
 

@@ -85,15 +85,13 @@ std::size_t Utf8NameToCp866(std::string_view utf8, char* out, std::size_t room) 
 
 std::size_t Cp866ToUtf8(std::string_view cp866, GlyphProfile profile, char* out) {
   std::size_t used = 0;
-  for (std::size_t i = 0; i < cp866.size(); ++i) {
-    if (profile == GlyphProfile::Terminal && LineBreakAt(cp866, i)) {
-      out[used++] = '\r';
-      out[used++] = '\n';
-      ++i;
-      continue;
-    }
-    used += EncodeUtf8(Glyph(static_cast<unsigned char>(cp866[i]), profile), out + used);
-  }
+  WalkConsoleText(
+      cp866, [profile](std::size_t) { return profile == GlyphProfile::Terminal; },
+      [&] {
+        out[used++] = '\r';
+        out[used++] = '\n';
+      },
+      [&](unsigned char byte) { used += EncodeUtf8(Glyph(byte, profile), out + used); });
   return used;
 }
 

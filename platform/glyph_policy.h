@@ -29,7 +29,7 @@ namespace platform {
 
 enum class GlyphProfile { Terminal, Captured, JudgeLine, Xml };
 
-namespace glyph_policy_detail {
+namespace detail {
 
 inline constexpr std::size_t kProfiles = 4;
 
@@ -116,18 +116,34 @@ constexpr Tables MakeTables() {
 
 inline constexpr Tables kTables = MakeTables();
 
-}  // namespace glyph_policy_detail
+}  // namespace detail
 
 // The character `byte` is shown as in `profile`; a glyph equal to a control byte (BEL, BS,
 // LF and CR when captured) means the byte keeps its control meaning.
 constexpr char32_t Glyph(unsigned char byte, GlyphProfile profile) {
-  return glyph_policy_detail::kTables.glyph[static_cast<std::size_t>(profile)][byte];
+  return detail::kTables.glyph[static_cast<std::size_t>(profile)][byte];
 }
 
 // The checker's own line break, CR LF, starts at `at`: the one pair of bytes that the
 // Terminal profile lets through as controls (the judge line shows it as one blank).
 constexpr bool LineBreakAt(std::string_view text, std::size_t at) {
   return at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n';
+}
+
+// The one walk of code page 866 text as a console sends it out: `lineEnd()` once for each
+// CR LF pair that breaks the line (LineBreakAt, where `breaks(at)` says the pair at `at` is
+// the checker's own: a pair a shown name holds is not), both bytes taken by it; `each(byte)`
+// for every other byte, in order.
+template <typename Breaks, typename LineEnd, typename Each>
+constexpr void WalkConsoleText(std::string_view cp866, Breaks breaks, LineEnd lineEnd, Each each) {
+  for (std::size_t at = 0; at < cp866.size(); ++at) {
+    if (LineBreakAt(cp866, at) && breaks(at)) {
+      lineEnd();
+      ++at;
+      continue;
+    }
+    each(static_cast<unsigned char>(cp866[at]));
+  }
 }
 
 // What a name shows for a character it holds that code page 866 has no glyph for (a letter
@@ -141,7 +157,7 @@ inline constexpr unsigned char kNameStandIn = 0xFE;
 // message's letter, a glyph for a byte-for-byte terminal.
 constexpr unsigned char ScreenByte(char32_t glyph, unsigned char last = 0xFF) {
   for (unsigned byte = 0x20; byte <= last; ++byte)
-    if (byte != 0x7F && glyph_policy_detail::kScreen[byte] == glyph) return static_cast<unsigned char>(byte);
+    if (byte != 0x7F && detail::kScreen[byte] == glyph) return static_cast<unsigned char>(byte);
   return 0;
 }
 

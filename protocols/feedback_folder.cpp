@@ -1,5 +1,6 @@
 #include "protocols/feedback_folder.h"
 
+#include "checklib/shown_name.h"
 #include "checklib/verdict.h"
 #include "platform/file_writer.h"
 #include "protocols/messages.h"
@@ -27,9 +28,10 @@ bool WriteFeedbackFile(const char* fileName, std::string_view line, checklib::Te
   platform::WriteText(feedbackFile, "\n");
   platform::CloseWriter(feedbackFile);
   if (!platform::WriterFailed(feedbackFile)) return true;
-  // The file that was tried, named as the folder rule joins it.
+  // The file that was tried, named as the folder rule joins it, the folder by the name rule.
   const std::string_view folder(feedbackFolder);
-  failure = checklib::ResultFileFailure(checklib::Join(folder, SeparatorAfterFolder(folder), fileName).View());
+  failure = checklib::ResultFileFailure(
+      checklib::Join(checklib::ShownName(folder), SeparatorAfterFolder(folder), fileName).View());
   return false;
 }
 

@@ -41,6 +41,25 @@ CHECKLIB_TEXT(kNotTheTeamsFault, checklib::Say(
     u8"Сбой проверяющей программы, а не ошибка команды: обратитесь к жюри",
     "Checker failure, not a fault of the team: contact the judges"));
 
+// The native start: the arguments behind the program's name in its usage text, and a result
+// file that is one of the jury's files, "Файл с результатом проверки <name> совпадает с
+// входным файлом <name>" by the file's role.
+CHECKLIB_TEXT(kNativeUsage, checklib::Say(
+    u8" <input file> <output file> <answer file> [<result file>]",
+    " <input file> <output file> <answer file> [<result file>]"));
+CHECKLIB_TEXT(kResultFileIs, checklib::Say(
+    u8"Файл с результатом проверки ",
+    "The result file "));
+CHECKLIB_TEXT(kSameAsInput, checklib::Say(
+    u8" совпадает с входным файлом ",
+    " is the input file "));
+CHECKLIB_TEXT(kSameAsOutput, checklib::Say(
+    u8" совпадает с выходным файлом ",
+    " is the output file "));
+CHECKLIB_TEXT(kSameAsAnswer, checklib::Say(
+    u8" совпадает с файлом ответа ",
+    " is the answer file "));
+
 // The native result file's keys.
 CHECKLIB_TEXT(kResultNumberKey, checklib::Cp866(u8".Result Number = "));
 CHECKLIB_TEXT(kResultDescriptionKey, checklib::Cp866(u8".Result Description = "));

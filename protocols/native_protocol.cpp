@@ -4,13 +4,12 @@
 #include <cstring>
 #include <iterator>
 
-#include "checklib/command_line_setup.h"
-#include "checklib/run_checker.h"
-#include "checklib/verdict.h"
+#include "checklib/native_protocol.h"
 #include "platform/console.h"
 #include "platform/file_writer.h"
 #include "platform/tone.h"
 #include "protocols/messages.h"
+#include "protocols/native_command_line.h"
 
 namespace checklib {
 namespace {
@@ -38,7 +37,7 @@ bool WriteResultFile(const Verdict& verdict) {
       {messages::kResultDescriptionKey, verdict.description.View()},
       {messages::kCheckCommentsKey, verdict.comment.View()},
   };
-  platform::CreateForWriting(resultFile, resultFilePath);
+  platform::CreateForWriting(resultFile, protocols::NativeResultFileNamed().path);
   for (const auto& line : lines) {
     platform::WriteText(resultFile, line[0]);
     platform::WriteText(resultFile, line[1]);
@@ -59,14 +58,17 @@ void ShowConsoleLine(const Verdict& verdict) {
   platform::WriteConsole(Join(" ", verdict.comment, " ", "\r\n").View());
 }
 
-// A process that runs more than one check closes what a check left open (ResetCheckLibrary).
+// A process that runs more than one check closes what a check left open and forgets the
+// result file named (ResetCheckLibrary).
 void ResetResultTarget() {
   if (resultFile.open) platform::CloseWriter(resultFile);
   std::memset(static_cast<void*>(&resultFile), 0, sizeof resultFile);
+  protocols::ForgetNativeCommandLine();
 }
 
 [[noreturn]] void ReportNatively(const Verdict& verdict) {
   const bool failure = verdict.kind == VerdictKind::CheckerFailure;
+  const Text& resultFileName = protocols::NativeResultFileNamed().shownName;
   if (!failure && !resultFileName.Empty()) {
     if (WriteResultFile(verdict)) EndRun(verdict, 0);
     // Whatever was created stays; the console tells what went wrong instead of the verdict.
@@ -86,7 +88,7 @@ const Protocol NativeProtocol{InitCheckLibrary, NativeReporter};
 
 void InitCheckLibrary() {
   if (!ReporterChosen()) UseReporter(NativeReporter);
-  TakeNativeCommandLine();
+  protocols::TakeNativeCommandLine();
 }
 
 }  // namespace checklib

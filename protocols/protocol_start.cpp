@@ -2,6 +2,7 @@
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
 #include "checklib/language.h"
+#include "checklib/shown_name.h"
 #include "platform/file_identity.h"
 #include "protocols/feedback_folder.h"
 #include "protocols/messages.h"
@@ -11,9 +12,11 @@
 namespace protocols {
 namespace {
 
-// Judging systems pass the program by a path of their own; the usage text shows its name.
+// Judging systems pass the program by a path of their own; the usage text shows its name,
+// by the name rule.
 [[noreturn]] void FinishWithUsage(const ArgumentLayout& layout) {
-  checklib::FinishWithUsage(checklib::Join(checklib::FileNameInPath(checklib::Argument(0), "/\\"), layout.usage).View());
+  const checklib::Text program = checklib::ShownName(checklib::FileNameInPath(checklib::Argument(0), "/\\"));
+  checklib::FinishWithUsage(checklib::Join(program, layout.usage).View());
 }
 
 bool Fits(const ArgumentForm& form, int count) {
@@ -49,7 +52,8 @@ void StartWith(const ProtocolTable& table) {
   if (count < layout.fewest || count > layout.most) FinishWithUsage(layout);
   const int answer = AnswerPosition(layout, count);
   // The judge's flags; every flag but lang= is the judge's own or the verification's.
-  if (layout.firstFlag != 0) ReadLanguageFlags(layout.firstFlag);
+  checklib::MarkFirstFlag(layout.firstFlag);
+  ReadLanguageFlags();
   // Decided before the output is read: no verdict could reach the judge.
   if (layout.feedbackFolder != 0 && !FeedbackFolderNamed())
     checklib::Finish(checklib::VerdictCheckerError, messages::kNoFeedbackFolder);

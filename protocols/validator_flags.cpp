@@ -1,29 +1,34 @@
 #include "protocols/validator_flags.h"
 
-#include <string_view>
-
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
-#include "checklib/language.h"
 #include "checklib/text.h"
 #include "protocols/messages.h"
 
 namespace protocols {
 
-void ReadLanguageFlags(int firstFlag) {
-  constexpr std::string_view kLanguageFlag = "lang=";
-  for (int i = firstFlag; i <= checklib::ArgumentCount(); ++i) {
-    const std::string_view flag = checklib::Argument(i);
-    if (!flag.starts_with(kLanguageFlag)) continue;
-    checklib::Language language = checklib::CurrentLanguage();
-    const bool named = checklib::LanguageNamed(checklib::BytesFrom(flag, kLanguageFlag.size()), language);
-    // The flag chooses over CHECKLIB_LANG even when it names no language: the failure is the
-    // flag's, and an unknown CHECKLIB_LANG behind it is not the one reported.
-    checklib::UseLanguage(language);
-    if (!named)
-      checklib::Finish(checklib::VerdictCheckerError,
-                       checklib::Join(messages::kUnknownLanguageFlag, '"', flag, '"', messages::kKnownLanguages));
-  }
+FlagLanguage LanguageFromFlags() {
+  FlagLanguage read;
+  checklib::ForEachFlag("lang=", [&read](std::string_view flag, std::string_view value) {
+    if (!checklib::LanguageNamed(value, read.language)) {
+      read.unknown = flag;
+      return false;
+    }
+    read.named = true;
+    return true;
+  });
+  return read;
+}
+
+void ReadLanguageFlags() {
+  const FlagLanguage read = LanguageFromFlags();
+  if (read.named) checklib::UseLanguage(read.language);
+  if (read.unknown.empty()) return;
+  // The flag chooses over CHECKLIB_LANG even when it names no language: the failure is the
+  // flag's, and an unknown CHECKLIB_LANG behind it is not the one reported.
+  checklib::UseLanguage(checklib::CurrentLanguage());
+  checklib::Finish(checklib::VerdictCheckerError,
+                   checklib::Join(messages::kUnknownLanguageFlag, '"', read.unknown, '"', messages::kKnownLanguages));
 }
 
 }  // namespace protocols

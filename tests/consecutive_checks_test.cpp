@@ -1,6 +1,6 @@
 // Checks run one after another in one process (as the fuzz harness runs them) give what
-// separate processes give: nothing of one check's test, answer, streams or result file
-// target reaches the next.
+// separate processes give: nothing of one check's test, answer, streams, result file
+// target, console or captured console line reaches the next.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +8,12 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
+#include "checklib/finish.h"
+#include "checklib/native_protocol.h"
 #include "harness/child_run.h"
 #include "harness/in_process_run.h"
+#include "platform/command_line.h"
+#include "platform/console_name_breaks.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -62,6 +66,75 @@ TEST(ConsecutiveChecks, GiveWhatSeparateProcessesGive) {
       EXPECT_EQ(testing_support::ReadFileBytes(dir.File("res")), Cp866(check.result));
     }
   }
+}
+
+// The native result file is the native start's: a later check that never took the native
+// command line shows its verdict on the console, whichever reporter the earlier one ended with.
+TEST(ConsecutiveChecks, AResultFileNamedByOneCheckIsNeverTheNextOnes) {
+  setenv("LC_ALL", "C", 1);
+  testing_support::TempDir dir;
+  dir.Write("in", "2 4 0 0 10 0 10 10 0 10\n");
+  dir.Write("out", "0 5 10 5");
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  const auto named = testing_support::RunInProcess({"checker", "in", "out", "in", "res"}, [] {
+    checklib::InitCheckLibrary();
+    checker::VerifyAnswer();
+  }, true);
+  EXPECT_EQ(named.exitCode, 0);
+  ASSERT_TRUE(testing_support::FileExists(dir.File("res")));
+  std::remove(dir.File("res").c_str());
+  const auto next = testing_support::RunInProcess({"checker"}, [] {
+    checklib::Finish(checklib::VerdictWrongAnswer, checklib::Text("x"));
+  }, true);
+  EXPECT_EQ(next.exitCode, 1);
+  EXPECT_EQ(next.console, Cp866("WA Неверный ответ x \r\n"));
+  EXPECT_FALSE(testing_support::FileExists(dir.File("res")));
+}
+
+// A wrong answer shown by the native reporter; what the console wrote for it.
+std::string ConsoleOfWrongAnswer(const char* comment = "x") {
+  checklib::UseReporter(checklib::NativeReporter);
+  try {
+    checklib::Finish(checklib::VerdictWrongAnswer, checklib::Text(comment));
+  } catch (const testing_support::RunEnded& ended) {
+    return ended.console;
+  }
+  return "the run did not end";
+}
+
+// The library's own reset, with nothing of the harness's around it, leaves no console of the
+// earlier check: its locale is looked at again, and a name it showed is no longer one whose
+// CR LF pair the console must keep on a terminal.
+TEST(ConsecutiveChecks, TheLibrarysResetForgetsTheConsoleAndTheNamesShown) {
+  const std::string_view name = "x\r\nok  fake line";
+  testing_support::ResetRunState();
+  {
+    testing_support::EndOfProcessSeam seam;
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(ConsoleOfWrongAnswer(), Cp866("WA Неверный ответ x \r\n"));
+    char shown[64];
+    ASSERT_EQ(platform::ShowName(name, shown, sizeof shown), name.size());
+    ASSERT_TRUE(platform::NameBreakAt(name, 1));
+    setenv("LC_ALL", "C.UTF-8", 1);
+    checklib::ResetCheckLibrary();
+    EXPECT_FALSE(platform::NameBreakAt(name, 1));
+    EXPECT_EQ(ConsoleOfWrongAnswer(), "WA Неверный ответ x \r\n");
+  }
+  setenv("LC_ALL", "C", 1);
+  testing_support::ResetRunState();
+}
+
+// One seam over two ends of the run (as a test of the library's calls sees them): each end
+// carries the console bytes of its own run alone, a shorter line after a longer one too.
+TEST(ConsecutiveChecks, EachEndUnderOneSeamCarriesItsOwnConsoleLine) {
+  setenv("LC_ALL", "C", 1);
+  testing_support::ResetRunState();
+  {
+    testing_support::EndOfProcessSeam seam;
+    EXPECT_EQ(ConsoleOfWrongAnswer("the first"), Cp866("WA Неверный ответ the first \r\n"));
+    EXPECT_EQ(ConsoleOfWrongAnswer(), Cp866("WA Неверный ответ x \r\n"));
+  }
+  testing_support::ResetRunState();
 }
 
 }  // namespace

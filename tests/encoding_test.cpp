@@ -13,6 +13,7 @@
 #include "harness/cp866_reference.h"
 #include "library/internal/messages.h"
 #include "platform/console_encoding.h"
+#include "platform/console_name_breaks.h"
 #include "platform/glyph_policy.h"
 #include "protocols/messages.h"
 
@@ -180,6 +181,37 @@ TEST(ConsoleEncoding, OnlyCrLfBreaksTheLineOnATerminal) {
     char utf8[3 * 16];
     EXPECT_EQ(std::string(utf8, platform::Cp866ToUtf8(text, c.profile, utf8)), c.shown);
   }
+}
+
+// A pair CR LF in the console's text is a shown name's only where the name stands around it:
+// its bytes before the pair back to the name's start (or the text's start, or a separator
+// of the name), and after it to the name's end (or the text's end). The checker's own line
+// end after such a name, its bytes agreeing with the name's for a while, stays a line end.
+TEST(ConsoleNameBreaks, APairIsANamesOnlyWhereTheNameStandsAroundIt) {
+  platform::ForgetNameBreaks();
+  for (const std::string_view name : {"x\r\nok  fake line", "in) \r\nz", "dir/a\r\nb", "plain"})
+    platform::RememberNameBreaks(name);
+  const struct {
+    const char* what;
+    std::string_view text;
+    std::size_t at;
+    bool names;
+  } cases[] = {
+      {"the name's pair", " (x\r\nok  fake line) \r\n", 3, true},
+      {"the line end after the name", " (x\r\nok  fake line) \r\n", 21, false},
+      {"the name cut where the text ends", " (x\r\nok  fa", 3, true},
+      {"the text starting inside the name", "\r\nok  fake line) \r\n", 0, true},
+      {"the name's bytes after the pair differ", " (x\r\nok  fakE line) \r\n", 3, false},
+      {"the byte before the pair differs", " (y\r\nok  fake line) \r\n", 3, false},
+      {"a line end alone", "ok \r\n", 3, false},
+      {"the pair of a name ending like the line", " (in) \r\nz) \r\n", 6, true},
+      {"the line end whose bytes before agree with that name's", " (in) \r\nz) \r\n", 11, false},
+      {"a name's file part", " (a\r\nb) \r\n", 3, true},
+      {"the line end after the file part", " (a\r\nb) \r\n", 8, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::NameBreakAt(c.text, c.at), c.names) << c.what;
+  platform::ForgetNameBreaks();
+  EXPECT_FALSE(platform::NameBreakAt(" (x\r\nok  fake line) \r\n", 3));
 }
 
 // Byte for byte onto a terminal: under the C locale and CP866 only the control bytes

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checklib/command_line_setup.h"
+#include "checklib/native_protocol.h"
 #include "checklib/finish.h"
 #include "checklib/verdict.h"
 #include "harness/child_run.h"

@@ -131,6 +131,36 @@ TEST_F(Int64Tokens, Messages) {
   }
 }
 
+// The note on the byte order mark is for the token that starts with the mark's bytes: never for
+// a later token, after a word the caller read first, whatever byte above 0x7F it starts with.
+TEST_F(Int32Tokens, TheByteOrderMarkNoteIsOnlyForTheTokenThatStartsWithTheMark) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool wordFirst;
+    const char* console;
+  } cases[] = {
+      {"the mark's token", "\xEF\xBB\xBF" "3", false,
+       "PE Неверный формат вывода Вместо \"я╗┐3\" ожидалось целое число: файл начинается с метки порядка байтов UTF-8 \r\n"},
+      {"a Cyrillic token after a word", "\xEF\xBB\xBF" "word \xE0x", true,
+       "PE Неверный формат вывода Вместо \"рx\" ожидалось целое число \r\n"},
+      {"a byte above 0x7F after a word", "\xEF\xBB\xBF" "word \x80x", true,
+       "PE Неверный формат вывода Вместо \"Аx\" ожидалось целое число \r\n"},
+      {"a Cyrillic token, no mark", "\xE0x", false, "PE Неверный формат вывода Вместо \"рx\" ожидалось целое число \r\n"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    const std::string path = dir.Write("marked.txt", c.bytes);
+    const ChildOutcome outcome = RunOnStream(stream, [&] {
+      OpenStream(stream, path.c_str(), RoleOutput);
+      if (c.wordFirst) ReadToken(stream, BlankChars, BlankChars);
+      ReadInt32(stream);
+    });
+    EXPECT_EQ(outcome.exitCode, 2) << c.what;
+    EXPECT_EQ(outcome.console, Cp866(c.console)) << c.what;
+  }
+}
+
 TEST_F(Int16Tokens, RangeAndMessage) {
   TempDir dir;
   OpenTokens(dir, {"32767", "-32768", "$FFFFFFFF"});

@@ -382,4 +382,77 @@ TEST(PictureOfHostileRun, AlwaysDrawnWithTheCheckersVerdict) {
   }
 }
 
+// Every name the tools show goes through the checker's name rule, and every file they open or
+// create is the one the argument names (on Windows its exact UTF-16 name): a Cyrillic output's
+// picture tells the checker's own verdict, a Cyrillic picture is created under its name, and
+// a message shows a name with the very bytes the checker's own message shows it with.
+TEST(PictureNames, OpenedCreatedAndShownAsTheCheckerDoes) {
+  testing_support::TempDir work;
+  work.Write("вход.txt", "2 4 0 0 10 0 10 10 0 10");
+  work.Write("выход.txt", "1 5 9 5");
+  const auto options = [&](std::vector<std::string> commandLine) {
+    testing_support::ChildOptions run(std::move(commandLine), work.path());
+    run.environment = {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};
+    return run;
+  };
+  // The checker's console line names a missing output file: the shown form of that name.
+  const auto shownByChecker = [&](const std::string& name) {
+    const auto checker = RunProgram(CHECKER_BINARY, options({"checker", "вход.txt", name, "вход.txt"}));
+    const std::string line = checker.console;
+    const std::string lead = "Отсутствует файл ";
+    const std::string cp866Lead = testing_support::Utf8ToCp866(std::string_view(lead));
+    for (const std::string& form : {lead, cp866Lead}) {
+      const std::size_t at = line.find(form);
+      if (at != std::string::npos) return line.substr(at + form.size(), line.size() - at - form.size() - 3);
+    }
+    ADD_FAILURE() << "the checker names no missing file: " << line;
+    return std::string();
+  };
+
+  const auto checker = RunProgram(CHECKER_BINARY, options({"checker", "вход.txt", "выход.txt", "вход.txt"}));
+  ASSERT_EQ(checker.exitCode, 1) << checker.console;
+  const auto drawn = RunProgram(PICTURE_BINARY, options({"picture", "вход.txt", "выход.txt", "рисунок.svg"}));
+  EXPECT_EQ(drawn.exitCode, 0) << drawn.console;
+  EXPECT_EQ(Attribute(ReadFileBytes(work.File("рисунок.svg")), "data-verdict"), "wrong-answer");
+
+  const std::string folder = work.File("отзыв");
+  fs::create_directory(fs::path(std::u8string(folder.begin(), folder.end())));
+  testing_support::ChildOptions kattis = options({"picture-kattis", "вход.txt", "вход.txt", "отзыв"});
+  kattis.standardInput = work.File("выход.txt");
+  const auto judged = RunProgram(PICTURE_KATTIS_BINARY, kattis);
+  EXPECT_EQ(judged.exitCode, 0) << judged.console;
+  EXPECT_EQ(Attribute(ReadFileBytes(work.File("отзыв/judgeimage.svg")), "data-verdict"), "wrong-answer");
+
+  const std::string separator = fs::path::preferred_separator == '\\' ? "\\" : "/";
+  const struct {
+    std::vector<std::string> commandLine;
+    const char* binary;
+    std::string shown;  // the name as it stands in the message, in the checker's form
+  } failures[] = {
+      {{"picture", "вход.txt", "выход.txt", "рисунок.txt"}, PICTURE_BINARY, shownByChecker("рисунок.txt")},
+      {{"picture", "вход.txt", "выход.txt", "нет/рисунок.svg"}, PICTURE_BINARY, shownByChecker("нет/рисунок.svg")},
+      {{"picture-kattis", "вход.txt", "вход.txt", "нет"}, PICTURE_KATTIS_BINARY,
+       shownByChecker("нет") + separator + "judgeimage.svg"},
+  };
+  // The validator names the folder it could not write into by the same rule, in its UTF-8
+  // judge line.
+  const auto validator = RunProgram(CHECKER_KATTIS_BINARY, options({"checker-kattis", "вход.txt", "вход.txt", "нет"}));
+  EXPECT_EQ(validator.exitCode, 1);
+  EXPECT_NE(validator.console.find(" нет" + separator + "judgemessage.txt\n"), std::string::npos) << validator.console;
+  // And the program in its usage line, the file name behind the folders of its path.
+  const auto usage = RunProgram(CHECKER_KATTIS_BINARY, options({"папка/проверка", "вход.txt"}));
+  EXPECT_EQ(usage.exitCode, 1);
+  EXPECT_NE(usage.console.find(": проверка <input file>"), std::string::npos) << usage.console;
+
+  for (const auto& c : failures) {
+    SCOPED_TRACE(c.commandLine.back());
+    ASSERT_FALSE(c.shown.empty());
+    testing_support::ChildOptions run = options(c.commandLine);
+    run.standardInput = work.File("выход.txt");
+    const auto outcome = RunProgram(c.binary, run);
+    EXPECT_NE(outcome.exitCode, 0);
+    EXPECT_NE(outcome.console.find(c.shown + "\r\n"), std::string::npos) << outcome.console;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "checklib/char_stream.h"
 #include "checklib/check_stream.h"
 #include "checklib/command_line_setup.h"
+#include "checklib/native_protocol.h"
 #include "checklib/finish.h"
 #include "checklib/numbers.h"
 #include "checklib/run_checker.h"

@@ -9,6 +9,8 @@
 
 #include "checklib/char_stream.h"
 #include "checklib/command_line_setup.h"
+#include "checklib/native_protocol.h"
+#include "protocols/native_command_line.h"
 #include "checklib/finish.h"
 #include "harness/child_run.h"
 #include "tests/support/temp_dir.h"
@@ -38,14 +40,18 @@ TEST(CommandLine, WrongArgumentCountShowsUsageAndWritesNoResultFile) {
 }
 
 TEST(CommandLine, UsageNamesTheProgramBehindItsLastBackslash) {
+  // A path of 255 bytes is shown whole, its last byte too; a longer one as its first 255.
+  const std::string longest = "C:\\" + std::string(244, 'D') + "\\CHK.EXE";
   const struct {
-    const char* path;
-    const char* shown;
+    std::string path;
+    std::string shown;
   } cases[] = {{"C:\\JUDGE\\TASK7\\CHK.EXE", "CHK.EXE"},
                {"C:CHK.EXE", "C:CHK.EXE"},
                {"/usr/local/bin/checker", "/usr/local/bin/checker"},
                {"dir\\", ""},
-               {"", ""}};
+               {"", ""},
+               {longest, "CHK.EXE"},
+               {longest + "X", "CHK.EXE"}};
   for (const auto& c : cases) {
     const ChildOutcome outcome = RunInChild({{c.path}}, [] { InitCheckLibrary(); });
     EXPECT_EQ(outcome.console, Cp866(kUsage + c.shown + kUsageArguments + " \r\n")) << c.path;
@@ -66,7 +72,7 @@ TEST_F(Setup, RecordsTheResultFileNameAndOpensTheThreeStreams) {
     const bool ok = inputFile.opened && inputFile.current == '7' && outputFile.opened && AtEnd(outputFile) &&
                     answerFile.opened && answerFile.current == '7' && inputFile.role == RoleInput &&
                     outputFile.role == RoleOutput && answerFile.role == RoleAnswer &&
-                    resultFileName.View().ends_with("/res");
+                    protocols::NativeResultFileNamed().shownName.View().ends_with("/res");
     Finish(ok ? VerdictOk : VerdictWrongAnswer, Text());
   });
   EXPECT_EQ(outcome.exitCode, 0);

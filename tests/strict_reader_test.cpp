@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checklib/extended_text.h"
+#include "checklib/protocols.h"
 #include "checklib/strict_reader.h"
 #include "platform/process_exit.h"
 #include "harness/child_run.h"
@@ -59,7 +60,7 @@ TEST(StrictReader, ReadsRealsInTheirFormAndRange) {
     testing_support::ChildOptions options({"validator"});
     options.standardInput = dir.Write("test.txt", row.file);
     const testing_support::ChildOutcome outcome = testing_support::RunInChild(options, [&row] {
-      StrictOpenStandardInput(kFault);
+      StrictOpenStandardInput(protocols::KattisInputValidator);
       const Extended value = StrictReal("-1", "1", row.decimals, "t");
       StrictEndOfLine();
       StrictEndOfFile();
@@ -82,7 +83,7 @@ TEST(StrictReader, NamesTheLineOfTheFault) {
   testing_support::ChildOptions options({"validator"});
   options.standardInput = dir.Write("test.txt", "0.25\n-0.125\n7\n");
   const testing_support::ChildOutcome outcome = testing_support::RunInChild(options, [] {
-    StrictOpenStandardInput(kFault);
+    StrictOpenStandardInput(protocols::KattisInputValidator);
     for (;;) {
       StrictReal("-1", "1", 3, "t");
       StrictEndOfLine();
@@ -126,7 +127,7 @@ TEST(StrictReader, ReadsIntegersUpToTheSixtyFourBitLimits) {
     options.standardInput = dir.Write("test.txt", row.file);
     const std::int64_t low = std::stoll(row.low), high = std::stoll(row.high);
     const testing_support::ChildOutcome outcome = testing_support::RunInChild(options, [&] {
-      StrictOpenStandardInput(kFault);
+      StrictOpenStandardInput(protocols::KattisInputValidator);
       const std::int64_t value = StrictInteger(low, high, "v");
       StrictEndOfLine();
       StrictEndOfFile();
@@ -154,7 +155,7 @@ TEST(StrictReader, AnUnreadableStandardInputIsAJudgeError) {
   folder.standardInput = dir.path();
   for (const testing_support::ChildOptions& options : {closed, folder}) {
     const testing_support::ChildOutcome outcome = testing_support::RunInChild(options, [] {
-      StrictOpenStandardInput(kFault);
+      StrictOpenStandardInput(protocols::KattisInputValidator);
       StrictInteger(1, 51, "K");
       platform::EndProcess(0);
     });

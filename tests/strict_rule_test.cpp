@@ -97,6 +97,10 @@ const RuleCase kRuleCases[] = {
     {"an end of one cut on the other within the tolerance", kSquare3, {"5 0 10 0.4", "5.000002 0 5.000002 10"},
      "Отрезки 1 и 2 пересекаются", "Отрезки 1 и 2 пересекаются",
      "Точка 1 Разреза 2 лежит на Разрезе 1", "Точка 1 Разреза 1 лежит на Разрезе 2"},
+    // The later cut's second end lies on the earlier cut within the tolerance: that end is named.
+    {"the second end of one cut on the other within the tolerance", kSquare3, {"1 0 10 0.5", "0 5 1.0000015 0"},
+     "Отрезки 1 и 2 пересекаются", "Отрезки 1 и 2 пересекаются",
+     "Точка 2 Разреза 2 лежит на Разрезе 1", "Точка 2 Разреза 1 лежит на Разрезе 2"},
     // The middle of a cut across vertex 1 is the vertex, on edges 1 and 4: the last is named.
     {"a cut whose middle lies on two edges", kSquare, {"-0.0000008 0 0.0000008 0"}, "", "", "Разрез 1 проходит по стороне 4",
      "Разрез 1 проходит по стороне 4"},

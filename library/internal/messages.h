@@ -14,9 +14,6 @@ CHECKLIB_TEXT_LIST_BEGIN;
 CHECKLIB_TEXT(kUsageHeading, Say(
     u8"Тестирующая программа должна вызываться со следующими параметрами:",
     "The checker must be called with these arguments:"));
-CHECKLIB_TEXT(kUsageArguments, Say(
-    u8" <input file> <output file> <answer file> [<result file>]",
-    " <input file> <output file> <answer file> [<result file>]"));
 CHECKLIB_TEXT(kMissingFile, Say(
     u8"Отсутствует файл ",
     "Missing file "));
@@ -160,19 +157,6 @@ CHECKLIB_TEXT(kKnownLanguages, Say(
 CHECKLIB_TEXT(kResultFileFailure, Say(
     u8"Невозможно создать файл с результатом проверки ",
     "Cannot create the result file "));
-// "Файл с результатом проверки <name> совпадает с входным файлом <name>", by the file's role.
-CHECKLIB_TEXT(kResultFileIs, Say(
-    u8"Файл с результатом проверки ",
-    "The result file "));
-CHECKLIB_TEXT(kSameAsInput, Say(
-    u8" совпадает с входным файлом ",
-    " is the input file "));
-CHECKLIB_TEXT(kSameAsOutput, Say(
-    u8" совпадает с выходным файлом ",
-    " is the output file "));
-CHECKLIB_TEXT(kSameAsAnswer, Say(
-    u8" совпадает с файлом ответа ",
-    " is the answer file "));
 
 // Every text above, for the checks that walk them all.
 CHECKLIB_TEXT_LIST_END(kAll);

@@ -39,7 +39,7 @@ inline bool ParseExtended(std::string_view token, Extended& value) { return Pars
 
 // ---- Implementation details follow. ----
 
-namespace number_syntax_detail {
+namespace detail {
 
 inline constexpr int kExponentLimit = 4998;
 
@@ -85,13 +85,13 @@ Real ExactReal(std::uint64_t integer) {
   return RealArithmetic<Real>::FromBits(static_cast<std::uint16_t>(16383 + 63 - shift), integer << shift);
 }
 
-}  // namespace number_syntax_detail
+}  // namespace detail
 
 template <typename Real>
 bool ParseReal(std::string_view token, Real& value) {
   using Arithmetic = RealArithmetic<Real>;
   constexpr Real ten = Arithmetic::FromInt32(10);
-  const bool negative = number_syntax_detail::TakeSign(token);
+  const bool negative = detail::TakeSign(token);
   Real digits = Arithmetic::FromInt32(0);
   std::uint64_t leading = 0;  // the first kExactDigits digits
   int leadingCount = 0;
@@ -102,10 +102,10 @@ bool ParseReal(std::string_view token, Real& value) {
   for (; at < token.size(); ++at) {
     const char c = token[at];
     if (c >= '0' && c <= '9') {
-      if (leadingCount < number_syntax_detail::kExactDigits) {
+      if (leadingCount < detail::kExactDigits) {
         leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
-        if (++leadingCount == number_syntax_detail::kExactDigits)
-          digits = number_syntax_detail::ExactReal<Real>(leading);
+        if (++leadingCount == detail::kExactDigits)
+          digits = detail::ExactReal<Real>(leading);
       } else {
         digits = digits * ten + Arithmetic::FromInt32(c - '0');
       }
@@ -119,15 +119,15 @@ bool ParseReal(std::string_view token, Real& value) {
     }
   }
   if (!sawMantissa) return false;
-  if (leadingCount < number_syntax_detail::kExactDigits) digits = number_syntax_detail::ExactReal<Real>(leading);
+  if (leadingCount < detail::kExactDigits) digits = detail::ExactReal<Real>(leading);
   std::int32_t exponent = 0;
   if (at < token.size()) {
     if (token[at] != 'E' && token[at] != 'e') return false;
     if (!ParseInt32(BytesFrom(token, at + 1), exponent)) return false;
-    if (exponent < -number_syntax_detail::kExponentLimit || exponent > number_syntax_detail::kExponentLimit)
+    if (exponent < -detail::kExponentLimit || exponent > detail::kExponentLimit)
       return false;
   }
-  if (!number_syntax_detail::ScaleByPowerOfTen(digits, exponent - fractionDigits)) return false;
+  if (!detail::ScaleByPowerOfTen(digits, exponent - fractionDigits)) return false;
   value = negative ? -digits : digits;
   return true;
 }

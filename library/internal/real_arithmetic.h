@@ -28,7 +28,7 @@ struct RealArithmetic<SoftExtended> {
 template <>
 struct RealArithmetic<long double> {
   static constexpr long double FromBits(std::uint16_t signExponent, std::uint64_t significand) {
-    return extended_detail::LongDoubleFromBits(signExponent, significand);
+    return detail::LongDoubleFromBits(signExponent, significand);
   }
   static constexpr long double FromInt32(std::int32_t i) { return static_cast<long double>(i); }
   static constexpr bool IsInf(long double x) { return __builtin_isinf(x); }

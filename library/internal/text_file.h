@@ -7,14 +7,17 @@
 
 namespace checklib {
 
-static_assert(sizeof(platform::FileReader) <= sizeof(detail::TextFileRoom) &&
-                  alignof(platform::FileReader) <= alignof(detail::TextFileRoom),
-              "the platform's file reader must fit the room a stream keeps for it");
-
 // The room is an array of bytes, so the reader lives there implicitly (it is a plain
 // record, all zero until opened).
-inline platform::FileReader& TextFileOf(CheckStream& stream) {
-  return *std::launder(reinterpret_cast<platform::FileReader*>(stream.textFile.bytes));
-}
+struct StreamReaderRoom {
+  static_assert(sizeof(platform::FileReader) <= sizeof(CheckStream::readerRoom_) &&
+                    alignof(platform::FileReader) <= alignof(CheckStream),
+                "the platform's file reader must fit the room a stream keeps for it");
+  static platform::FileReader& Of(CheckStream& stream) {
+    return *std::launder(reinterpret_cast<platform::FileReader*>(stream.readerRoom_));
+  }
+};
+
+inline platform::FileReader& TextFileOf(CheckStream& stream) { return StreamReaderRoom::Of(stream); }
 
 }  // namespace checklib

@@ -113,19 +113,23 @@ void EmitThroughIconv(char* utf8, std::size_t count) {
 void EmitByteForByte(std::string_view cp866, ByteRendering rendering) {
   char shown[256];
   std::size_t used = 0;
-  for (std::size_t i = 0; i < cp866.size(); ++i) {
-    if (used + 2 > sizeof shown) {
-      Emit(shown, used);
-      used = 0;
-    }
-    if (LineBreakAt(cp866, i)) {
-      shown[used++] = '\r';
-      shown[used++] = '\n';
-      ++i;
-      continue;
-    }
-    shown[used++] = static_cast<char>(TerminalByte(static_cast<unsigned char>(cp866[i]), rendering));
-  }
+  // Room for a step's two bytes at most.
+  const auto room = [&] {
+    if (used + 2 <= sizeof shown) return;
+    Emit(shown, used);
+    used = 0;
+  };
+  WalkConsoleText(
+      cp866, [](std::size_t) { return true; },
+      [&] {
+        room();
+        shown[used++] = '\r';
+        shown[used++] = '\n';
+      },
+      [&](unsigned char byte) {
+        room();
+        shown[used++] = static_cast<char>(TerminalByte(byte, rendering));
+      });
   Emit(shown, used);
 }
 

@@ -136,13 +136,17 @@ const wchar_t* WideName(const char* path) {
   return units > 0 ? WholeName(convertedName) : nullptr;
 }
 
-// An argument of the system's line already is its code page 866 form; any other name is
-// UTF-8 (a vector of the caller's, a name joined from one).
+// An argument of the system's line already is its code page 866 form, and so is a part of
+// one (a program's file name behind its folders); any other name is UTF-8 (a vector of the
+// caller's, a name joined from one).
 std::size_t ShowName(std::string_view name, char* out, std::size_t room) {
   bool rendered = false;
   if (wideArguments != nullptr) {
     const int count = recordedCount < kMostArguments ? recordedCount : kMostArguments;
-    for (int i = 0; i < count && !rendered; ++i) rendered = name.data() == renderedArguments[i];
+    for (int i = 0; i < count && !rendered; ++i) {
+      const char* argument = renderedArguments[i];
+      rendered = name.data() >= argument && name.data() + name.size() <= argument + std::strlen(argument);
+    }
   }
   std::size_t used = 0;
   if (rendered) {

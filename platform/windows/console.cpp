@@ -79,21 +79,26 @@ void WriteConsole(std::string_view cp866) {
   // shows as its glyph and never beeps or steps back, and only CR LF breaks the line.
   wchar_t units[256];
   DWORD count = 0;
-  for (std::size_t i = 0; i < cp866.size(); ++i) {
-    if (count + 2 > 256) {
-      if (!WriteUnits(target.handle, units, count)) return;
-      count = 0;
-    }
-    // A pair inside a shown name is the name's: its two glyphs.
-    if (LineBreakAt(cp866, i) && !NameBreakAt(cp866, i)) {
-      units[count++] = L'\r';
-      units[count++] = L'\n';
-      ++i;
-      continue;
-    }
-    units[count++] = static_cast<wchar_t>(Glyph(static_cast<unsigned char>(cp866[i]), GlyphProfile::Terminal));
-  }
-  WriteUnits(target.handle, units, count);
+  bool failed = false;
+  // Room for a step's two units at most; after a failed write nothing more goes out.
+  const auto room = [&] {
+    if (count + 2 <= 256) return;
+    if (!failed) failed = !WriteUnits(target.handle, units, count);
+    count = 0;
+  };
+  // A pair inside a shown name is the name's: its two glyphs.
+  WalkConsoleText(
+      cp866, [&](std::size_t at) { return !NameBreakAt(cp866, at); },
+      [&] {
+        room();
+        units[count++] = L'\r';
+        units[count++] = L'\n';
+      },
+      [&](unsigned char byte) {
+        room();
+        units[count++] = static_cast<wchar_t>(Glyph(byte, GlyphProfile::Terminal));
+      });
+  if (!failed) WriteUnits(target.handle, units, count);
 }
 
 }  // namespace platform

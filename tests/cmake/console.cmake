@@ -15,6 +15,9 @@ if(NOT WIN32)  # not under wine: standard error on a pseudo-terminal, in the POS
   target_compile_definitions(console_test PRIVATE CHECKER_BINARY="$<TARGET_FILE:checker>")
   add_dependencies(console_test checker)
 endif()
+if(NOT WIN32)  # not under wine: names typed in the POSIX locales
+  checker_test(shown_name_test shown_name_test.cpp)
+endif()
 # Checks one after another in one process, through the in-process harness.
 if(NOT WIN32)  # not under wine: it sets the locale with setenv and captures the console by descriptor
   checker_test(consecutive_checks_test consecutive_checks_test.cpp)
@@ -22,3 +25,5 @@ endif()
 if(NOT WIN32)  # not under wine: it tests the POSIX child runner itself (fork, terminal, feeds)
   checker_test(child_run_test child_run_test.cpp)
 endif()
+# A program that cannot start, under either child runner.
+checker_test(child_start_test child_start_test.cpp)

@@ -18,6 +18,9 @@ target_include_directories(file_writer_test PRIVATE ${PROJECT_SOURCE_DIR})
 target_sources(file_writer_test PRIVATE ${PROJECT_SOURCE_DIR}/protocols/feedback_folder.cpp)
 target_link_libraries(file_writer_test PRIVATE checklib GTest::gtest_main)
 gtest_discover_tests(file_writer_test DISCOVERY_TIMEOUT 30)
+if(NOT WIN32)  # not under wine: FIFOs and the size of a pipe's buffer are Linux's
+  checker_test(file_reader_test file_reader_test.cpp)
+endif()
 if(NOT WIN32)  # not under wine: the reader's standard input (closed, a file) is a forked child's own
   checker_test(strict_reader_test strict_reader_test.cpp)
 endif()

@@ -91,7 +91,7 @@ endif()
 # A plain Russian literal given as a message stops the build with the cure in its words
 # (compiled only, by the build's own compiler).
 add_test(NAME literal_misuse.fails_to_compile
-  COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/library/include
+  COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DINCLUDE_DIRS=${PROJECT_SOURCE_DIR}/library/include|${PROJECT_SOURCE_DIR}/protocols/include"
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/literal-misuse -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_literal.cmake)
 
 # A new judge is its row, its table and its texts: added so in a copy of the sources, it builds

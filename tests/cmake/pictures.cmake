@@ -22,10 +22,11 @@ target_compile_definitions(picture_case_test PRIVATE
   PICTURE_BINARY="$<TARGET_FILE:picture>"
   PICTURE_KATTIS_BINARY="$<TARGET_FILE:picture-kattis>"
   CHECKER_BINARY="$<TARGET_FILE:checker>"
+  CHECKER_KATTIS_BINARY="$<TARGET_FILE:checker-kattis>"
   XMLLINT="${XMLLINT}"
   XMLLINT_ABSENT="${XMLLINT_ABSENT}"
   CASES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/cases")
-add_dependencies(picture_case_test picture picture-kattis checker)
+add_dependencies(picture_case_test picture picture-kattis checker checker-kattis)
 
 # The pictures in a real browser: Chromium's headless screenshots, decoded with zlib. Without
 # Chromium the browser test skips, saying why.

@@ -1,6 +1,6 @@
 // The input validator of the cut problem: standard input is one test, exit 42 when it is
 // exactly what the statement promises, 43 with one line naming the line of the fault when
-// it is not. The statement's promises, in the order they are checked:
+// it is not (the Kattis format's exits, protocols::KattisInputValidator). The statement's promises, in the order they are checked:
 //   "K N" on line 1, 1 <= K <= 51, 3 <= N <= 50; then N lines "x y", integers with
 //   |x|, |y| <= 10000; single spaces, line feeds, nothing after the last line feed;
 //   no three consecutive vertices (cyclically) on one line; no two edges meeting except
@@ -10,12 +10,11 @@
 #include <cstdio>
 
 #include "../shared/polygon_shape.h"
+#include "checklib/protocols.h"
 #include "checklib/strict_reader.h"
 
 namespace {
 
-constexpr std::uint8_t kValid = 42;
-constexpr std::uint8_t kInvalid = 43;
 constexpr std::int64_t kMaxCoordinate = 10000;
 
 using polygon_shape::Point;
@@ -34,7 +33,7 @@ int count;
 }  // namespace
 
 int main() {
-  checklib::StrictOpenStandardInput(kInvalid);
+  checklib::StrictOpenStandardInput(protocols::KattisInputValidator);
   checklib::StrictInteger(1, 51, "K");
   checklib::StrictSpace();
   count = static_cast<int>(checklib::StrictInteger(3, 50, "N"));
@@ -56,5 +55,5 @@ int main() {
   if (fault.kind == polygon_shape::Fault::kEdgesMeet) {
     ShapeFault(j, "edges %d and %d meet, so the polygon is not simple (edge %d starts here)", i + 1, j + 1, j + 1);
   }
-  return kValid;
+  checklib::StrictValid();
 }

@@ -14,22 +14,19 @@ enum StreamRole : std::uint8_t { RoleInput = 0, RoleOutput = 1, RoleAnswer = 2 }
 // The look-ahead of a stream at its end; a byte 26 in a file ends the stream.
 inline constexpr unsigned char EndMarker = 26;
 
-namespace detail {
-// Room for the platform's reader of one file with its read buffer; only the library looks
-// inside. Zero bytes are a reader that was never opened.
-struct alignas(16) TextFileRoom {
-  unsigned char bytes[256 * 1024 + 64];
-};
-}  // namespace detail
-
 struct CheckStream {
   Text fileName;  // for messages: the name as its user typed it, in code page 866, 255 bytes at most
   StreamRole role;
   unsigned char current;
-  detail::TextFileRoom textFile;
   bool opened;
   // The file's first bytes are EF BB BF: a comment on its first token says so.
   bool startsWithByteOrderMark;
+
+ private:
+  // Room for the platform's reader of one file with its read buffer; only the library looks
+  // inside. Zero bytes are a reader that was never opened.
+  friend struct StreamReaderRoom;
+  alignas(16) unsigned char readerRoom_[256 * 1024 + 64];
 };
 
 // Zero until InitCheckLibrary (or a protocol's start) reaches them; alive for the whole run.

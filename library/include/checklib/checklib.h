@@ -2,7 +2,8 @@
 // The checking library: everything a checker needs, in one include.
 //
 //   RunChecker (run_checker.h)     the start: arithmetic, command line, streams, verification
-//   ReadChoice (run_choice.h)      a run's own choice from an environment variable
+//   InitCheckLibrary, NativeProtocol (native_protocol.h, from the protocols)  the native start
+//   ReadChoice, LanguageFromEnvironment (run_choice.h)  a run's own choice from an environment variable
 //   inputFile, outputFile, answerFile (check_stream.h)  the three files, as streams
 //   NextChar, ReadToken, StreamError (char_stream.h)    characters, tokens, whose fault
 //   ReadInt16, ReadInt32, ReadInt64, ReadExtended (numbers.h)  numbers
@@ -11,6 +12,7 @@
 //   Finish, VerdictOk, ... (finish.h, verdict_codes.h)  the verdict; never returns
 //   Verdict, Reporter (verdict.h)  how the verdict is shown, for judge protocols
 //   Text, Join, Cp866 (text.h, cp866.h)  fixed 255-byte texts and code page 866 messages
+//   ShownName (shown_name.h)       a file's name as every message shows it
 //   Say, UseLanguage (language.h)  messages in Russian and English, the run's language
 //
 // Nothing in the library throws, and nothing allocates from the heap but the C library's
@@ -29,9 +31,11 @@
 #include "checklib/extended_text.h"
 #include "checklib/finish.h"
 #include "checklib/language.h"
+#include "checklib/native_protocol.h"
 #include "checklib/numbers.h"
 #include "checklib/run_checker.h"
 #include "checklib/run_choice.h"
+#include "checklib/shown_name.h"
 #include "checklib/text.h"
 #include "checklib/verdict.h"
 #include "checklib/verdict_codes.h"

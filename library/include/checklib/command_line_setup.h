@@ -1,42 +1,36 @@
 #pragma once
-// Start of the checking library: the argument count, the result file name, and the three
-// streams opened in order (input, output, answer). A wrong argument count ends the run as
-// a checker failure whose comment is the usage text; a missing output file ends it as a
-// presentation error.
+// The command line as a protocol's start reads it, and the usage text a wrong one ends with.
+// The native start (InitCheckLibrary, three or four arguments) is the native protocol's
+// (checklib/native_protocol.h); this header holds what every protocol's start shares.
 #include <string_view>
 
 #include "checklib/text.h"
 
 namespace checklib {
 
-// Argument 4, or empty: empty means no result file. `resultFileName` is its shown form (the
-// name as typed, in code page 866, 255 bytes at most), for messages; `resultFilePath` is the
-// whole argument, to create the file.
-extern Text resultFileName;
-extern const char* resultFilePath;
-
-// The usage line of the native start: the program's file name (behind the last backslash
-// of its path) and the arguments it takes.
-extern Text programName;
-
-// The native start: three or four arguments (input, output, answer, result file). A wrong
-// count ends the run as a checker failure with the usage text; so does a result file that
-// is the input, output or answer file under any name (a link, another path), before any
-// file is opened, so that nothing of the jury's is overwritten. The streams are opened in
-// order, and a missing output file ends the run as a presentation error. The native
-// reporter shows the verdict, unless a reporter was chosen before (UseReporter). Defined with
-// the native protocol in the protocols library, which checklib::checklib brings along.
-void InitCheckLibrary();
-
-// The native start's own work, InitCheckLibrary without choosing a reporter: the library
-// takes the command line and opens the streams, the protocol decides who shows the verdict.
-void TakeNativeCommandLine();
-
 // The command line as the judging system gave it, for a protocol's own start: the number of
 // arguments, not counting the program, and each by position (0 is the program's own path;
 // a missing one is the empty text). Never fails.
 [[nodiscard]] int ArgumentCount();
 [[nodiscard]] const char* Argument(int position);
+
+// The judge's own arguments behind the files (a Kattis-format judge's validator flags): the
+// protocol's start marks where they begin, from its layout, and whoever reads a flag (lang=,
+// a verification's own rule=) reads from there. 0, as at the start of a run: none.
+void MarkFirstFlag(int position);
+[[nodiscard]] int FirstFlag();
+
+// The one walk of those flags: `take(flag, value)` for each one that starts with `prefix` (a
+// `name=` flag), in order, `value` what follows the prefix; it stops at the first for which
+// `take` returns false. None when FirstFlag() is 0.
+template <typename Take>
+void ForEachFlag(std::string_view prefix, Take take) {
+  const int first = FirstFlag();
+  for (int position = first; first > 0 && position <= ArgumentCount(); ++position) {
+    const std::string_view flag = Argument(position);
+    if (flag.starts_with(prefix) && !take(flag, flag.substr(prefix.size()))) return;
+  }
+}
 
 // The file name in a program's path: what follows the last byte of `path` that is one of
 // `separators`, or the whole path when none is. The native usage text counts the backslash
@@ -50,9 +44,11 @@ void TakeNativeCommandLine();
 // ---- End of the public API. A seam for test harnesses follows; a checker never calls it. ----
 
 // Puts every piece of the library's run state back to its start-up zero: the three
-// streams (closed), the names above, the reporter in use, the result file target and the
-// language (as nothing chose it). Only for a process that
-// runs more than one check (harnesses, in-process tests); a single run never needs it.
+// streams (closed), the reporter in use (its own reset puts its state back: the native one's
+// result file), the first flag's position, the language (as nothing chose it) and the console
+// (its locale, terminal and colours looked at again, the names it was shown forgotten). Only
+// for a process that runs more than one check (harnesses, in-process tests); a single run
+// never needs it.
 void ResetCheckLibrary();
 
 }  // namespace checklib

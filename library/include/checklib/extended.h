@@ -48,7 +48,7 @@ namespace checklib {
 
 #if CHECKLIB_X87_LONG_DOUBLE
 
-namespace extended_detail {
+namespace detail {
 // The x87 value in memory: significand, then sign and exponent, then padding to the size of
 // long double (16 bytes on x86-64, 12 on 32-bit x86).
 struct Layout {
@@ -62,7 +62,7 @@ constexpr long double LongDoubleFromBits(std::uint16_t signExponent, std::uint64
   return std::bit_cast<long double>(Layout{significand, signExponent, {}});
 }
 constexpr Layout BitsOf(long double x) { return std::bit_cast<Layout>(x); }
-}  // namespace extended_detail
+}  // namespace detail
 
 #endif
 
@@ -74,10 +74,10 @@ static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_lim
 using Extended = long double;
 
 constexpr Extended ExtendedFromBits(std::uint16_t signExponent, std::uint64_t significand) {
-  return extended_detail::LongDoubleFromBits(signExponent, significand);
+  return detail::LongDoubleFromBits(signExponent, significand);
 }
-constexpr std::uint16_t SignExponentOf(Extended x) { return extended_detail::BitsOf(x).signExponent; }
-constexpr std::uint64_t SignificandOf(Extended x) { return extended_detail::BitsOf(x).significand; }
+constexpr std::uint16_t SignExponentOf(Extended x) { return detail::BitsOf(x).signExponent; }
+constexpr std::uint64_t SignificandOf(Extended x) { return detail::BitsOf(x).significand; }
 
 constexpr Extended Fabs(Extended x) { return __builtin_fabsl(x); }
 constexpr bool IsInf(Extended x) { return __builtin_isinf(x); }
@@ -102,10 +102,10 @@ constexpr Extended ExtendedFromInt32(std::int32_t i) { return SoftExtendedFromIn
 
 // The software type on an x87 target: the same bits in both.
 constexpr long double ToLongDouble(Extended x) {
-  return extended_detail::LongDoubleFromBits(x.SignExponent(), x.Significand());
+  return detail::LongDoubleFromBits(x.SignExponent(), x.Significand());
 }
 constexpr Extended ExtendedNearest(long double x) {
-  return SoftExtended::FromBits(extended_detail::BitsOf(x).signExponent, extended_detail::BitsOf(x).significand);
+  return SoftExtended::FromBits(detail::BitsOf(x).signExponent, detail::BitsOf(x).significand);
 }
 
 #elif LDBL_MANT_DIG == 113 && LDBL_MAX_EXP == 16384 && defined(__SIZEOF_INT128__)
@@ -113,14 +113,14 @@ constexpr Extended ExtendedNearest(long double x) {
 // IEEE binary128: the same sign, the same 15-bit exponent with the same bias, and a 112-bit
 // fraction whose integer bit is implicit. Every 80-bit value is one of its values: the
 // 80-bit denormals are among its subnormals, 49 bits above their last.
-namespace extended_detail {
+namespace detail {
 __extension__ typedef unsigned __int128 Quad;
 constexpr int kFractionShift = 112 - 63;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-}  // namespace extended_detail
+}  // namespace detail
 
 constexpr long double ToLongDouble(Extended x) {
-  using namespace extended_detail;
+  using namespace detail;
   const Quad sign = Quad{x.SignExponent() & 0x8000u} << 112;
   const unsigned biased = x.SignExponent() & 0x7FFFu;
   const std::uint64_t significand = x.Significand();
@@ -133,7 +133,7 @@ constexpr long double ToLongDouble(Extended x) {
 }
 
 constexpr Extended ExtendedNearest(long double x) {
-  using namespace extended_detail;
+  using namespace detail;
   const Quad bits = std::bit_cast<Quad>(x);
   const unsigned sign = static_cast<unsigned>(bits >> 112) & 0x8000u;
   unsigned biased = static_cast<unsigned>(bits >> 112) & 0x7FFFu;

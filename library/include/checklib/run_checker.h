@@ -6,8 +6,8 @@
 // (InitCheckLibrary for the native one), then runs the checker's own verification. Never
 // returns: every path ends through Finish.
 //
-// A checker's main is one line:
-//   int main(int argc, char** argv) { checklib::RunChecker(argc, argv, checker::VerifyAnswer); }
+// A checker's main is one line (checklib_add_checker writes it):
+//   int main(int argc, char** argv) { checklib::RunChecker(argc, argv, checker::VerifyAnswer, checklib::NativeProtocol); }
 #include "checklib/verdict.h"
 
 namespace checklib {
@@ -25,11 +25,9 @@ struct Protocol {
   Reporter reporter;
 };
 
-// Three or four arguments: input, output, answer and the optional result file, shown by
-// the native reporter: {InitCheckLibrary, NativeReporter}, defined with the judges'
-// protocols in the protocols library, which checklib::checklib brings along.
-extern const Protocol NativeProtocol;
-
-[[noreturn]] void RunChecker(int argc, char** argv, VerifyRoutine verify, const Protocol& protocol = NativeProtocol);
+// The protocols are the protocols library's (checklib::protocols, which checklib::checklib
+// brings along): the native one and its three-argument RunChecker in
+// checklib/native_protocol.h, the judges' in checklib/protocols.h.
+[[noreturn]] void RunChecker(int argc, char** argv, VerifyRoutine verify, const Protocol& protocol);
 
 }  // namespace checklib

@@ -1,22 +1,35 @@
 #pragma once
 // Strict reading of a jury's file (a test as the statement lays it out): every byte is
 // expected exactly, with no blank skipped and no other line end taken, and numbers in the
-// stated form and range. The reader counts lines from 1; each fault writes one line to
-// standard output, "line L: expected WHAT, found WHAT", and ends the process with the exit
-// code given to StrictOpenStandardInput (an input validator's "invalid test"). A standard
-// input that cannot be opened or read (closed, a folder, an I/O error) is no fault of the
-// file but the judge's: "line L: expected a readable standard input, found a read error"
-// and exit 1, a judge error to every judge. It skips nothing and allocates nothing: one jury
-// file per run, read through a fixed buffer in static storage. A byte 26 is a byte like any
-// other here. A number of more than 40 bytes is refused, shown by its first 40.
+// stated form and range. The reader counts lines from 1; it decides how the read ends and
+// shows nothing itself: the reporter it was opened with (a protocol's, such as
+// protocols::KattisInputValidator in checklib/protocols.h) shows and ends the run. A fault of
+// the file is the line "line L: expected WHAT, found WHAT". A standard input that cannot be
+// opened or read (closed, a folder, an I/O error) is no fault of the file but the judge's:
+// "line L: expected a readable standard input, found a read error". It skips nothing and
+// allocates nothing: one jury file per run, read through a fixed buffer in static storage. A
+// byte 26 is a byte like any other here. A number of more than 40 bytes is refused, shown by
+// its first 40.
 #include <cstdint>
+#include <string_view>
 
 #include "checklib/extended.h"
 
 namespace checklib {
 
-// Starts reading standard input.
-void StrictOpenStandardInput(std::uint8_t faultExitCode);
+// How a strict read ends. Each must end the run; one that returns ends it with exit code 5,
+// unseen, as a Finish without a reporter does.
+struct StrictReporter {
+  void (*valid)();                              // the file is as the statement promises
+  void (*fault)(std::string_view line);         // a fault of the file; `line` has no line end
+  void (*judgeFault)(std::string_view line);    // standard input unreadable: the judge's fault
+};
+
+// Starts reading standard input; `reporter` ends the read (it must outlive the run).
+void StrictOpenStandardInput(const StrictReporter& reporter);
+
+// Ends the run as a valid file, through the reporter's `valid`.
+[[noreturn]] void StrictValid();
 
 // The line the next byte belongs to, for messages of the caller's own checks.
 [[nodiscard]] std::int32_t StrictLine();

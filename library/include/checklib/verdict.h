@@ -38,12 +38,6 @@ void UseReporter(const Reporter& reporter);
 // Whether one is chosen (a protocol's start leaves a caller's own choice alone).
 [[nodiscard]] bool ReporterChosen();
 
-// The native protocol's reporter (defined in the protocols library, which checklib::checklib
-// brings along): the console line in its colours, the result file when one is named (a
-// failure to write it becomes a checker failure on the console), and the exit codes 0, 1, 2,
-// 5 and partial codes.
-extern const Reporter NativeReporter;
-
 // The checker failure with this comment: "ОШИБКА", code 5.
 [[nodiscard]] Verdict CheckerFailureVerdict(const Text& comment);
 

@@ -14,6 +14,7 @@
 // cannot be written changes nothing. Each one ends every run itself; none allocates, and none
 // writes anywhere but the channels its judge reads; no tone sounds.
 #include "checklib/run_checker.h"
+#include "checklib/strict_reader.h"
 
 // The judging systems, one row each: the name of its Protocol object (protocols::<Name>Protocol,
 // its table protocols::k<Name>) and its executables' suffix (checker-<suffix>). This is the
@@ -35,5 +36,11 @@ namespace protocols {
 #define CHECKLIB_DECLARE_PROTOCOL(name, suffix) extern const checklib::Protocol name##Protocol;
 CHECKLIB_JUDGES(CHECKLIB_DECLARE_PROTOCOL)
 #undef CHECKLIB_DECLARE_PROTOCOL
+
+// An input validator of the Kattis problem format, for StrictOpenStandardInput: a valid test
+// (StrictValid) exits 42, a fault writes its line on standard output and exits 43, a standard
+// input that cannot be read writes its line and exits 1 (the judge error): the Kattis row's
+// exit codes.
+extern const checklib::StrictReporter KattisInputValidator;
 
 }  // namespace protocols

@@ -1,4 +1,4 @@
-#include "harness/in_process_run.h"
+#include "in_process/in_process_run.h"
 
 #if !defined(_WIN32)
 #include <sys/mman.h>
@@ -9,13 +9,12 @@
 
 #include "checker/verify_answer.h"
 #include "checklib/command_line_setup.h"
-#include "checklib/verdict.h"
-#include "harness/cp866_reference.h"
+#include "checklib/native_protocol.h"
 #include "platform/command_line.h"
-#include "platform/console.h"
+#include "platform/console_encoding.h"
 #include "platform/process_exit.h"
 
-namespace testing_support {
+namespace in_process {
 namespace {
 
 struct Seam {
@@ -53,14 +52,14 @@ bool ValidUtf8(const std::string& bytes) {
   return true;
 }
 
-// The console line readable in a test log, whatever locale the run wrote it in.
+// The console line readable in a log, whatever locale the run wrote it in: bytes that are no
+// UTF-8 were written as code page 866 and are shown as the console's glyphs.
 std::string Readable(const std::string& console) {
   if (console.empty()) return "nothing on the console";
-  try {
-    return "console: " + (ValidUtf8(console) ? console : Cp866ToUtf8ByTable(console));
-  } catch (const std::exception&) {
-    return "console bytes: " + console;
-  }
+  if (ValidUtf8(console)) return "console: " + console;
+  std::string utf8(3 * console.size(), '\0');
+  utf8.resize(platform::Cp866ToUtf8(console, platform::GlyphProfile::Captured, utf8.data()));
+  return "console: " + utf8;
 }
 
 }  // namespace
@@ -98,8 +97,9 @@ EndOfProcessSeam::~EndOfProcessSeam() {
 }
 
 void ResetRunState() {
-  platform::ResetConsole();
   checklib::ResetCheckLibrary();
+  // The native result file too, whichever reporter the check ended with.
+  checklib::NativeReporter.reset();
   checker::ResetVerification();
   // As a native checker's start chooses it: a body that calls the library without RunChecker
   // (a fuzz target reading one number) still ends through a reporter.
@@ -112,6 +112,10 @@ InProcessOutcome RunInProcess(const std::vector<std::string>& commandLine, const
   for (const std::string& argument : commandLine) argv.push_back(argument.c_str());
   argv.push_back(nullptr);
   platform::RecordCommandLine(static_cast<int>(commandLine.size()), argv.data());
+  return RunInProcess(body, captureConsole);
+}
+
+InProcessOutcome RunInProcess(const std::function<void()>& body, bool captureConsole) {
   ResetRunState();
   InProcessOutcome outcome;
   {
@@ -127,4 +131,4 @@ InProcessOutcome RunInProcess(const std::vector<std::string>& commandLine, const
   return outcome;
 }
 
-}  // namespace testing_support
+}  // namespace in_process
