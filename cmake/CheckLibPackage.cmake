@@ -1,6 +1,6 @@
 # The rest of the package, once the library, its platform layer and the protocols are
 # defined: their export, the sources the one-file form is made from, checklib_add_checker's
-# files, and checklib.pc for pkg-config.
+# and checklib_add_problem's files, and checklib.pc for pkg-config.
 install(TARGETS checklib_protocols EXPORT checklibTargets ARCHIVE DESTINATION lib FILE_SET HEADERS DESTINATION include)
 install(EXPORT checklibTargets NAMESPACE checklib:: DESTINATION lib/cmake/checklib)
 
@@ -34,7 +34,9 @@ foreach(header ${internal_headers})
   endif()
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/checklibSources.cmake ${CMAKE_CURRENT_LIST_DIR}/CheckLibChecker.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/make_single_file.cmake DESTINATION lib/cmake/checklib)
+  ${CMAKE_CURRENT_LIST_DIR}/make_single_file.cmake ${CMAKE_CURRENT_LIST_DIR}/CheckLibProblem.cmake
+  DESTINATION lib/cmake/checklib)
+install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/problem DESTINATION lib/cmake/checklib)
 
 # pkg-config: the native protocol and the judges' from the same three archives.
 if(CHECKLIB_SOFT_EXTENDED)

@@ -1,8 +1,9 @@
 # find_package(checklib CONFIG [COMPONENTS protocols]): the imported targets checklib::checklib
 # (the checking library with its headers, #include <checklib/checklib.h>, and its platform
 # layer) and checklib::protocols (the judges' protocols, #include <checklib/protocols.h>),
-# and checklib_add_checker (CheckLibChecker.cmake), which also makes one-file sources from the
-# library's sources installed beside them.
+# checklib_add_checker (CheckLibChecker.cmake), which also makes one-file sources from the
+# library's sources installed beside them, and checklib_add_problem (CheckLibProblem.cmake),
+# which builds a problem into every judge's upload.
 include("${CMAKE_CURRENT_LIST_DIR}/checklibTargets.cmake")
 get_filename_component(_checklib_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 set(CHECKLIB_INSTALLED_SOURCE_ROOT "${_checklib_prefix}/share/checklib/source")
@@ -10,6 +11,7 @@ set(CHECKLIB_INSTALLED_INCLUDE_DIR "${_checklib_prefix}/include")
 unset(_checklib_prefix)
 include("${CMAKE_CURRENT_LIST_DIR}/checklibSources.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/CheckLibChecker.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/CheckLibProblem.cmake")
 foreach(_checklib_component ${checklib_FIND_COMPONENTS})
   if(NOT _checklib_component STREQUAL "protocols")
     set(checklib_FOUND FALSE)

@@ -5,6 +5,7 @@
 
 #include "picture/label_placer.h"
 #include "picture/legend.h"
+#include "picture/messages.h"
 #include "picture/strict_findings.h"
 #include "picture/view.h"
 
@@ -60,7 +61,7 @@ class Drawing {
     }
   }
 
-  void Draw(Markup& svg) {
+  std::vector<KeyEntry> Draw(Markup& svg) {
     DrawPieces(svg);
     DrawEdgeLines(svg);
     DrawPolygon(svg);
@@ -70,13 +71,15 @@ class Drawing {
     DrawDecisionMarks(svg);
     DrawStrictFindings(svg);
     svg.Open("g", {{"class", "labels"}});
-    LabelPlacer labels(svg);
-    BlockPoints(labels);
+    LabelPlacer labels(svg, view_.area());
+    BlockDrawn(labels);
+    // The fault's first; the pieces' last, as they may move anywhere inside their piece.
     DecisionLabels(labels);
-    PieceLabels(labels);
     VertexAndEdgeLabels(labels);
     CutLabels(labels);
+    PieceLabels(labels);
     svg.Close("g");
+    return labels.Key();
   }
 
  private:
@@ -133,8 +136,10 @@ class Drawing {
 
   void DrawDecisionLines(Markup& svg) {
     ScreenPoint from, to;
+    // Its edge's number, for tools: the line stands for that edge's own.
     if (NearestEdge() > 0 && view_.LineAcross(VertexAt(NearestEdge() - 1), VertexAt(NearestEdge()), from, to))
-      Line(svg, from, to, "nearest");
+      svg.Empty("line", {{"class", "nearest"}, {"data-edge", std::to_string(NearestEdge())}, {"x1", Number(from.x)},
+                         {"y1", Number(from.y)}, {"x2", Number(to.x)}, {"y2", Number(to.y)}});
     if (ClassicCrossing()) {
       const CutSeen& earlier = Cut(model_.decision.first);
       if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
@@ -195,93 +200,214 @@ class Drawing {
       for (const CutEndSeen& end : Cut(d.second).ends) Circle(svg, view_.ToScreen(end.point), 6, "fault side");
   }
 
-  void BlockPoints(LabelPlacer& labels) {
-    for (const ScreenPoint& p : screenVertices_) labels.Block(p, 4);
-    for (const CutSeen& cut : model_.cuts) {
-      for (int e = 0; e < cut.endsRead; ++e) labels.Block(view_.ToScreen(cut.ends[e].point), 6);
-      if (cut.endsRead == 2) labels.BlockLine(view_.ToScreen(cut.ends[0].point), view_.ToScreen(cut.ends[1].point));
+  static constexpr LabelStyle kVertexStyle{"vertex-label", 13, Weight::Bold};
+  static constexpr LabelStyle kEdgeStyle{"edge-label", 11, Weight::Regular};
+  static constexpr LabelStyle kCutStyle{"cut-label", 13, Weight::Bold};
+  static constexpr LabelStyle kFaultCutStyle{"cut-label fault", 13, Weight::Bold};
+  static constexpr LabelStyle kPieceStyle{"piece-label", 12, Weight::Regular};
+  static constexpr LabelStyle kFaultStyle{"fault", 13, Weight::Bold};
+
+  // The stroke's half and a little more: what a label keeps off a drawn line.
+  static constexpr double kCutReach = 2, kFaultCutReach = 2.5, kEdgeReach = 1.5;
+  static constexpr std::size_t kFewEdges = 12;
+
+  // A cut's arrowhead is as long as its marker times its stroke's width (the style's).
+  double ArrowSize(int cut) const { return IsDashedCut(cut) ? 5 * 7 : IsFaultCut(cut) ? 5 * 3.5 : 7 * 2; }
+
+  // Everything drawn that a label must not cover: the marks, the lines, the fault's marks.
+  void BlockDrawn(LabelPlacer& labels) {
+    const std::size_t n = screenVertices_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const Owner vertex{Owner::Vertex, static_cast<int>(k + 1)}, edge{Owner::Edge, static_cast<int>(k + 1)};
+      labels.BlockPoint(screenVertices_[k], 4, vertex);
+      if (n < 2) continue;
+      const ScreenPoint p = screenVertices_[k], q = VertexAt(static_cast<int>(k + 1));
+      labels.BlockLine(p, q, kEdgeReach, edge);
+      // The faint lines are kept off while they are few: the lines of many edges cover the view.
+      ScreenPoint from, to;
+      const bool nearest = static_cast<int>(k + 1) == NearestEdge();
+      if ((nearest || n <= kFewEdges) && view_.LineAcross(p, q, from, to)) labels.BlockLine(from, to, 1, edge, !nearest);
     }
+    for (const CutSeen& cut : model_.cuts) {
+      const Owner owner{Owner::Cut, cut.number};
+      const ScreenPoint a = view_.ToScreen(cut.ends[0].point);
+      labels.BlockPoint(a, 5, owner);
+      if (cut.endsRead < 2) continue;
+      const ScreenPoint b = view_.ToScreen(cut.ends[1].point), along = Away(a, b);
+      const double arrow = ArrowSize(cut.number);
+      labels.BlockLine(a, b, IsDashedCut(cut.number) ? 4.5 : IsFaultCut(cut.number) ? kFaultCutReach : kCutReach, owner);
+      labels.BlockLine(Offset(b, along.x * arrow * 0.1, along.y * arrow * 0.1), Offset(b, -along.x * arrow * 0.9, -along.y * arrow * 0.9),
+                       arrow / 2, owner);
+    }
+    const Decision& d = model_.decision;
+    const Owner fault{Owner::Fault, 0};
     ScreenPoint from, to;
     if (ClassicCrossing()) {
-      const CutSeen& earlier = Cut(model_.decision.first);
+      const CutSeen& earlier = Cut(d.first);
       if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
-        labels.BlockLine(from, to);
+        labels.BlockLine(from, to, 1.5, {Owner::Fault, 1});  // no label's own: d1 and d2 label the ends
+      for (const CutEndSeen& end : Cut(d.second).ends) labels.BlockPoint(view_.ToScreen(end.point), 7, fault);
     }
+    if (d.kind == Failure::EndOffPolygon) labels.BlockPoint(view_.ToScreen(FailingEnd().point), 11, fault);
+    if (!model_.strict || d.kind == Failure::Nothing || d.kind == Failure::EndOffPolygon) return;
+    if (d.kind == Failure::CrossesEdge || d.kind == Failure::TouchesVertex || d.kind == Failure::Outside)
+      for (const DrawSegment& part : OutsideParts(model_, d.cut))
+        labels.BlockLine(view_.ToScreen(part.from), view_.ToScreen(part.to), 6.5, {Owner::Cut, d.cut});
+    if (d.kind == Failure::TouchesVertex && d.vertex >= 1 && d.vertex <= model_.vertexCount)
+      labels.BlockPoint(VertexAt(d.vertex - 1), 11, fault);
+    if (d.kind == Failure::AlongBoundary || d.kind == Failure::Outside) labels.BlockPoint(view_.ToScreen(d.meeting), 9, fault);
+    if (d.kind == Failure::NoLength) labels.BlockPoint(view_.ToScreen(Cut(d.cut).ends[0].point), 11, fault);
+    if (d.kind == Failure::CrossesEdge || d.kind == Failure::Crossing || d.kind == Failure::EndOnCut ||
+        d.kind == Failure::Overlapping)
+      labels.BlockPoint(view_.ToScreen(d.meeting), 13, fault);
   }
 
   void DecisionLabels(LabelPlacer& labels) {
     const Decision& d = model_.decision;
+    const Owner fault{Owner::Fault, 0};
     if (d.kind == Failure::EndOffPolygon) {
       const ScreenPoint p = view_.ToScreen(FailingEnd().point);
-      labels.Place({Offset(p, 0, -15), Offset(p, 0, 26)}, "fault",
-                   Fill(model_.language, kEndOfCut, {std::to_string(d.end), std::to_string(d.cut)}), 13, "middle", true);
+      labels.Place({{p, {0, -1}, 12}, {p, {0, 1}, 12}, {p, {1, 0}, 12}, {p, {-1, 0}, 12}}, {p}, kFaultStyle,
+                   Fill(model_.language, messages::labels::kEndOfCut, {std::to_string(d.end), std::to_string(d.cut)}), fault);
     }
     if (ClassicCrossing()) {
       const long double values[2] = {d.d1, d.d2};
       for (int e = 0; e < 2; ++e) {
         const ScreenPoint p = view_.ToScreen(Cut(d.second).ends[e].point);
-        labels.Place({Offset(p, 10, -10), Offset(p, 10, 20)}, "fault", Label("d", e + 1).append(" = ").append(ShortReal(values[e])),
-                     13, "start", true);
+        constexpr double kSlant = 0.7071;
+        labels.Place({{p, {kSlant, -kSlant}, 6}, {p, {kSlant, kSlant}, 6}, {p, {-kSlant, -kSlant}, 6}, {p, {-kSlant, kSlant}, 6},
+                      {p, {1, 0}, 8}, {p, {-1, 0}, 8}},
+                     {p}, kFaultStyle, Label("d", e + 1).append(" = ").append(ShortReal(values[e])), fault);
       }
     }
   }
 
-  // Every piece is labelled, inside itself: at the point farthest from its boundary, or a
-  // little above or below it where another label stands there.
+  // Every piece is labelled inside itself: at the point farthest from its boundary, or a
+  // little above or below it where another label stands there; else outside the polygon,
+  // where it stands in no other piece, with a leader.
   void PieceLabels(LabelPlacer& labels) {
     if (!model_.piecesShown) return;
     for (const Piece& piece : model_.pieces) {
-      const ScreenPoint p = Offset(view_.ToScreen(piece.labelAt), 0, 4);
-      labels.Place({p, Offset(p, 0, -13), Offset(p, 0, 13)}, "piece-label", PieceLabel(model_, piece), 12, "middle", true);
+      const ScreenPoint p = view_.ToScreen(piece.labelAt);
+      labels.Place({{p, {0, 0}, 0}, {p, {0, -1}, 1}, {p, {0, 1}, 1}}, LeaderAnchors(piece, p), kPieceStyle,
+                   PieceLabel(model_, piece), {}, &screenVertices_);
     }
   }
 
+  // Where a piece's leader may start: its label point, and inside its two ends farthest apart
+  // across the screen, where a thin piece comes nearest the room outside the polygon.
+  std::vector<ScreenPoint> LeaderAnchors(const Piece& piece, ScreenPoint labelAt) const {
+    std::vector<ScreenPoint> anchors{labelAt};
+    if (piece.outline.empty()) return anchors;
+    ScreenPoint low = view_.ToScreen(piece.outline[0]), high = low;
+    for (const DrawPoint& corner : piece.outline) {
+      const ScreenPoint s = view_.ToScreen(corner);
+      if (s.x < low.x) low = s;
+      if (s.x > high.x) high = s;
+    }
+    for (const ScreenPoint end : {low, high}) {
+      const ScreenPoint in = Away(end, labelAt);
+      anchors.push_back(Offset(end, in.x * 6, in.y * 6));
+    }
+    return anchors;
+  }
+
+  // Each edge's number beside its middle outside the polygon, then along it, then inside;
+  // then each vertex's beside it away from the middle, turning both ways where that is taken
+  // (a vertex has room all round, a short edge only beside itself).
   void VertexAndEdgeLabels(LabelPlacer& labels) {
     const std::size_t n = screenVertices_.size();
-    for (std::size_t k = 0; k < n; ++k) {
-      const ScreenPoint p = screenVertices_[k];
-      const ScreenPoint out = Away(centre_, p);
-      labels.Place({Offset(p, out.x * 15, out.y * 15 + 4), Offset(p, out.x * 26, out.y * 26 + 4)}, "vertex-label",
-                   Label("", static_cast<long long>(k + 1)), 13);
-    }
+    const double orientation = ScreenArea() > 0 ? 1 : -1;
     for (std::size_t k = 0; n >= 2 && k < n; ++k) {
-      const ScreenPoint p = screenVertices_[k], q = screenVertices_[(k + 1) % n];
-      const auto at = [&](double t, double distance) {
-        const ScreenPoint point{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
-        const ScreenPoint out = Away(centre_, point);
-        return Offset(point, out.x * distance, out.y * distance + 4);
-      };
-      labels.Place({at(0.5, 14), at(0.35, 14), at(0.65, 14), at(0.2, 14), at(0.8, 14), at(0.5, 26)}, "edge-label",
-                   Label("e", static_cast<long long>(k + 1)), 11);
+      const ScreenPoint p = screenVertices_[k], q = screenVertices_[(k + 1) % n], along = Away(p, q);
+      const ScreenPoint outside{along.y * orientation, -along.x * orientation};
+      std::vector<Spot>& spots = Spots();
+      const auto at = [&](double t) { return ScreenPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
+      for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) spots.push_back({at(t), outside, 3});
+      spots.push_back({at(0.5), outside, 12});
+      for (const double t : {0.5, 0.35, 0.65}) spots.push_back({at(t), {-outside.x, -outside.y}, 3});
+      labels.Place(spots, {{(p.x + q.x) / 2, (p.y + q.y) / 2}}, kEdgeStyle, Label("e", static_cast<long long>(k + 1)),
+                   {Owner::Edge, static_cast<int>(k + 1)});
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      const ScreenPoint p = screenVertices_[k], out = Away(centre_, p);
+      std::vector<Spot>& spots = Spots();
+      for (const double gap : {4.0, 10.0})
+        for (const Turn turn : kEighths) spots.push_back({p, Turned(out, turn), gap});
+      for (const Turn turn : kFarTurns) spots.push_back({p, Turned(out, turn), 18});
+      labels.Place(spots, {p}, kVertexStyle, Label("", static_cast<long long>(k + 1)), {Owner::Vertex, static_cast<int>(k + 1)});
     }
   }
 
+  // Beside the cut clear of its middle first, where symmetric scenes put vertices; then
+  // beyond its ends, then on its own line between close cuts.
   void CutLabels(LabelPlacer& labels) {
     for (const CutSeen& cut : model_.cuts) {
-      if (cut.endsRead < 2) continue;
+      if (cut.endsRead < 2) {
+        // A cut whose output ended after its first end: its number beside its ring.
+        const ScreenPoint a = view_.ToScreen(cut.ends[0].point);
+        std::vector<Spot>& spots = Spots();
+        for (const Turn turn : kEighths) spots.push_back({a, Turned({0, -1}, turn), 6});
+        labels.Place(spots, {a}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle, Label("c", cut.number),
+                     {Owner::Cut, cut.number}, &screenVertices_);
+        continue;
+      }
       const ScreenPoint a = view_.ToScreen(cut.ends[0].point), b = view_.ToScreen(cut.ends[1].point);
       const ScreenPoint along = Away(a, b);
       const double side = IsDashedCut(cut.number) ? -1 : 1;
-      const auto at = [&](double t, double s) {
-        return ScreenPoint{a.x + (b.x - a.x) * t - along.y * 12 * s, a.y + (b.y - a.y) * t + along.x * 12 * s + 4};
-      };
-      // Clear of the middle first, where symmetric scenes put vertices.
-      labels.Place({at(0.35, side), at(0.2, side), at(0.5, side), at(0.65, side), at(0.8, side), at(0.35, -side),
-                    at(0.2, -side), at(0.5, -side), at(0.65, -side), at(0.8, -side), at(0.1, side), at(0.9, side)},
-                   IsFaultCut(cut.number) ? "cut-label fault" : "cut-label", Label("c", cut.number), 13);
+      // Clear of the wide dashed line of a coinciding pair, on either of its cuts.
+      const double reach = model_.decision.kind == Failure::Coinciding && IsFaultCut(cut.number) ? 6 : 3;
+      std::vector<Spot>& spots = Spots();
+      for (const double s : {side, -side})
+        for (const double t : {0.35, 0.2, 0.5, 0.65, 0.8, 0.1, 0.9})
+          spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {-along.y * s, along.x * s}, reach});
+      // Beyond an end, in line with the cut: close cuts' labels there stand in columns.
+      for (const double gap : {0.0, 26.0, 52.0}) {
+        spots.push_back({b, along, ArrowSize(cut.number) * 0.1 + 3 + gap});
+        spots.push_back({a, {-along.x, -along.y}, 6 + gap});
+      }
+      // Between close cuts, on its own line.
+      for (const double t : {0.35, 0.65, 0.5}) spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {0, 0}, 0});
+      // Led out, from an end to the room outside the polygon, clear of the other cuts' middles.
+      labels.Place(spots, {a, b}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle, Label("c", cut.number),
+                   {Owner::Cut, cut.number}, &screenVertices_);
     }
   }
 
-  static constexpr auto kEndOfCut = checklib::Say(u8"конец {} c{}", "end {} of c{}");
+  // Twice the polygon's area on the screen, its sign its turning (screen axes).
+  double ScreenArea() const {
+    double sum = 0;
+    for (std::size_t k = 0; k < screenVertices_.size(); ++k) {
+      const ScreenPoint p = screenVertices_[k], q = VertexAt(static_cast<int>(k + 1));
+      sum += p.x * q.y - q.x * p.y;
+    }
+    return sum;
+  }
+
+  // A turn by its cosine and sine: the vertices' directions, away from the middle first.
+  struct Turn {
+    double cos, sin;
+  };
+  static constexpr Turn kEighths[] = {{1, 0},           {0.7071, 0.7071},  {0.7071, -0.7071}, {0, 1},
+                                      {0, -1},          {-0.7071, 0.7071}, {-0.7071, -0.7071}, {-1, 0}};
+  static constexpr Turn kFarTurns[] = {{1, 0}, {0.9211, 0.3894}, {0.9211, -0.3894}, {0.7071, 0.7071}, {0.7071, -0.7071}};
+  static ScreenPoint Turned(ScreenPoint u, Turn turn) { return {u.x * turn.cos - u.y * turn.sin, u.x * turn.sin + u.y * turn.cos}; }
+
+  // One list of places, emptied for each label: a drawing has hundreds of labels.
+  std::vector<Spot>& Spots() {
+    spots_.clear();
+    return spots_;
+  }
 
   const PictureModel& model_;
   View view_;
+  std::vector<Spot> spots_;
   std::vector<ScreenPoint> screenVertices_;
   ScreenPoint centre_{};
 };
 
 }  // namespace
 
-void DrawModel(const PictureModel& model, double top, Markup& svg) { Drawing(model, top).Draw(svg); }
+std::vector<KeyEntry> DrawModel(const PictureModel& model, double top, Markup& svg) { return Drawing(model, top).Draw(svg); }
 
 }  // namespace picture

@@ -3,7 +3,11 @@
 // drawn faintly across the view, the polygon, the cuts with their directions, the marks of
 // what decided a wrong answer (class `fault`), then the labels: the fault's first, each
 // piece's area and part inside the piece, the vertex and edge numbers, the cut numbers.
-// Each cut's line carries data-cut, its number.
+// Each cut's line carries data-cut, its number. Returns the labels that found no room, for
+// the key under the drawing (label_placer.h).
+#include <vector>
+
+#include "picture/label_placer.h"
 #include "picture/markup.h"
 #include "picture/model.h"
 
@@ -13,6 +17,6 @@ namespace picture {
 inline constexpr double kDrawingWidth = 800;
 inline constexpr double kDrawingHeight = 680;
 
-void DrawModel(const PictureModel& model, double top, Markup& svg);
+std::vector<KeyEntry> DrawModel(const PictureModel& model, double top, Markup& svg);
 
 }  // namespace picture

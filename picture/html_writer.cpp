@@ -6,13 +6,13 @@
 #include "geometry/plane.h"
 #include "picture/legend.h"
 #include "picture/markup.h"
+#include "picture/messages.h"
 #include "picture/svg_writer.h"
 #include "picture/xml_text.h"
 
 namespace picture {
 namespace {
 
-using checklib::Say;
 using checklib::ToLongDouble;
 using checker::Failure;
 
@@ -20,50 +20,7 @@ constexpr int kFullDigits = 21;
 
 std::string Full(long double value) { return RealText(value, kFullDigits); }
 
-// Every word of the report beside the drawing.
-namespace words {
-constexpr auto kTest = Say(u8"Тест", "The test");
-constexpr auto kVertex = Say(u8"вершина", "vertex");
-constexpr auto kEndsRead = Say(u8"Прочитанные концы", "The ends read");
-constexpr auto kCut = Say(u8"разрез", "cut");
-constexpr auto kEnd = Say(u8"конец", "end");
-constexpr auto kEdge = Say(u8"сторона", "edge");
-constexpr auto kNearestEdge = Say(u8"ближайшая сторона", "nearest edge");
-constexpr auto kNone = Say(u8"нет", "none");
-constexpr auto kStrictEnds = Say(
-    u8"Строгое правило: конец проходит, когда лежит на какой-либо стороне между её вершинами (|cross| меньше 1e-6, "
-    u8"его проекция на сторону внутри неё) или в вершине; показана последняя такая сторона.",
-    "Strict rule: an end passes when it lies on some edge between its vertices (|cross| below 1e-6, its projection "
-    "within the edge) or at a vertex; the edge shown is the last such edge.");
-constexpr auto kClassicEnds = Say(
-    u8"Конец проходит, когда |cross| относительно прямой какой-либо стороны меньше 1e-6; показана последняя такая сторона.",
-    "An end passes when |cross| against some edge's line is below 1e-6; the edge shown is the last such edge.");
-constexpr auto kPairsTested = Say(u8"Проверенные пары", "The pairs tested");
-constexpr auto kOutcome = Say(u8"итог", "outcome");
-constexpr auto kPassed = Say(u8"прошла", "passed");
-constexpr auto kSameEnds = Say(u8"одни и те же концы", "the same ends");
-constexpr auto kEndOnOther = Say(u8"конец на другом", "an end on the other");
-constexpr auto kOverlapping = Say(u8"перекрываются", "overlapping");
-constexpr auto kCrossing = Say(u8"пересекаются", "crossing");
-constexpr auto kStrictPairs = Say(
-    u8"d1, d2: значения cross концов разреза j относительно прямой разреза i. Строгое правило: пара не проходит, когда "
-    u8"концы каждого разреза лежат дальше 1e-6 по обе стороны прямой другого или конец одного лежит на другом.",
-    "d1, d2: cross values of cut j's ends against the line of cut i. Strict rule: a pair fails when both cuts' ends "
-    "lie beyond 1e-6 on both sides of the other's line, or an end of one lies on the other.");
-constexpr auto kClassicPairs = Say(
-    u8"d1, d2: значения cross концов разреза j относительно прямой разреза i; пара пересекается, когда d1*d2 < -1e-6.",
-    "d1, d2: cross values of cut j's ends against the line of cut i; a pair crosses when d1*d2 < -1e-6.");
-constexpr auto kPieces = Say(u8"Части", "The pieces");
-constexpr auto kNotShown = Say(u8"Не показаны: {}.", "Not shown: {}.");
-constexpr auto kAreas = Say(
-    u8"Площадь многоугольника {}, справедливая доля (площадь / K) {}. Части нарисованы для глаза: вердикт от них не зависит.",
-    "Polygon area {}, fair share (area / K) {}. The pieces are drawn for the eye: no verdict depends on them.");
-constexpr auto kPiece = Say(u8"часть", "piece");
-constexpr auto kVertices = Say(u8"вершин", "vertices");
-constexpr auto kArea = Say(u8"площадь", "area");
-constexpr auto kAreaByShare = Say(u8"площадь / доля", "area / share");
-constexpr auto kUnread = Say(u8"Тест не прочитан целиком.", "The test could not be read whole.");
-}  // namespace words
+namespace words = messages::report;
 
 // A column's name: a word of the table above, or one the same in both languages (x, |cross|).
 struct ColumnName {
@@ -193,6 +150,7 @@ void Report::PiecesTable() {
 constexpr std::string_view kStyle =
     "body{font-family:sans-serif;margin:16px;color:#222;max-width:1000px}"
     "h1{font-size:20px}h2{font-size:16px;margin-top:24px}"
+    "h1,h2,p{overflow-wrap:anywhere}"  // a long word from a file wraps inside itself
     ".drawing svg{width:100%;max-width:800px;height:auto;border:1px solid #ccd}"
     "table{border-collapse:collapse;font-size:13px}"
     "td,th{border:1px solid #ccd;padding:2px 8px;text-align:right}"

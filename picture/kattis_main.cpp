@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "picture/messages.h"
 #include "picture/picture_file.h"
 #include "platform/command_line.h"
 #include "platform/write_all.h"
@@ -18,10 +19,8 @@
 
 namespace {
 
-constexpr auto kUsage = checklib::Say(u8"использование: {} <вход> <ответ> <папка_отзыва> [флаги] < вывод",
-                                      "usage: {} <input> <answer> <feedback_dir> [flags] < output");
-constexpr auto kNoFolder = checklib::Say(u8"папка отзыва названа пустым аргументом",
-                                         "the feedback folder is named by an empty argument");
+using picture::messages::tools::kNoFolder;
+using picture::messages::tools::kKattisUsage;
 
 // The validator's own command line: its files, its feedback folder and its flags.
 constexpr protocols::ArgumentLayout kLayout = protocols::kKattis.arguments;
@@ -38,7 +37,7 @@ int main(int argc, char** argv) {
   const checklib::Language language = picture::ToolLanguage();
   const std::string program = picture::ShownName(platform::Argument(0), "picture-kattis");
   if (platform::ArgumentCount() < kLayout.fewest) {
-    picture::ShowLine(picture::Fill(language, kUsage, {program}));
+    picture::ShowLine(picture::Fill(language, kKattisUsage, {program}));
     return 2;
   }
   const char* folder = platform::Argument(kLayout.feedbackFolder);

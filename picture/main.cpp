@@ -6,16 +6,15 @@
 
 #include <string>
 
+#include "picture/messages.h"
 #include "picture/picture_file.h"
 #include "platform/command_line.h"
 #include "platform/write_all.h"
 
 namespace {
 
-constexpr auto kUsage = checklib::Say(u8"использование: {} <входной файл> <выходной файл> <файл рисунка (.svg или .html)>",
-                                      "usage: {} <input file> <output file> <picture file (.svg or .html)>");
-constexpr auto kNoPictureEnding = checklib::Say(u8"имя файла рисунка должно кончаться на .svg или .html: {}",
-                                                "the picture file must end in .svg or .html: {}");
+using picture::messages::tools::kNoPictureEnding;
+using picture::messages::tools::kUsage;
 
 // The input and the output by their names, no answer, no flags.
 constexpr picture::CheckArguments kFiles{1, 2, 0, 0};

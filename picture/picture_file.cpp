@@ -4,6 +4,7 @@
 
 #include "picture/collect_model.h"
 #include "picture/html_writer.h"
+#include "picture/messages.h"
 #include "picture/svg_writer.h"
 #include "platform/console.h"
 #include "platform/folder_separators.h"
@@ -12,8 +13,8 @@
 namespace picture {
 namespace {
 
-constexpr auto kCannotCreate = checklib::Say(u8"не удаётся создать {}", "cannot create {}");
-constexpr auto kCannotWrite = checklib::Say(u8"не удаётся записать {}", "cannot write {}");
+using messages::tools::kCannotCreate;
+using messages::tools::kCannotWrite;
 
 bool EndsWith(std::string_view name, std::string_view ending) {
   if (name.size() < ending.size()) return false;

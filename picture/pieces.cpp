@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "picture/messages.h"
+
 namespace picture {
 namespace {
 
-// Why the pieces are not shown, in both languages.
-namespace notes {
-constexpr auto kFewVertices = checklib::Say(u8"у многоугольника меньше трёх различных вершин", "the polygon has fewer than three distinct vertices");
-constexpr auto kEdgesOverlap = checklib::Say(u8"две стороны многоугольника перекрываются", "two edges of the polygon overlap");
-constexpr auto kNotSimple = checklib::Say(u8"многоугольник самопересекающийся", "the polygon is not simple");
-constexpr auto kNoArea = checklib::Say(u8"у многоугольника нулевая площадь", "the polygon has no area");
-constexpr auto kVertexTooFar = checklib::Say(u8"вершина слишком далеко, чтобы разбить многоугольник", "a vertex is too far out to split the polygon");
-constexpr auto kCutEndTooFar = checklib::Say(u8"конец разреза слишком далеко, чтобы разбить многоугольник", "a cut end is too far out to split the polygon");
-constexpr auto kEndsInside = checklib::Say(u8"разрез {} кончается внутри части", "cut {} ends inside a piece");
-}  // namespace notes
-
+namespace notes = messages::notes;
 
 using Point = DrawPoint;
 using Ring = std::vector<Point>;

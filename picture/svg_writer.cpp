@@ -6,12 +6,17 @@
 #include "picture/drawing.h"
 #include "picture/legend.h"
 #include "picture/markup.h"
+#include "picture/messages.h"
+#include "picture/text_box.h"
 
 namespace picture {
 namespace {
 
 constexpr double kLineHeight = 20;
-constexpr int kTitleWrap = 72;  // characters per title line
+constexpr double kTitleLineHeight = 23;  // room for a title line's tallest characters
+constexpr double kMargin = 12;  // left and right of every line
+constexpr double kTitleSize = 17, kLegendSize = 13;
+constexpr double kIndent = 14;  // a legend line's continuation
 
 // data-verdict's kind → the title's colour.
 constexpr std::string_view kTitleColours[] = {"#1a7f37", "#c01010", "#b35900", "#8b0000", "#8a6d00"};
@@ -39,7 +44,9 @@ constexpr std::string_view kStyle =
     "circle.fault.side{fill:#e00000;stroke:none}"
     "text.fault{stroke:none;font-weight:bold}"
     "line.fault.outside{stroke:#ff8c00;stroke-width:12;stroke-linecap:round;stroke-opacity:0.5}"
-    "circle.fault.meeting,circle.fault.touched,circle.fault.middle{fill:none;stroke-width:3}";
+    "circle.fault.meeting,circle.fault.touched,circle.fault.middle{fill:none;stroke-width:3}"
+    ".leader{stroke:#6b7380;stroke-width:0.8}"
+    ".key-mark{font-size:11px;font-weight:bold;fill:#7a3e00}";
 
 constexpr std::string_view kMarkers =
     "<defs>"
@@ -49,18 +56,43 @@ constexpr std::string_view kMarkers =
     "orient=\"auto-start-reverse\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"#e00000\"/></marker>"
     "</defs>\n";
 
+// The key of the labels the drawing had no room for: "[1] c17; [2]-[4] 100 (1 %)", a run of
+// the same text once.
+std::string KeyLine(checklib::Language language, const std::vector<KeyEntry>& key) {
+  std::string entries;
+  for (std::size_t first = 0, last = 0; first < key.size(); first = ++last) {
+    while (last + 1 < key.size() && key[last + 1].text == key[first].text) ++last;
+    if (!entries.empty()) entries += "; ";
+    entries.append("[").append(std::to_string(key[first].number)).append("]");
+    if (last > first) entries.append("-[").append(std::to_string(key[last].number)).append("]");
+    entries.append(" ").append(key[first].text);
+  }
+  return Fill(language, messages::labels::kKey, {entries});
+}
+
 }  // namespace
 
 std::vector<std::string> TitleLines(const PictureModel& model) {
-  std::vector<std::string> lines{model.description};
-  std::string_view comment = model.comment;
-  while (!comment.empty()) {
-    std::size_t take = comment.size() <= kTitleWrap ? comment.size() : comment.rfind(' ', kTitleWrap);
-    if (take == std::string_view::npos || take == 0) take = std::min<std::size_t>(kTitleWrap, comment.size());
-    lines.emplace_back(comment.substr(0, take));
-    comment.remove_prefix(take);
-    // The blank the line broke at belongs to neither line.
-    if (comment.starts_with(' ')) comment.remove_prefix(1);
+  const double width = kDrawingWidth - 2 * kMargin;
+  std::vector<std::string> lines = WrapText(model.description, kTitleSize, Weight::Bold, width);
+  for (std::string& line : WrapText(model.comment, kTitleSize, Weight::Bold, width)) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<LegendLine> WrappedLegend(const std::vector<std::string>& legend) {
+  std::vector<LegendLine> lines;
+  const double width = kDrawingWidth - 2 * kMargin;
+  for (const std::string& item : legend) {
+    std::vector<std::string> parts = WrapText(item, kLegendSize, Weight::Regular, width);
+    // A continuation is indented, and so narrower.
+    if (parts.size() > 1) {
+      std::string_view rest = std::string_view(item).substr(parts[0].size());
+      if (rest.starts_with(' ')) rest.remove_prefix(1);
+      lines.push_back({parts[0], false});
+      for (std::string& part : WrapText(rest, kLegendSize, Weight::Regular, width - kIndent)) lines.push_back({std::move(part), true});
+    } else if (!parts.empty()) {
+      lines.push_back({parts[0], false});
+    }
   }
   return lines;
 }
@@ -73,8 +105,14 @@ std::string VerdictTitle(const PictureModel& model) {
 
 std::string SvgElement(const PictureModel& model) {
   const std::vector<std::string> title = TitleLines(model);
-  const std::vector<std::string> legend = LegendLines(model);
-  const double drawingTop = 14 + kLineHeight * static_cast<double>(title.size());
+  const double drawingTop = 14 + kTitleLineHeight * static_cast<double>(title.size());
+  Markup drawing;
+  std::vector<std::string> legendItems = LegendLines(model);
+  if (model.testRead) {
+    const std::vector<KeyEntry> key = DrawModel(model, drawingTop, drawing);
+    if (!key.empty()) legendItems.push_back(KeyLine(model.language, key));
+  }
+  const std::vector<LegendLine> legend = WrappedLegend(legendItems);
   const double legendTop = drawingTop + kDrawingHeight + 6;
   const double height = legendTop + kLineHeight * static_cast<double>(legend.size()) + 8;
   const std::string width = Number(kDrawingWidth);
@@ -100,17 +138,17 @@ std::string SvgElement(const PictureModel& model) {
   const std::string style = "fill:" + std::string(colour);
   svg.Open("g", {{"class", "verdict"}});
   for (std::size_t i = 0; i < title.size(); ++i)
-    svg.Element("text", {{"class", "title"}, {"x", "12"}, {"y", Number(8 + kLineHeight * static_cast<double>(i + 1) - 4)},
+    svg.Element("text", {{"class", "title"}, {"x", "12"}, {"y", Number(8 + kTitleLineHeight * static_cast<double>(i + 1) - 6)},
                          {"fill", colour}, {"style", style}},
                 title[i]);
   svg.Close("g");
 
-  if (model.testRead) DrawModel(model, drawingTop, svg);
+  svg.Raw(drawing.Text());
 
   for (std::size_t i = 0; i < legend.size(); ++i)
-    svg.Element("text", {{"class", "legend"}, {"x", Number(12)}, {"y", Number(legendTop + kLineHeight * static_cast<double>(i + 1) - 6)},
-                         {"text-anchor", "start"}},
-                legend[i]);
+    svg.Element("text", {{"class", "legend"}, {"x", Number(kMargin + (legend[i].continuation ? kIndent : 0))},
+                         {"y", Number(legendTop + kLineHeight * static_cast<double>(i + 1) - 6)}, {"text-anchor", "start"}},
+                legend[i].text);
   svg.Close("svg");
   return svg.Take();
 }

@@ -19,8 +19,16 @@ std::string SvgDocument(const PictureModel& model);
 // The verdict line as the console shows it, in code page 866: description and comment.
 std::string VerdictTitle(const PictureModel& model);
 
-// The title's lines, code page 866: the description, then the comment wrapped at a blank
-// (the blank itself on neither line) within 72 characters.
+// The title's lines, code page 866: the description, then the comment, each wrapped at a
+// blank (the blank itself on neither line) within the picture's width.
 std::vector<std::string> TitleLines(const PictureModel& model);
+
+// The legend's lines within the picture's width: each item of the legend wrapped between
+// words, its continuations indented.
+struct LegendLine {
+  std::string text;  // code page 866
+  bool continuation;
+};
+std::vector<LegendLine> WrappedLegend(const std::vector<std::string>& legend);
 
 }  // namespace picture

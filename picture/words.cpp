@@ -2,15 +2,15 @@
 
 #include <checklib/run_choice.h>
 
+#include "picture/messages.h"
 #include "protocols/validator_flags.h"
 
 namespace picture {
 namespace {
 
-// The noun's forms by the count's last digits: one, few (Russian 2-4), many.
-constexpr auto kOnePiece = checklib::Say(u8"часть", "piece");
-constexpr auto kFewPieces = checklib::Say(u8"части", "pieces");
-constexpr auto kManyPieces = checklib::Say(u8"частей", "pieces");
+using messages::nouns::kFewPieces;
+using messages::nouns::kManyPieces;
+using messages::nouns::kOnePiece;
 
 Words PieceNoun(checklib::Language language, long long count) {
   if (language == checklib::Language::English) return count == 1 ? Words(kOnePiece) : Words(kManyPieces);

@@ -21,7 +21,9 @@ struct Executable {
 };
 
 const Executable kCutChecker{"CutChecker", CHECKER_BINARY, {"checklib::", "platform::", "checker::"}};
-const Executable kCompareReals{"CompareReals", COMPARE_REALS_BINARY, {"checklib::", "platform::", "compare_reals::"}};
+// compare-reals' own code is a routine that never returns, so never checks a canary on its way
+// out, and one that holds no array: the library's code is what is shown for it.
+const Executable kCompareReals{"CompareReals", COMPARE_REALS_BINARY, {"checklib::", "platform::"}};
 const Executable kKattisChecker{"KattisChecker", CHECKER_KATTIS, {"checklib::", "platform::", "checker::", "protocols::"}};
 const Executable kCmsChecker{"CmsChecker", CHECKER_CMS, {"checklib::", "platform::", "checker::", "protocols::"}};
 const Executable kEjudgeChecker{"EjudgeChecker", CHECKER_EJUDGE, {"checklib::", "platform::", "checker::", "protocols::"}};
@@ -140,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Disassembly, ReleasedCheckerCode, testing::Values(kCutC
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Fortification shows where a call's buffer size is known but not proven: the number texts'
-// snprintf. No call of the cut checker's own is of that kind.
+// snprintf (the library's RealText). No call of the cut checker's own is of that kind.
 TEST(FortifiedCalls, NumberTextsCheckTheirBufferSizes) {
-  ExpectCallersIn(FunctionsCalling(kCompareReals, std::regex("_*[a-z]+_chk")), {"compare_reals::"},
+  ExpectCallersIn(FunctionsCalling(kCompareReals, std::regex("_*[a-z]+_chk")), {"checklib::"},
                   "calls a size-checking C library function");
 }
 

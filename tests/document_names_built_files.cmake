@@ -1,6 +1,8 @@
 # Fails when DOCUMENT names a file or folder under build/release/ that this build did not make
 # (the same layout under BUILD_DIR, whichever preset made it), so that a command's result the
-# document promises is where it says.
+# document promises is where it says; and, given TARGETS ("|" apart: the targets this build
+# has of those the document names), when a `--target` it names is not among them.
+cmake_minimum_required(VERSION 3.25)
 file(READ "${DOCUMENT}" document)
 string(REGEX MATCHALL "build/release/[A-Za-z0-9_./-]*[A-Za-z0-9_/-]" paths "${document}")
 if(NOT paths)
@@ -13,3 +15,16 @@ foreach(path IN LISTS paths)
     message(SEND_ERROR "${DOCUMENT} names ${path}, which the build did not make")
   endif()
 endforeach()
+if(DEFINED TARGETS)
+  string(REPLACE "|" ";" TARGETS "${TARGETS}")
+  string(REGEX MATCHALL "--target( [A-Za-z0-9_.-]+)+" commands "${document}")
+  foreach(command IN LISTS commands)
+    string(REPLACE " " ";" named "${command}")
+    list(REMOVE_AT named 0)
+    foreach(target IN LISTS named)
+      if(NOT target IN_LIST TARGETS)
+        message(SEND_ERROR "${DOCUMENT} builds the target ${target}, which this build does not have")
+      endif()
+    endforeach()
+  endforeach()
+endif()

@@ -1,7 +1,7 @@
 # Fails when a source file of the folder SOURCES is not in DOCUMENT, byte for byte, as a
-# fenced block right behind its name.
+# fenced block right behind its name (its folders are left to their own docs).
 file(READ "${DOCUMENT}" document)
-file(GLOB sources RELATIVE "${SOURCES}" "${SOURCES}/*")
+file(GLOB sources LIST_DIRECTORIES false RELATIVE "${SOURCES}" "${SOURCES}/*")
 # A folder that is not there must not pass as one whose every file is shown.
 if(NOT sources)
   message(FATAL_ERROR "no sources in ${SOURCES}")

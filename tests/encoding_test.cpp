@@ -2,6 +2,7 @@
 // policy's code page 866 table against iconv's, and the policy's profiles where they differ.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -12,6 +13,7 @@
 #include "examples/compare-reals/messages.h"
 #include "harness/cp866_reference.h"
 #include "library/internal/messages.h"
+#include "picture/messages.h"
 #include "platform/console_encoding.h"
 #include "platform/console_name_breaks.h"
 #include "platform/glyph_policy.h"
@@ -40,6 +42,23 @@ TEST(MessageBytes, ProtocolMessagesAreCodePage866) {
   for (const auto& message : protocols::messages::kAll) ExpectMatchesIconv(message);
 }
 
+namespace picture_texts = picture::messages;
+constexpr std::size_t kPictureTexts = std::size(picture_texts::tools::kAll) + std::size(picture_texts::nouns::kAll) +
+                                      std::size(picture_texts::notes::kAll) + std::size(picture_texts::legend::kAll) +
+                                      std::size(picture_texts::labels::kAll) + std::size(picture_texts::report::kAll);
+
+TEST(MessageBytes, PictureMessagesAreCodePage866) {
+  const auto walk = [](const auto& list) {
+    for (const auto& message : list) ExpectMatchesIconv(message);
+  };
+  walk(picture_texts::tools::kAll);
+  walk(picture_texts::nouns::kAll);
+  walk(picture_texts::notes::kAll);
+  walk(picture_texts::legend::kAll);
+  walk(picture_texts::labels::kAll);
+  walk(picture_texts::report::kAll);
+}
+
 // The lists are made from the declarations; a text declared any other way (a row added as
 // before, by hand) would be in none of them and escape every check above.
 TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
@@ -49,7 +68,8 @@ TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
   } headers[] = {{"library/internal/messages.h", std::size(checklib::messages::kAll)},
                  {"checker/messages.h", std::size(checker::messages::kAll)},
                  {"protocols/messages.h", std::size(protocols::messages::kAll)},
-                 {"examples/compare-reals/messages.h", std::size(compare_reals::messages::kAll)}};
+                 {"examples/compare-reals/messages.h", std::size(compare_reals::messages::kAll)},
+                 {"picture/messages.h", kPictureTexts}};
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);
     std::ifstream file(std::string(SOURCE_DIR) + "/" + h.header);
@@ -63,6 +83,24 @@ TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
     EXPECT_EQ(count(declaration), count(listed)) << "a text is declared outside CHECKLIB_TEXT";
     EXPECT_EQ(count(listed), h.listed);
   }
+}
+
+// The pictures' texts once stood in the files that show them, in no list: every source of the
+// pictures declares each of its texts into a list.
+TEST(MessageBytes, NoPictureSourceDeclaresATextOutsideAList) {
+  const std::regex declaration(R"(\b(Say|Cp866)\(\s*u8")");
+  const std::regex listed(R"(CHECKLIB_TEXT\(\s*k\w+\s*,\s*(checklib::)?(Say|Cp866)\(\s*u8")");
+  std::size_t sources = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(SOURCE_DIR) + "/picture")) {
+    std::ifstream file(entry.path());
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto count = [&text](const std::regex& pattern) {
+      return std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator());
+    };
+    EXPECT_EQ(count(declaration), count(listed)) << entry.path() << " declares a text outside CHECKLIB_TEXT";
+    ++sources;
+  }
+  EXPECT_GT(sources, 10u);
 }
 
 // The strict reader's texts are library texts like the others (they were once left out).

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "checker/decision_record.h"
+#include "checker/meeting_point.h"
 #include "checker/verify_answer.h"
 #include "harness/cp866_reference.h"
 #include "harness/in_process_run.h"
@@ -15,6 +16,7 @@
 #include "picture/collect_model.h"
 #include "picture/strict_findings.h"
 #include "picture/html_writer.h"
+#include "picture/legend.h"
 #include "picture/svg_writer.h"
 #include "picture/words.h"
 #include "tests/support/temp_dir.h"
@@ -225,6 +227,10 @@ TEST(PictureModel, AnEndOnACutKeepsItsPairInOrder) {
   EXPECT_EQ(model.decision.cut, 2);
   EXPECT_EQ(model.decision.first, 1);
   EXPECT_EQ(model.decision.second, 2);
+  // The legend names the cut the end lies on, not its own.
+  std::string legend;
+  for (const std::string& line : picture::LegendLines(model)) legend += testing_support::Cp866ToUtf8(line) + "\n";
+  EXPECT_NE(legend.find("Конец 1 разреза 2 лежит на разрезе 1 между его концами"), std::string::npos) << legend;
   const std::string html = picture::HtmlReport(model);
   const std::size_t pairs = html.find("<table class=\"pairs\">");
   ASSERT_NE(pairs, std::string::npos);
@@ -239,10 +245,10 @@ TEST(PictureModel, TheStrictLegendSaysAnEndOnALineMissesTheEdge) {
   const picture::PictureModel beyond = Check(kSquare, "0 5 15 0");
   UseRule(nullptr);
   ASSERT_EQ(beyond.decision.kind, Deciding::EndOffPolygon);
-  const std::string svg = picture::SvgElement(beyond);
-  EXPECT_NE(svg.find("но за вершинами стороны: ни на одной стороне"),
-            std::string::npos) << svg;
-  EXPECT_EQ(svg.find("не меньше 1e-6"), std::string::npos);
+  std::string legend;
+  for (const std::string& line : picture::LegendLines(beyond)) legend += testing_support::Cp866ToUtf8(line) + "\n";
+  EXPECT_NE(legend.find("но за вершинами стороны: ни на одной стороне"), std::string::npos) << legend;
+  EXPECT_EQ(legend.find("не меньше 1e-6"), std::string::npos);
 }
 
 // The part of the cut outside the polygon, and where two cuts meet.
@@ -344,7 +350,9 @@ TEST(PictureModel, AClassicAnswerOfAnotherPieceCountSaysSo) {
   const struct {
     long long count;
     const char* russian;
-  } forms[] = {{1, "1 часть"}, {2, "2 части"}, {5, "5 частей"}, {11, "11 частей"}, {12, "12 частей"}, {21, "21 часть"}, {24, "24 части"}};
+  } forms[] = {{1, "1 часть"},     {2, "2 части"},      {5, "5 частей"},     {11, "11 частей"},
+                {12, "12 частей"}, {13, "13 частей"},   {14, "14 частей"},   {21, "21 часть"},
+                {24, "24 части"},  {111, "111 частей"}, {114, "114 частей"}, {104, "104 части"}};
   for (const auto& form : forms)
     EXPECT_EQ(picture::PieceCount(checklib::Language::Russian, form.count), testing_support::Utf8ToCp866(std::string_view(form.russian)));
   const picture::PictureModel accepted = Check(kSquare, "0 3 10 3 0 7 10 7");
@@ -408,6 +416,26 @@ TEST(PictureModel, TheCheckerRecordsWhereItFoundTheFault) {
     EXPECT_NEAR(static_cast<double>(model.decision.meeting.y), c.y, 1e-12);
   }
   UseRule(nullptr);
+}
+
+// Two cuts on one line that share more than an end are marked in the middle of what they
+// share, whichever way each runs and however far past the other it reaches.
+TEST(PictureModel, OverlappingCutsAreMarkedInTheMiddleOfTheirCommonPart) {
+  using geometry::Point;
+  const auto at = [](int x, int y) { return Point{checklib::ExtendedFromInt32(x), checklib::ExtendedFromInt32(y)}; };
+  const struct {
+    Point a, b, c, d;
+    int x;
+  } cases[] = {
+      {at(0, 0), at(10, 0), at(4, 0), at(14, 0), 7},  {at(0, 0), at(10, 0), at(14, 0), at(4, 0), 7},
+      {at(0, 0), at(10, 0), at(-4, 0), at(6, 0), 3},  {at(10, 0), at(0, 0), at(-4, 0), at(6, 0), 3},
+      {at(0, 0), at(10, 0), at(2, 0), at(6, 0), 4},   {at(0, 0), at(10, 0), at(-5, 0), at(15, 0), 5},
+  };
+  for (const auto& c : cases) {
+    const Point middle = checker::MiddleOfCommonPart(c.a, c.b, c.c, c.d);
+    EXPECT_EQ(checklib::ToLongDouble(middle.x), c.x);
+    EXPECT_EQ(checklib::ToLongDouble(middle.y), 0);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-// The picture's own pieces: text made safe for XML, and the pieces of an accepted answer.
+// The picture's own pieces: text made safe for XML, the pieces of an accepted answer, the
+// labels' places, the texts' widths and wrapping, the markup's numbers, a piece's label.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 
 #include "harness/cp866_reference.h"
+#include "picture/label_placer.h"
+#include "picture/legend.h"
 #include "picture/pieces.h"
+#include "picture/text_box.h"
 #include "picture/xml_text.h"
 #include "tests/support/extended_values.h"
 
@@ -112,6 +117,154 @@ TEST(Pieces, UndefinedWhereTheSplittingHasNoClearMeaning) {
     EXPECT_FALSE(outcome.defined);
     EXPECT_EQ(outcome.Note(checklib::Language::English), c.note);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using picture::LabelPlacer;
+using picture::LabelStyle;
+using picture::Owner;
+using picture::ScreenPoint;
+using picture::Spot;
+using picture::Weight;
+
+constexpr picture::Area kArea{0, 0, 400, 300};
+constexpr LabelStyle kStyle{"cut-label", 13, Weight::Bold};
+// The box the placer gives a text: its advance and the face's height, a unit's room around.
+constexpr double kPad = 1;
+double BoxWidth(std::string_view text) { return picture::TextWidth(text, kStyle.size, kStyle.weight) + 2 * kPad; }
+double BoxHeight() { return (picture::kAscent + picture::kDescent) * kStyle.size + 2 * kPad; }
+
+// The x and y of each <text> written, in order.
+std::vector<std::pair<std::string, std::string>> Written(const picture::Markup& markup) {
+  std::vector<std::pair<std::string, std::string>> places;
+  const std::regex text("<text [^>]*x=\"([^\"]*)\" y=\"([^\"]*)\"");
+  const std::string& all = markup.Text();
+  for (std::sregex_iterator it(all.begin(), all.end(), text), end; it != end; ++it) places.emplace_back((*it)[1], (*it)[2]);
+  return places;
+}
+
+// A label's box starts `gap` beyond its point; its text is written at the box's middle, on
+// the baseline the face's ascent puts under the box's top.
+TEST(LabelPlacer, WritesEachTextWhereItsBoxIs) {
+  picture::Markup markup;
+  LabelPlacer labels(markup, kArea);
+  labels.Place({{{100, 100}, {1, 0}, 5}}, {{100, 100}}, kStyle, "c12", {});
+  labels.Place({{{100, 200}, {0, -1}, 5}}, {{100, 200}}, kStyle, "c3", {});
+  const auto written = Written(markup);
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written[0].first, picture::Number(105 + BoxWidth("c12") / 2));
+  EXPECT_EQ(written[0].second, picture::Number(100 - BoxHeight() / 2 + kPad + picture::kAscent * kStyle.size));
+  EXPECT_EQ(written[1].first, picture::Number(100));
+  EXPECT_EQ(written[1].second, picture::Number(195 - BoxHeight() + kPad + picture::kAscent * kStyle.size));
+}
+
+// Boxes that only touch leave both labels where they belong; a unit more and the second
+// label moves to its next place.
+TEST(LabelPlacer, TouchingIsNoOverlap) {
+  for (const double overlap : {0.0, 1.0}) {
+    SCOPED_TRACE(overlap);
+    picture::Markup markup;
+    LabelPlacer labels(markup, kArea);
+    labels.Place({{{100, 100}, {0, 0}, 0}}, {{100, 100}}, kStyle, "c1", {});
+    // The second box's left side on the first's right side, less the overlap.
+    const double x = 100 + BoxWidth("c1") / 2 + BoxWidth("c2") / 2 - overlap;
+    labels.Place({{{x, 100}, {0, 0}, 0}, {{x, 150}, {0, 0}, 0}}, {{x, 100}}, kStyle, "c2", {});
+    const auto written = Written(markup);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1].first, picture::Number(x));
+    EXPECT_EQ(written[1].second == written[0].second, overlap == 0);
+  }
+}
+
+// A faint line is passed over only where nothing else is free; a drawn line never, but a
+// label's own; where no place nearby is free a leader leads out, and with no room at all the
+// label goes into the key.
+TEST(LabelPlacer, FaintLinesThenLeadersThenTheKey) {
+  picture::Markup markup;
+  LabelPlacer labels(markup, kArea);
+  labels.BlockLine({0, 100}, {400, 100}, 1, {Owner::Edge, 1}, true);
+  labels.BlockLine({0, 200}, {400, 200}, 1.5, {Owner::Cut, 1});
+  labels.Place({{{100, 100}, {0, 0}, 0}, {{300, 100}, {0, 0}, 0}}, {{100, 100}}, kStyle, "e2", {Owner::Edge, 2});
+  labels.Place({{{100, 130}, {0, 0}, 0}, {{100, 100}, {0, 0}, 0}}, {{100, 130}}, kStyle, "e3", {Owner::Edge, 3});
+  labels.Place({{{100, 200}, {0, 0}, 0}}, {{100, 200}}, kStyle, "c1", {Owner::Cut, 1});
+  labels.Place({{{200, 200}, {0, 0}, 0}}, {{200, 200}}, kStyle, "c2", {Owner::Cut, 2});
+  auto written = Written(markup);
+  ASSERT_EQ(written.size(), 4u);
+  EXPECT_EQ(written[0].first, picture::Number(100)) << "over the faint line, nothing else being free";
+  EXPECT_EQ(written[1].second, picture::Number(130 - BoxHeight() / 2 + kPad + picture::kAscent * kStyle.size));
+  EXPECT_EQ(written[2].first, picture::Number(100)) << "on its own line";
+  EXPECT_NE(written[3], (std::pair<std::string, std::string>(picture::Number(200), written[2].second)));
+  EXPECT_NE(markup.Text().find("<line class=\"leader\""), std::string::npos);
+  EXPECT_TRUE(labels.Key().empty());
+
+  // A drawing with no room anywhere.
+  picture::Markup full;
+  LabelPlacer crowded(full, {0, 0, 30, 30});
+  crowded.BlockPoint({15, 15}, 15, {});
+  crowded.Place({{{15, 15}, {0, 0}, 0}}, {{15, 15}}, kStyle, "c9", {Owner::Cut, 9});
+  ASSERT_EQ(crowded.Key().size(), 1u);
+  EXPECT_EQ(crowded.Key()[0].number, 1);
+  EXPECT_EQ(crowded.Key()[0].text, "c9");
+}
+
+// Lines wrap between words within the width, a word wider than a line inside itself.
+TEST(TextBox, WrapsBetweenWordsWithinTheWidth) {
+  const std::string text = "one two three four five six seven eight nine ten";
+  const double width = picture::TextWidth("one two three", 13, Weight::Regular);
+  const std::vector<std::string> lines = picture::WrapText(text, 13, Weight::Regular, width);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one two three", "four five six", "seven eight", "nine ten"}));
+  for (const std::string& line : lines) EXPECT_LE(picture::TextWidth(line, 13, Weight::Regular), width);
+  EXPECT_EQ(picture::WrapText("abcdefgh", 10, Weight::Regular, picture::TextWidth("abc", 10, Weight::Regular)),
+            (std::vector<std::string>{"abc", "def", "gh"}));
+  EXPECT_GT(picture::TextWidth("W", 13, Weight::Bold), picture::TextWidth("W", 13, Weight::Regular));
+}
+
+// Numbers in the markup are rounded to two decimals, never cut.
+TEST(Markup, NumbersAreRoundedToHundredths) {
+  EXPECT_EQ(picture::Number(2.346), "2.35");
+  EXPECT_EQ(picture::Number(0.999), "1.00");
+  EXPECT_EQ(picture::Number(-1.996), "-2.00");
+  EXPECT_EQ(picture::Number(-0.004), "0.00");
+  EXPECT_EQ(picture::Number(12.5), "12.50");
+}
+
+// A piece's part of the polygon has three significant digits.
+TEST(Legend, APiecesPartHasThreeDigits) {
+  picture::PictureModel model;
+  model.polygonArea = 3;
+  const struct {
+    long double area;
+    const char* label;
+  } cases[] = {{1, "1 (33.3 %)"}, {0.0290L, "0.029 (0.967 %)"}, {2.5L, "2.5 (83.3 %)"}};
+  for (const auto& c : cases) {
+    picture::Piece piece;
+    piece.area = c.area;
+    EXPECT_EQ(picture::PieceLabel(model, piece), c.label);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A label led out of a region it must not stand in (a piece's out of the polygon) stands
+// outside it; its leader crosses no other label.
+TEST(LabelPlacer, ALabelLedOutStandsOutsideTheRegion) {
+  picture::Markup markup;
+  picture::LabelPlacer labels(markup, {0, 0, 400, 300});
+  // Strips too thin for a label, with room above them inside the region and a margin outside it.
+  const std::vector<picture::ScreenPoint> region{{24, 24}, {376, 24}, {376, 276}, {24, 276}};
+  for (double y = 134; y < 170; y += 8) labels.BlockLine({100, y}, {200, y}, 1, {});
+  labels.Place({{{150, 150}, {0, 0}, 0}}, {{150, 150}}, {"piece-label", 12, picture::Weight::Regular}, "100 (1 %)", {}, &region);
+  const std::regex text("<text [^>]*x=\"([^\"]*)\" y=\"([^\"]*)\"");
+  std::smatch at;
+  ASSERT_TRUE(std::regex_search(markup.Text(), at, text)) << markup.Text();
+  const double x = std::stod(at[1]), y = std::stod(at[2]);
+  EXPECT_FALSE(x > 24 && x < 376 && y > 24 && y < 276) << x << ", " << y;
+  EXPECT_NE(markup.Text().find("<line class=\"leader\""), std::string::npos);
 }
 
 }  // namespace

@@ -12,24 +12,16 @@ CHECKLIB_TEXT_LIST_BEGIN;
 using checklib::Cp866;
 using checklib::Say;
 
-// "Число 3: ожидалось 1.5, найдено 1.6"
-// "Число 4: ожидалось 2.5, найден конец файла"
-// "Число 6: ожидался конец файла, найдено 2.5"
-CHECKLIB_TEXT(kNumber, Say(
-    u8"Число ",
-    "Number "));
-CHECKLIB_TEXT(kExpected, Say(
-    u8": ожидалось ",
-    ": expected "));
-CHECKLIB_TEXT(kEndExpected, Say(
-    u8": ожидался конец файла",
-    ": expected the end of the file"));
-CHECKLIB_TEXT(kFound, Say(
-    u8", найдено ",
-    ", found "));
-CHECKLIB_TEXT(kEndFound, Say(
-    u8", найден конец файла",
-    ", found the end of the file"));
+// Each `{}` is filled in turn (checklib/fill.h): the number's position, then the values.
+CHECKLIB_TEXT(kDiffers, Say(
+    u8"Число {}: ожидалось {}, найдено {}",
+    "Number {}: expected {}, found {}"));
+CHECKLIB_TEXT(kOutputEnds, Say(
+    u8"Число {}: ожидалось {}, найден конец файла",
+    "Number {}: expected {}, found the end of the file"));
+CHECKLIB_TEXT(kOutputGoesOn, Say(
+    u8"Число {}: ожидался конец файла, найдено {}",
+    "Number {}: expected the end of the file, found {}"));
 
 // Without the jury's answer nothing can be compared: " (<file name>)" follows.
 CHECKLIB_TEXT(kMissingAnswerFile, Say(

@@ -5,24 +5,13 @@
 #include <checklib/checklib.h>
 
 #include "messages.h"
-#include "number_text.h"
 
 namespace compare_reals {
-namespace {
 
 using checklib::answerFile;
-using checklib::Join;
+using checklib::Fill;
 using checklib::outputFile;
 using checklib::Text;
-
-[[noreturn]] void RejectNumber(std::uint64_t position, const Text& expected, const Text& found) {
-  checklib::Finish(checklib::VerdictWrongAnswer, Join(messages::kNumber, CountText(position), expected, found));
-}
-
-Text ExpectedValue(Extended value) { return Join(messages::kExpected, RealText(value)); }
-Text FoundValue(Extended value) { return Join(messages::kFound, RealText(value)); }
-
-}  // namespace
 
 bool WithinTolerance(Extended found, Extended expected) {
   constexpr Extended one = checklib::ExtendedFromInt32(1);
@@ -43,12 +32,14 @@ void VerifyAnswer() {
     if (checklib::OnlyBlanksLeft(answerFile)) {
       if (checklib::OnlyBlanksLeft(outputFile)) checklib::Finish(checklib::VerdictOk, Text());
       const Extended found = checklib::ReadExtended(outputFile);
-      RejectNumber(position, messages::kEndExpected, FoundValue(found));
+      checklib::Finish(checklib::VerdictWrongAnswer, Fill(messages::kOutputGoesOn, position, found));
     }
     const Extended expected = checklib::ReadExtended(answerFile);
-    if (checklib::OnlyBlanksLeft(outputFile)) RejectNumber(position, ExpectedValue(expected), messages::kEndFound);
+    if (checklib::OnlyBlanksLeft(outputFile))
+      checklib::Finish(checklib::VerdictWrongAnswer, Fill(messages::kOutputEnds, position, expected));
     const Extended found = checklib::ReadExtended(outputFile);
-    if (!WithinTolerance(found, expected)) RejectNumber(position, ExpectedValue(expected), FoundValue(found));
+    if (!WithinTolerance(found, expected))
+      checklib::Finish(checklib::VerdictWrongAnswer, Fill(messages::kDiffers, position, expected, found));
   }
 }
 

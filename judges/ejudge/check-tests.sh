@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the checker on ejudge's tests as ejudge runs it for the problem section of
-# docs/judges.md: check-tests.sh <ejudge-tests folder> <checker-ejudge executable>
+# docs/judges.md: check-tests.sh <the problem folder's tests/> <checker-ejudge executable>
 #   <checker> <NNN>.dat <output> <NNN>.ans [<info file>] [<archive folder> <working folder>]
 # with standard input from /dev/null, in a folder of its own, the environment EJUDGE=1 and
 # the section's checker_env. Expected on every test: the answer as the output is OK (exit 0,
@@ -12,7 +12,7 @@ set -uo pipefail
 # A cross build's executable runs under its emulator: RUN_UNDER holds its words, "|" apart.
 IFS='|' read -ra run_under <<<"${RUN_UNDER:-}"
 if (($# != 2)); then
-  echo "usage: $0 <ejudge-tests folder> <checker-ejudge executable>" >&2
+  echo "usage: $0 <tests folder> <checker-ejudge executable>" >&2
   exit 2
 fi
 tests=$(cd "$1" && pwd)

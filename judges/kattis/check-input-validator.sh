@@ -8,7 +8,7 @@ package=$(cd "$1" && pwd)
 cases=${2:-$(cd "$(dirname "$0")" && pwd)/input_validator/cases.txt}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp -R "$package/input_validators/polygon" "$scratch/validator"
+cp -R "$package/input_validators/validator" "$scratch/validator"
 (cd "$scratch/validator" && ./build) || { echo "FAIL: the input validator's build script failed" >&2; exit 1; }
 validator=$scratch/validator/run
 failures=0

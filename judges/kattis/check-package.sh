@@ -49,8 +49,8 @@ build() {
     exit 1
   fi
 }
-build "$package/output_validators/cuts" validator
-build "$package/input_validators/polygon" input-validator
+build "$package/output_validators/checker" validator
+build "$package/input_validators/validator" input-validator
 validator=$scratch/validator/run
 
 # problem.yaml's validator_flags, split into words as the judge splits them.

@@ -14,13 +14,13 @@ count=${2:-300}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for part in input_validators/polygon output_validators/cuts; do
+for part in input_validators/validator output_validators/checker; do
   mkdir -p "$scratch/$part"
   cp -R "$package/$part/." "$scratch/$part/"
   (cd "$scratch/$part" && ./build) || { echo "FAIL: the build script of $part failed" >&2; exit 1; }
 done
-input_validator=$scratch/input_validators/polygon/run
-checker=$scratch/output_validators/cuts/run
+input_validator=$scratch/input_validators/validator/run
+checker=$scratch/output_validators/checker/run
 g++ -std=gnu++17 -O2 -o "$scratch/generate" "$here/generator/generate.cpp" || exit 1
 g++ -std=gnu++17 -O2 -o "$scratch/solve" "$package/submissions/accepted/chords.cpp" || exit 1
 flags_line=$(sed -n 's/^validator_flags:[[:space:]]*//p' "$package/problem.yaml")

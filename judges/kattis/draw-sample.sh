@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Redraws the statement's illustration from the sample, as the output visualizer draws a check
 # under the package's own validator flags (so by the rule the package judges by):
-#   draw-sample.sh <picture-kattis executable> [chromium]
+#   draw-sample.sh <picture-kattis executable> <built package folder> [chromium]
 # writes polygoncuts/problem_statement/sample.png (LaTeX takes PNG, not the SVG drawn).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 visualizer=$1
-chromium=${2:-chromium}
+package=$2
+chromium=${3:-chromium}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 sample=$here/polygoncuts/data/sample
 flags=()
-flags_line=$(sed -n 's/^validator_flags:[[:space:]]*//p' "$here/polygoncuts/problem.yaml")
+flags_line=$(sed -n 's/^validator_flags:[[:space:]]*//p' "$package/problem.yaml")
 [[ -z $flags_line ]] || read -r -a flags <<<"$flags_line"
 mkdir "$scratch/feedback"
 "$visualizer" "$sample/1.in" "$sample/1.ans" "$scratch/feedback/" "${flags[@]}" <"$sample/1.ans"

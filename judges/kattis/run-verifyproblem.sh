@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # problemtools' verifyproblem on the package as built, every part, requiring 0 errors:
 #   run-verifyproblem.sh <package folder> <source tree>
-# and then on the package switched back to the classic rule as docs/judges.md says (the
-# validator_flags line deleted, each statement inputting rule.<language> in place of
-# rule-strict.<language>), which must verify too.
+# and, for a package built for the strict rule, on it as the classic rule's build makes it
+# (-DPOLYGONCUTS_RULE=classic: rule=classic among the flags, each statement inputting
+# rule-classic.<language> in place of rule-strict.<language>), which must verify too.
 # The tool is the command named by $VERIFYPROBLEM (words split as the shell splits them), else
 # <source tree>/../shared/tools/verifyproblem.sh. Without either it says so and exits 77, which
 # the test registers as its skip code. verifyproblem writes beside the package it checks, so it
@@ -41,18 +41,18 @@ mkdir "$scratch/built"
 cp -R "$package" "$scratch/built/"
 verify "$scratch/built/$name" ""
 
-grep -q '^validator_flags:' "$package/problem.yaml" || exit 0
+grep -q '^validator_flags:.*rule=strict' "$package/problem.yaml" || exit 0
 mkdir "$scratch/classic"
 cp -R "$package" "$scratch/classic/"
 classic=$scratch/classic/$name
-sed -i '/^validator_flags:/d' "$classic/problem.yaml"
+sed -i '/^validator_flags:/s/rule=strict/rule=classic/' "$classic/problem.yaml"
 for statement in "$classic"/problem_statement/problem.*.tex; do
   language=${statement%.tex}
   language=${language##*.}
   strict_input="\\input{rule-strict.$language}"
   grep -qxF "$strict_input" "$statement" || { echo "FAIL: $(basename "$statement") does not input rule-strict.$language"; exit 1; }
   text=$(<"$statement")
-  printf '%s\n' "${text//"$strict_input"/"\\input{rule.$language}"}" >"$statement"
+  printf '%s\n' "${text//"$strict_input"/"\\input{rule-classic.$language}"}" >"$statement"
 done
-echo "--- the package switched back to the classic rule"
-verify "$classic" " (the package switched back to the classic rule)"
+echo "--- the package as the classic rule's build makes it"
+verify "$classic" " (the package as the classic rule's build makes it)"

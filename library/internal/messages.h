@@ -67,6 +67,23 @@ CHECKLIB_TEXT(kInteger16Range, Say(
     u8"Слишком большое число (ожидалось Integer)",
     "Number too large (an Integer was expected)"));
 
+// Named reads (named_reads.h), each `{}` filled in turn (fill.h): the name, the bounds, what
+// was found. "ожидалось n от 1 до 100000, прочитано 0"; a token that is no number of the kind
+// is shown in quotes, "прочитано "1x"".
+CHECKLIB_TEXT(kNamedFound, Say(
+    u8"ожидалось {} от {} до {}, прочитано {}",
+    "expected {} from {} to {}, found {}"));
+CHECKLIB_TEXT(kNamedEndFound, Say(
+    u8"ожидалось {} от {} до {}, прочитан конец файла",
+    "expected {} from {} to {}, found the end of the file"));
+CHECKLIB_TEXT(kNamedTextEndFound, Say(
+    u8"ожидалось {}, прочитан конец файла",
+    "expected {}, found the end of the file"));
+// A bound given to a named read of reals that the reader itself refuses: the checker's fault.
+CHECKLIB_TEXT(kNamedBadBound, Say(
+    u8"граница {} для {} не является вещественным числом",
+    "the bound {} of {} is no real number"));
+
 // Strict reading of jury files. Input validators write the English texts: the judges that
 // run them show the bytes as UTF-8.
 CHECKLIB_TEXT(kStrictLine, Say(

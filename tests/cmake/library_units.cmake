@@ -2,6 +2,8 @@
 checker_test(text_test text_test.cpp)
 checker_test(char_stream_test char_stream_test.cpp)
 checker_test(number_test number_test.cpp)
+checker_test(named_reads_test named_reads_test.cpp)
+checker_test(real_text_test real_text_test.cpp)
 checker_test(setup_test setup_test.cpp)
 checker_test(finish_test finish_test.cpp)
 checker_test(run_checker_test run_checker_test.cpp)

@@ -37,7 +37,8 @@ add_test(NAME docs.links_resolve
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/document_links_resolve.cmake)
 
 # The library as a package: the compare-reals checker built against the installed tree and
-# through add_subdirectory, then run on its cases under every protocol.
+# through add_subdirectory, then run on its cases under every protocol, and its problem's
+# uploads taken by each judge's model.
 if(CHECKLIB_SANITIZE)
   set(consumer_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")
 endif()
@@ -49,7 +50,7 @@ if(NOT WIN32)  # not under wine: the consumer is configured without the toolchai
         -DCONSUMER_DIR=${PROJECT_SOURCE_DIR}/examples/compare-reals -DCASE_TEST=$<TARGET_FILE:case_test>
         -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-cases -DPROTOCOL_CASE_TEST=$<TARGET_FILE:protocol_case_test>
         -DPROTOCOL_CASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-protocol-cases
-        -DVERIFY_NAMESPACE=compare_reals -DVERIFY_FUNCTION=VerifyAnswer
+        -DVERIFY_NAMESPACE=compare_reals -DVERIFY_FUNCTION=VerifyAnswer -DJUDGE_MODELS=${CMAKE_CURRENT_SOURCE_DIR}/judge_imports
         -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}
         "-DRUN_UNDER=${emulator_words}"
         -P ${CMAKE_CURRENT_SOURCE_DIR}/package/build_consumer.cmake)
@@ -60,13 +61,20 @@ endif()
 
 # A setter's checkers named each way VERIFY takes (::Verify, setter::cuts::Verify,
 # VERIFY_KATTIS), how their judge executables are linked, and add_single_file, outside this tree.
+# The one file of a verification that can end without a verdict is compiled by clang too,
+# where it is there and the build is for this machine.
+find_program(CHECKLIB_CLANGXX clang++)
+set(clang_for_one_file "")
+if(CHECKLIB_CLANGXX AND NOT CMAKE_CROSSCOMPILING)
+  set(clang_for_one_file ${CHECKLIB_CLANGXX})
+endif()
 if(NOT WIN32)  # not under wine: as package.*, and the link is read from ELF files
   foreach(mode installed subdirectory)
     add_test(NAME package.verify_forms.${mode}
       COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DPROJECT_BUILD_DIR=${PROJECT_BINARY_DIR}
         -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/verify-forms-${mode}
         -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}
-        -DREADELF=${CMAKE_READELF} "-DRUN_UNDER=${emulator_words}"
+        -DREADELF=${CMAKE_READELF} "-DRUN_UNDER=${emulator_words}" "-DCLANG_COMPILER=${clang_for_one_file}"
         -P ${CMAKE_CURRENT_SOURCE_DIR}/package/verify_forms.cmake)
   endforeach()
   set_tests_properties(package.verify_forms.installed PROPERTIES RESOURCE_LOCK project_install)
@@ -88,11 +96,33 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT CHECKLIB_SANITIZE)
   set_tests_properties(options.build_language PROPERTIES TIMEOUT 900)
 endif()
 
-# A plain Russian literal given as a message stops the build with the cure in its words
-# (compiled only, by the build's own compiler).
-add_test(NAME literal_misuse.fails_to_compile
-  COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DINCLUDE_DIRS=${PROJECT_SOURCE_DIR}/library/include|${PROJECT_SOURCE_DIR}/protocols/include"
-    -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/literal-misuse -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_literal.cmake)
+# A plain Russian literal given as a message, a Russian text of Say without u8, an English one
+# outside ASCII or missing, and a Fill whose arguments miss its text's `{}` stop the build, the
+# first error naming cause and cure (compiled only): with the build's compiler, and with g++
+# and clang where they are there and the build is for this machine.
+set(misuse_compilers ${CMAKE_CXX_COMPILER})
+find_program(CHECKLIB_GXX g++)
+foreach(compiler CHECKLIB_GXX CHECKLIB_CLANGXX)
+  if(${compiler} AND NOT CMAKE_CROSSCOMPILING)
+    list(APPEND misuse_compilers ${${compiler}})
+  endif()
+endforeach()
+set(misuse_compiler_files "")
+foreach(compiler ${misuse_compilers})
+  file(REAL_PATH ${compiler} compiler_file)
+  if(compiler_file IN_LIST misuse_compiler_files)
+    continue()
+  endif()
+  set(test_name literal_misuse.fails_to_compile)
+  if(misuse_compiler_files)  # the build's own compiler is the first
+    cmake_path(GET compiler FILENAME compiler_name)
+    set(test_name literal_misuse.fails_to_compile.${compiler_name})
+  endif()
+  list(APPEND misuse_compiler_files ${compiler_file})
+  add_test(NAME ${test_name}
+    COMMAND ${CMAKE_COMMAND} -DCXX_COMPILER=${compiler} "-DINCLUDE_DIRS=${PROJECT_SOURCE_DIR}/library/include|${PROJECT_SOURCE_DIR}/protocols/include"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/literal_misuse/compile_misuse.cmake)
+endforeach()
 
 # A new judge is its row, its table and its texts: added so in a copy of the sources, it builds
 # and ends with its row's exit codes.

@@ -54,3 +54,15 @@ if(ZLIB_FOUND AND NOT WIN32)
 else()
   message(STATUS "picture_render_test left out: no zlib for ${CMAKE_SYSTEM_PROCESSOR}, or no host browser")
 endif()
+
+# The pictures' texts as the browser lays them out, every case in both languages. Not in a
+# cross build: Chromium is a host program, and neither wine nor qemu hands it the pictures.
+if(NOT CMAKE_CROSSCOMPILING)
+  checker_test(picture_layout_test picture_layout_test.cpp)
+  target_compile_definitions(picture_layout_test PRIVATE
+    PICTURE_BINARY="$<TARGET_FILE:picture>"
+    CHROMIUM="${CHROMIUM}"
+    CASES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/cases"
+    LAYOUT_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/support/picture_layout.js")
+  add_dependencies(picture_layout_test picture)
+endif()

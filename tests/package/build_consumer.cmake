@@ -64,6 +64,19 @@ function(run_every_protocol native)
 endfunction()
 run_every_protocol(${WORK_DIR}/consumer/${consumer})
 
+# The consumer's problem, built out of the library's tree into every judge's upload, taken by
+# each judge's model as the project's own uploads are (tests/judge_imports/).
+if(DEFINED JUDGE_MODELS)
+  set(uploads ${WORK_DIR}/consumer/problems/average)
+  set(solutions ${CONSUMER_DIR}/problem/average.cpp ${CONSUMER_DIR}/problem/wrong_integer.cpp)
+  list(JOIN RUN_UNDER "|" run_under_words)
+  set(model ${CMAKE_COMMAND} -E env "RUN_UNDER=${run_under_words}")
+  run(${model} ${JUDGE_MODELS}/domjudge.sh ${uploads}/domjudge/average.zip ${CMAKE_COMMAND} ${solutions})
+  run(${model} ${JUDGE_MODELS}/boca.sh ${uploads}/boca/average.zip ${CMAKE_COMMAND} ${solutions})
+  run(${model} ${JUDGE_MODELS}/cms.py ${uploads}/cms/average ${solutions})
+  run(${model} ${JUDGE_MODELS}/ejudge.sh ${uploads}/ejudge ${solutions})
+endif()
+
 if(MODE STREQUAL "installed")
   # The one-file sources, made from the installed package alone, each compiled by itself.
   separate_arguments(flags_list UNIX_COMMAND "${CXX_FLAGS}")

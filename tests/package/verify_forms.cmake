@@ -97,3 +97,29 @@ file(WRITE ${run_dir}/output.txt "7\n")
 expect_run(${run_dir} 7 "" ${WORK_DIR}/echo-integer)
 file(WRITE ${run_dir}/output.txt "100\n")
 expect_run(${run_dir} 43 "line 1: expected an integer n from 0 to 99, found 100" ${WORK_DIR}/echo-integer)
+
+# A verification with a path that reaches its end without a verdict does not build, given
+# through SOURCES or through LIBRARIES; its one file compiled alone gets the compiler's words
+# too (g++ warns, clang stops: and only where the routine's first declaration says it never
+# returns, which the one file must hold before the setter's code).
+set(no_verdict "noreturn[^ ]* function does return|function declared 'noreturn' should not return")
+foreach(target no-verdict-verification no_verdict_library)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --target ${target}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(status EQUAL 0 OR NOT out MATCHES "${no_verdict}")
+    message(FATAL_ERROR "${target}: a verification that can end without a verdict built (${status}):\n${out}")
+  endif()
+endforeach()
+run(${CMAKE_COMMAND} --build ${build} --target no-verdict-single-file)
+execute_process(COMMAND ${CXX_COMPILER} -std=c++20 -c ${flags_list} ${build}/single-file/no-verdict.cpp -o ${WORK_DIR}/no-verdict.o
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT out MATCHES "${no_verdict}" OR (status EQUAL 0 AND CXX_COMPILER MATCHES "clang"))
+  message(FATAL_ERROR "the one file of a verification that can end without a verdict: (${status}):\n${out}")
+endif()
+if(CLANG_COMPILER)
+  execute_process(COMMAND ${CLANG_COMPILER} -std=c++20 -fsyntax-only ${build}/single-file/no-verdict.cpp
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(status EQUAL 0 OR NOT out MATCHES "function declared 'noreturn' should not return")
+    message(FATAL_ERROR "clang on the one file of a verification that can end without a verdict (${status}):\n${out}")
+  endif()
+endif()

@@ -7,6 +7,8 @@
 //   inputFile, outputFile, answerFile (check_stream.h)  the three files, as streams
 //   NextChar, ReadToken, StreamError (char_stream.h)    characters, tokens, whose fault
 //   ReadInt16, ReadInt32, ReadInt64, ReadExtended (numbers.h)  numbers
+//   ReadInt32(stream, "n", 1, 100000), ReadSequence, ReadWord, ReadLine (named_reads.h)
+//                                  reads that name what they read and check its bounds
 //   Extended, Fabs, ExtendedFromInt32, ... (extended.h) the 80-bit real and its arithmetic
 //   ExtendedFromDecimal (extended_text.h)  constants and printed values read back
 //   Finish, VerdictOk, ... (finish.h, verdict_codes.h)  the verdict; never returns
@@ -14,6 +16,7 @@
 //   Text, Join, Cp866 (text.h, cp866.h)  fixed 255-byte texts and code page 866 messages
 //   ShownName (shown_name.h)       a file's name as every message shows it
 //   Say, UseLanguage (language.h)  messages in Russian and English, the run's language
+//   Fill (fill.h), RealText (real_text.h)  messages with arguments, reals as shown
 //
 // Nothing in the library throws, and nothing allocates from the heap but the C library's
 // locale look-up when the native console line is shown (the result file's path allocates
@@ -29,10 +32,13 @@
 #include "checklib/cp866.h"
 #include "checklib/extended.h"
 #include "checklib/extended_text.h"
+#include "checklib/fill.h"
 #include "checklib/finish.h"
 #include "checklib/language.h"
+#include "checklib/named_reads.h"
 #include "checklib/native_protocol.h"
 #include "checklib/numbers.h"
+#include "checklib/real_text.h"
 #include "checklib/run_checker.h"
 #include "checklib/run_choice.h"
 #include "checklib/shown_name.h"

@@ -63,16 +63,52 @@ struct Message {
   constexpr operator Said() const { return {russian.View(), English()}; }  // NOLINT: in tables
 };
 
+namespace detail {
+
+// Never defined and never constexpr: reaching it while the compiler evaluates a Say is the
+// error, and its name is the error's text, the first words g++ gives. Clang names the
+// attribute's text first instead (below).
+void English_message_text_is_not_ASCII__write_it_in_ASCII_letters();
+
+template <std::size_t M>
+constexpr bool IsAscii(const char (&text)[M]) {
+  for (std::size_t i = 0; i < M; ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace detail
+
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgcc-compat"
+#endif
 template <std::size_t N, std::size_t M>
-consteval Message<N, M> Say(const char8_t (&russian)[N], const char (&english)[M]) {
+consteval Message<N, M> Say(const char8_t (&russian)[N], const char (&english)[M])
+#ifdef __clang__
+    __attribute__((diagnose_if(!detail::IsAscii(english),
+                               "English message text is not ASCII: write it in ASCII letters", "error")))
+#endif
+{
+  static_assert(N == 1 || M > 1, "Every message needs its English text: give it as Say's second text");
   Message<N, M> message;
   message.russian = Cp866(russian);
-  if (N > 1 && M == 1) throw "every message needs its English text";
   for (std::size_t i = 0; i < M; ++i) {
-    if (static_cast<unsigned char>(english[i]) >= 0x80) throw "an English message text must be ASCII";
+    if (static_cast<unsigned char>(english[i]) >= 0x80) detail::English_message_text_is_not_ASCII__write_it_in_ASCII_letters();
     message.english[i] = english[i];
   }
   return message;
+}
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
+
+// A Russian text written without u8 would be UTF-8 bytes taken for code page 866: the build
+// stops on the first line of its error, naming the cure.
+template <std::size_t N, std::size_t M>
+consteval Message<N, M> Say(const char (&)[N], const char (&)[M]) {
+  static_assert(N == 0 && M == 0, "Russian text of Say is a plain literal: write it as u8\"...\", Say(u8\"...\", \"...\")");
+  return {};
 }
 
 // The Russian text as the encoding test sees it (cp866.h).

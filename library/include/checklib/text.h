@@ -18,6 +18,13 @@ namespace detail {
 // error, and its name is the error's text.
 void Non_ASCII_string_literal_given_as_a_message__write_Cp866_u8_literal_instead();
 
+template <std::size_t N>
+constexpr bool AllAscii(const char (&literal)[N]) {
+  for (std::size_t i = 0; i + 1 < N; ++i)
+    if (static_cast<unsigned char>(literal[i]) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace detail
 
 class Text {
@@ -33,14 +40,27 @@ class Text {
     Append(bytes);
   }
 
-  // A string literal, checked as it is compiled (see the top of this header).
+  // A string literal, checked as it is compiled (see the top of this header); clang's first
+  // error line is the attribute's text, g++'s the function's name.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgcc-compat"
+#endif
   template <std::size_t N>
-  consteval Text(const char (&literal)[N]) {  // NOLINT: literals are texts
+  consteval Text(const char (&literal)[N])  // NOLINT: literals are texts
+#ifdef __clang__
+      __attribute__((diagnose_if(!detail::AllAscii(literal),
+                                 "Non-ASCII string literal given as a message: write Cp866(u8\"...\") instead", "error")))
+#endif
+  {
     for (std::size_t i = 0; i + 1 < N; ++i)
       if (static_cast<unsigned char>(literal[i]) >= 0x80)
         detail::Non_ASCII_string_literal_given_as_a_message__write_Cp866_u8_literal_instead();
     AppendBytes(std::string_view(literal, N - 1));
   }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
   // Appends a text, a single byte or anything that reads as bytes.
   template <typename Piece>

@@ -1,0 +1,3 @@
+n = int(input())
+a = list(map(float, input().split()))
+print("%.10f" % (sum(a) / n))
