@@ -77,8 +77,16 @@ void CloseStream(CheckStream& stream) {
 void ResetStreams() {
   for (CheckStream* stream : {&inputFile, &outputFile, &answerFile}) {
     // A checker failure ends the process with its streams open; here nothing ends them.
-    platform::CloseReader(TextFileOf(*stream));
-    std::memset(static_cast<void*>(stream), 0, sizeof *stream);
+    platform::FileReader& reader = TextFileOf(*stream);
+    platform::CloseReader(reader);
+    // All but the read buffer becomes zero again, the reader's counts too: no byte past
+    // `filled` is ever read, and clearing three 256 KiB buffers would cost a process that
+    // draws or fuzzes check after check more than the check itself.
+    unsigned char* const start = reinterpret_cast<unsigned char*>(stream);
+    unsigned char* const buffer = reader.buffer;
+    unsigned char* const afterBuffer = buffer + sizeof reader.buffer;
+    std::memset(start, 0, static_cast<std::size_t>(buffer - start));
+    std::memset(afterBuffer, 0, static_cast<std::size_t>(start + sizeof *stream - afterBuffer));
   }
 }
 

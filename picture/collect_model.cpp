@@ -17,22 +17,27 @@ long double AbsCross(geometry::Point c, geometry::Point a, geometry::Point b) {
 }
 
 // Of several equally near edge lines the lowest-numbered one is named: the first the reader
-// meets walking the polygon from vertex 1.
-CutEndSeen SeeEnd(const checker::DecisionRecord& record, int end, int cut) {
+// meets walking the polygon from vertex 1. Looked for only where asked (`nearest`) and where
+// no line holds the end.
+CutEndSeen SeeEnd(const checker::DecisionRecord& record, int end, int cut, bool nearest) {
   CutEndSeen seen;
   seen.point = record.ends[end][cut];
   seen.edge = record.endEdge[end][cut];
-  long double nearest = INFINITY;
+  if (seen.edge > 0 && seen.edge <= record.vertexCount && !nearest) {
+    seen.absCross = AbsCross(seen.point, record.vertices[seen.edge], record.vertices[seen.edge + 1]);
+    return seen;
+  }
+  long double nearestCross = INFINITY;
   for (int k = 1; k <= record.vertexCount; ++k) {
     const long double value = AbsCross(seen.point, record.vertices[k], record.vertices[k + 1]);
-    if (value < nearest || seen.nearestEdge == 0) {
-      nearest = value;
+    if (value < nearestCross || seen.nearestEdge == 0) {
+      nearestCross = value;
       seen.nearestEdge = k;
     }
   }
   seen.absCross = seen.edge > 0 && seen.edge <= record.vertexCount
                       ? AbsCross(seen.point, record.vertices[seen.edge], record.vertices[seen.edge + 1])
-                      : nearest;
+                      : nearestCross;
   return seen;
 }
 
@@ -52,7 +57,7 @@ void AddPieces(PictureModel& model) {
 
 }  // namespace
 
-PictureModel CollectModel(const CheckSeen& seen) {
+PictureModel CollectModel(const CheckSeen& seen, bool nearestOfEveryEnd) {
   const CapturedVerdict& verdict = seen.verdict;
   const checker::DecisionRecord& record = seen.record;
   PictureModel model;
@@ -72,7 +77,8 @@ PictureModel CollectModel(const CheckSeen& seen) {
     CutSeen seen;
     seen.number = cut;
     seen.endsRead = record.endsRead - 2 * (cut - 1) >= 2 ? 2 : 1;
-    for (int end = 1; end <= seen.endsRead; ++end) seen.ends[end - 1] = SeeEnd(record, end, cut);
+    // The end that failed is held by no edge: its nearest is always looked for.
+    for (int end = 1; end <= seen.endsRead; ++end) seen.ends[end - 1] = SeeEnd(record, end, cut, nearestOfEveryEnd);
     model.cuts.push_back(seen);
   }
   model.pairsTested = record.pairsTested;

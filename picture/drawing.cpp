@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "picture/inset.h"
 #include "picture/label_placer.h"
 #include "picture/legend.h"
 #include "picture/messages.h"
@@ -50,8 +51,13 @@ void Polygon(Markup& svg, const std::vector<ScreenPoint>& points, std::string_vi
 
 class Drawing {
  public:
+  // A fault too small to see takes the drawing's right part for its inset; the rest is the
+  // scene's.
   Drawing(const PictureModel& model, double top)
-      : model_(model), view_(ScenePoints(model), {0, top, kDrawingWidth, kDrawingHeight}, 46) {
+      : model_(model),
+        inset_(InsetFor(model, View(ScenePoints(model), {0, top, kDrawingWidth, kDrawingHeight}, kMargin).Scale())),
+        view_(ScenePoints(model), {0, top, inset_ ? kDrawingWidth - kInsetColumn : kDrawingWidth, kDrawingHeight}, kMargin),
+        top_(top) {
     for (const Point& v : model.vertices) screenVertices_.push_back(view_.ToScreen(v));
     centre_ = {kDrawingWidth / 2, top + kDrawingHeight / 2};
     if (!screenVertices_.empty()) {
@@ -79,6 +85,10 @@ class Drawing {
     CutLabels(labels);
     PieceLabels(labels);
     svg.Close("g");
+    if (inset_) {
+      DrawInsetMark(*inset_, view_, svg);
+      DrawInset(model_, *inset_, view_.Scale(), {kDrawingWidth - kInsetColumn, top_, kInsetColumn, kDrawingHeight}, svg);
+    }
     return labels.Key();
   }
 
@@ -249,6 +259,7 @@ class Drawing {
       for (const CutEndSeen& end : Cut(d.second).ends) labels.BlockPoint(view_.ToScreen(end.point), 7, fault);
     }
     if (d.kind == Failure::EndOffPolygon) labels.BlockPoint(view_.ToScreen(FailingEnd().point), 11, fault);
+    if (inset_) labels.BlockPoint(view_.ToScreen(inset_->point), 10, fault);  // the inset's square
     if (!model_.strict || d.kind == Failure::Nothing || d.kind == Failure::EndOffPolygon) return;
     if (d.kind == Failure::CrossesEdge || d.kind == Failure::TouchesVertex || d.kind == Failure::Outside)
       for (const DrawSegment& part : OutsideParts(model_, d.cut))
@@ -399,8 +410,12 @@ class Drawing {
     return spots_;
   }
 
+  static constexpr double kMargin = 46;
+
   const PictureModel& model_;
+  std::optional<Inset> inset_;
   View view_;
+  double top_;
   std::vector<Spot> spots_;
   std::vector<ScreenPoint> screenVertices_;
   ScreenPoint centre_{};

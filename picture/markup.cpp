@@ -11,13 +11,15 @@ std::string Number(double value) {
   // for every value a drawing holds (its coordinates stay within a few thousand).
   if (!std::isfinite(value) || std::fabs(value) >= 1e15) return RealText(value, 17);
   const long long hundredths = std::llround(std::fabs(value) * 100);
-  std::string text = value < 0 && hundredths != 0 ? "-" : "";
-  text += std::to_string(hundredths / 100);
-  const int rest = static_cast<int>(hundredths % 100);
-  text += '.';
-  text += static_cast<char>('0' + rest / 10);
-  text += static_cast<char>('0' + rest % 10);
-  return text;
+  char digits[24];  // written from the end
+  char* first = digits + sizeof digits;
+  long long rest = hundredths;
+  for (int place = 0; place < 3 || rest != 0; ++place, rest /= 10) {
+    if (place == 2) *--first = '.';
+    *--first = static_cast<char>('0' + rest % 10);
+  }
+  if (value < 0 && hundredths != 0) *--first = '-';
+  return {first, digits + sizeof digits};
 }
 
 void Markup::StartTag(std::string_view name, std::initializer_list<Attribute> attributes) {

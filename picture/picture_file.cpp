@@ -52,7 +52,7 @@ PictureFormat FormatOfName(std::string_view name) {
 
 std::string DrawCheck(int argc, char** argv, const CheckArguments& files, const PictureTarget& target,
                       PictureFormat format, checklib::Language language) {
-  const PictureModel model = CollectModel(RunCheck(argc, argv, files));
+  const PictureModel model = CollectModel(RunCheck(argc, argv, files), format == PictureFormat::Html);
   return WriteWhole(target, format == PictureFormat::Html ? HtmlReport(model) : SvgDocument(model), language);
 }
 

@@ -30,19 +30,39 @@ long double SignedArea(const Ring& ring) {
   return sum / 2;
 }
 
-long double DistanceToSegment(Point p, Point a, Point b) {
+// From the segment's point nearest to p to p.
+Point OffSegment(Point p, Point a, Point b) {
   const Point ab = Minus(b, a);
   const long double lengthSquared = Dot(ab, ab);
   long double t = lengthSquared > 0 ? Dot(Minus(p, a), ab) / lengthSquared : 0;
   t = std::clamp(t, 0.0L, 1.0L);
-  return Length(Minus(p, {a.x + ab.x * t, a.y + ab.y * t}));
+  return Minus(p, {a.x + ab.x * t, a.y + ab.y * t});
 }
 
-long double DistanceToBoundary(Point p, const Ring& ring) {
-  long double nearest = INFINITY;
-  for (std::size_t i = 0; i < ring.size(); ++i)
-    nearest = std::min(nearest, DistanceToSegment(p, ring[i], ring[(i + 1) % ring.size()]));
-  return nearest;
+// Length(offset) <= limit, hypot asked only where the square comes near the limit's: a
+// square beyond four times the limit's is beyond it however both are rounded (the squares
+// of the coordinates below kCoordinateLimit are finite, and of a limit within these
+// bounds normal).
+bool Within(Point offset, long double limit) {
+  if (limit > 1e-2400L && limit < 1e2400L && Dot(offset, offset) > 4 * limit * limit) return false;
+  return Length(offset) <= limit;
+}
+
+// Whether p is farther than `limit` from every edge: the nearest one's distance above it.
+// An edge whose box p is far outside of (by twice the limit, and far more than rounding
+// moves the nearest point) is not measured.
+bool FartherThan(Point p, const Ring& ring, long double limit) {
+  long double magnitude = std::max(std::fabs(p.x), std::fabs(p.y));
+  for (const Point& q : ring) magnitude = std::max({magnitude, std::fabs(q.x), std::fabs(q.y)});
+  const long double margin = 2 * limit + 1e-16L * magnitude;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Point a = ring[i], b = ring[i + 1 == ring.size() ? 0 : i + 1];
+    if (std::min(a.x, b.x) - p.x > margin || p.x - std::max(a.x, b.x) > margin || std::min(a.y, b.y) - p.y > margin ||
+        p.y - std::max(a.y, b.y) > margin)
+      continue;
+    if (Within(OffSegment(p, a, b), limit)) return false;
+  }
+  return true;
 }
 
 bool Encloses(const Ring& ring, Point p) {
@@ -60,15 +80,43 @@ struct Scene {
 };
 
 bool StrictlyInside(const Ring& ring, Point p, const Scene& scene) {
-  return Encloses(ring, p) && DistanceToBoundary(p, ring) > scene.tolerance;
+  return Encloses(ring, p) && FartherThan(p, ring, scene.tolerance);
+}
+
+// The smallest box around some points.
+struct Box {
+  long double left, right, low, high;
+
+  [[nodiscard]] long double Magnitude() const { return std::max({std::fabs(left), std::fabs(right), std::fabs(low), std::fabs(high)}); }
+};
+
+Box BoxOf(Point a, Point b) { return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}; }
+
+Box BoxOf(const Ring& ring) {
+  Box box{ring[0].x, ring[0].x, ring[0].y, ring[0].y};
+  for (const Point& p : ring) {
+    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+    box.low = std::min(box.low, p.y), box.high = std::max(box.high, p.y);
+  }
+  return box;
+}
+
+// Boxes farther apart than a few tolerances and far more than the rounding of differences
+// of their coordinates: no point of one comes within the tolerance of the other, however
+// it is rounded, so the distances need not be computed (hypot is most of their cost).
+bool FarApart(const Box& one, const Box& other, long double tolerance) {
+  const long double gap = 4 * tolerance + 1e-16L * std::max(one.Magnitude(), other.Magnitude());
+  return other.left - one.right > gap || one.left - other.right > gap || other.low - one.high > gap ||
+         one.low - other.high > gap;
 }
 
 bool SegmentsTouch(Point a, Point b, Point c, Point d, long double tolerance) {
   const long double abc = Cross(Minus(b, a), Minus(c, a)), abd = Cross(Minus(b, a), Minus(d, a));
   const long double cda = Cross(Minus(d, c), Minus(a, c)), cdb = Cross(Minus(d, c), Minus(b, c));
   if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) return true;
-  return DistanceToSegment(c, a, b) <= tolerance || DistanceToSegment(d, a, b) <= tolerance ||
-         DistanceToSegment(a, c, d) <= tolerance || DistanceToSegment(b, c, d) <= tolerance;
+  if (FarApart(BoxOf(a, b), BoxOf(c, d), tolerance)) return false;
+  return Within(OffSegment(c, a, b), tolerance) || Within(OffSegment(d, a, b), tolerance) ||
+         Within(OffSegment(a, c, d), tolerance) || Within(OffSegment(b, c, d), tolerance);
 }
 
 // Consecutive repeats dropped, and no edge may meet another but its neighbours at their
@@ -85,7 +133,7 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
       const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
-      const Point a = ring[i], b = ring[(i + 1) % n], c = ring[j], d = ring[(j + 1) % n];
+      const Point a = ring[i], b = ring[i + 1 == n ? 0 : i + 1], c = ring[j], d = ring[j + 1 == n ? 0 : j + 1];
       if (neighbours) {
         // Neighbours meet only at their shared vertex: no fold back along each other.
         const Point shared = j == i + 1 ? b : a;
@@ -114,20 +162,56 @@ struct BoundaryPoint {
   long double t;      // along the cut, 0 at end 1, 1 at end 2
 };
 
+// A cut's segment with what every piece's split asks of it, computed once.
+struct CutLine {
+  Point a, b;
+  Point ab;              // b - a
+  long double length;    // of ab
+  long double magnitude; // the largest coordinate of a and b
+};
+
+CutLine LineOf(Point a, Point b) {
+  return {a, b, Minus(b, a), Length(Minus(b, a)), std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)})};
+}
+
+// Whether SplitRing would keep a ring in this box whole, without walking it, as most pieces
+// are kept for most cuts: the box lies wholly on one side of the cut's line beyond the
+// tolerance, or wholly beyond one of its ends, each by far more than the rounding of the
+// walk's values (they are linear, so a box's corners bound them). Then the walk finds no
+// point of the ring on the cut, and the cut's middle lies outside the ring.
+bool ClearOfCut(const Box& box, const CutLine& cut, const Scene& scene) {
+  const Point corners[4] = {{box.left, box.low}, {box.left, box.high}, {box.right, box.low}, {box.right, box.high}};
+  const long double rounding = 1e-15L * std::max(box.Magnitude(), cut.magnitude);
+  // In units of the cut's length, which only scales them.
+  long double lowSide = INFINITY, highSide = -INFINITY, lowAlong = INFINITY, highAlong = -INFINITY;
+  for (const Point& corner : corners) {
+    const Point fromA = Minus(corner, cut.a);
+    const long double side = Cross(cut.ab, fromA), along = Dot(fromA, cut.ab);
+    lowSide = std::min(lowSide, side), highSide = std::max(highSide, side);
+    lowAlong = std::min(lowAlong, along), highAlong = std::max(highAlong, along);
+  }
+  const long double sideGap = (scene.tolerance + rounding) * cut.length;
+  const long double alongGap = (2 * scene.tolerance + rounding) * cut.length;
+  return lowSide > sideGap || highSide < -sideGap || lowAlong > cut.length * cut.length + alongGap || highAlong < -alongGap;
+}
+
 // Splits `ring` by the parts of the cut that run through its inside; false when the cut ends
 // strictly inside it.
-bool SplitRing(const Ring& ring, Point a, Point b, const Scene& scene, std::vector<Ring>& out, int depth) {
-  const Point ab = Minus(b, a);
-  const long double length = Length(ab);
+bool SplitRing(Ring ring, const CutLine& cut, const Scene& scene, std::vector<Ring>& out, int depth) {
+  const Point a = cut.a, b = cut.b, ab = cut.ab;
+  const long double length = cut.length;
   const auto side = [&](Point p) { return Cross(ab, Minus(p, a)) / length; };
   const auto along = [&](Point p) { return Dot(Minus(p, a), ab) / (length * length); };
   const long double slack = scene.tolerance / length;
 
   Ring withCrossings;
+  withCrossings.reserve(2 * ring.size());
   std::vector<BoundaryPoint> onCut;
+  long double sq = side(ring[0]);
   for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Point p = ring[i], q = ring[(i + 1) % ring.size()];
-    const long double sp = side(p), sq = side(q);
+    const Point p = ring[i], q = ring[i + 1 == ring.size() ? 0 : i + 1];
+    const long double sp = sq;  // q's side, one vertex ago
+    sq = side(q);
     if (std::fabs(sp) <= scene.tolerance) {
       const long double t = along(p);
       if (t >= -slack && t <= 1 + slack) onCut.push_back({withCrossings.size(), t});
@@ -147,13 +231,15 @@ bool SplitRing(const Ring& ring, Point a, Point b, const Scene& scene, std::vect
 
   const auto at = [&](long double t) { return Point{a.x + ab.x * t, a.y + ab.y * t}; };
   // A cut end short of the boundary, with the inside on its way to the boundary: dangling.
-  const long double first = onCut.empty() ? 1 : onCut.front().t;
-  const long double last = onCut.empty() ? 0 : onCut.back().t;
-  const auto dangles = [&](Point end, long double middle) {
-    return StrictlyInside(ring, at(middle), scene) && DistanceToBoundary(end, ring) > scene.endTolerance;
-  };
-  if (first > slack && dangles(a, std::min(first, 1.0L) / 2)) return false;
-  if (last < 1 - slack && dangles(b, (std::max(last, 0.0L) + 1) / 2)) return false;
+  const auto dangles = [&](Point end) { return FartherThan(end, ring, scene.endTolerance); };
+  if (onCut.empty()) {
+    // Both ends are short of it, and the way of each to it is the cut's middle.
+    if (slack < 1 && StrictlyInside(ring, at(0.5L), scene) && (dangles(a) || dangles(b))) return false;
+  } else {
+    const long double first = onCut.front().t, last = onCut.back().t;
+    if (first > slack && StrictlyInside(ring, at(std::min(first, 1.0L) / 2), scene) && dangles(a)) return false;
+    if (last < 1 - slack && StrictlyInside(ring, at((std::max(last, 0.0L) + 1) / 2), scene) && dangles(b)) return false;
+  }
 
   for (std::size_t k = 0; k + 1 < onCut.size(); ++k) {
     const BoundaryPoint u = onCut[k], v = onCut[k + 1];
@@ -163,9 +249,9 @@ bool SplitRing(const Ring& ring, Point a, Point b, const Scene& scene, std::vect
     Ring one(withCrossings.begin() + static_cast<long>(from), withCrossings.begin() + static_cast<long>(to) + 1);
     Ring other(withCrossings.begin() + static_cast<long>(to), withCrossings.end());
     other.insert(other.end(), withCrossings.begin(), withCrossings.begin() + static_cast<long>(from) + 1);
-    return SplitRing(one, a, b, scene, out, depth + 1) && SplitRing(other, a, b, scene, out, depth + 1);
+    return SplitRing(std::move(one), cut, scene, out, depth + 1) && SplitRing(std::move(other), cut, scene, out, depth + 1);
   }
-  out.push_back(ring);
+  out.push_back(std::move(ring));
   return true;
 }
 
@@ -175,25 +261,52 @@ struct Flat {
   double x, y;
 };
 
-// Squared distance from p to the segment a, b.
-double SegmentDistance2(Flat p, Flat a, Flat b) {
-  const double abx = b.x - a.x, aby = b.y - a.y, apx = p.x - a.x, apy = p.y - a.y;
-  const double length = abx * abx + aby * aby;
-  const double t = length > 0 ? std::clamp((apx * abx + apy * aby) / length, 0.0, 1.0) : 0.0;
-  const double dx = apx - abx * t, dy = apy - aby * t;
+// An edge of the piece with the differences the search asks of it, each computed once.
+struct FlatEdge {
+  Flat u, v;
+  double dx, dy;  // v - u
+  double length;  // dx * dx + dy * dy
+};
+
+// Squared distance from p to the edge.
+double SegmentDistance2(Flat p, const FlatEdge& edge) {
+  const double apx = p.x - edge.u.x, apy = p.y - edge.u.y;
+  const double t = edge.length > 0 ? std::clamp((apx * edge.dx + apy * edge.dy) / edge.length, 0.0, 1.0) : 0.0;
+  const double dx = apx - edge.dx * t, dy = apy - edge.dy * t;
   return dx * dx + dy * dy;
 }
 
-// Even-odd inside test; the squared distance to the boundary where inside, -1 elsewhere.
-double InsideDistance2(const std::vector<Flat>& ring, Flat p) {
+// The piece to search: its edges, and the one asked first for a point's distance.
+struct FlatRing {
+  std::vector<FlatEdge> edges;
+  std::size_t nearestEdge = 0;  // the last point's nearest, likely the next one's
+};
+
+// Where the horizontal line at height y crosses the ring's edges, as the even-odd test
+// computes it; a point of that line is inside where an odd number of them lie to its right.
+// The grid's points share their heights, so each height's crossings are computed once.
+void CrossingsAt(const FlatRing& ring, double y, std::vector<double>& crossings) {
+  crossings.clear();
+  for (const FlatEdge& e : ring.edges)
+    if ((e.u.y > y) != (e.v.y > y)) crossings.push_back(e.u.x + (y - e.u.y) * e.dx / e.dy);
+}
+
+// The squared distance from a point at one of those heights to the boundary where inside,
+// -1 elsewhere. Only a value above `beat` is asked for: the distance is not computed further
+// once an edge comes as near as that.
+double InsideDistance2(FlatRing& ring, const std::vector<double>& crossings, Flat p, double beat) {
   bool inside = false;
+  for (const double x : crossings)
+    if (p.x < x) inside = !inside;
+  if (!inside) return -1;
   double nearest = INFINITY;
-  for (std::size_t k = 0; k < ring.size(); ++k) {
-    const Flat u = ring[k], v = ring[(k + 1) % ring.size()];
-    if ((u.y > p.y) != (v.y > p.y) && p.x < u.x + (p.y - u.y) * (v.x - u.x) / (v.y - u.y)) inside = !inside;
-    nearest = std::min(nearest, SegmentDistance2(p, u, v));
+  const std::size_t count = ring.edges.size();
+  for (std::size_t k = 0, at = ring.nearestEdge; k < count; ++k, at = at + 1 == count ? 0 : at + 1) {
+    const double distance = SegmentDistance2(p, ring.edges[at]);
+    if (distance < nearest) nearest = distance, ring.nearestEdge = at;
+    if (nearest <= beat) break;
   }
-  return inside ? nearest : -1;
+  return nearest;
 }
 
 // The label's place: an inside point as far from the piece's boundary as a search finds,
@@ -207,19 +320,30 @@ Point LabelPoint(const Ring& ring) {
   }
   const long double scale = std::max(right - left, high - low);
   if (!(scale > 0) || !std::isfinite(scale)) return ring[0];
-  std::vector<Flat> flat;
-  for (const Point& p : ring) flat.push_back({static_cast<double>((p.x - left) / scale), static_cast<double>((p.y - low) / scale)});
+  std::vector<Flat> points;
+  points.reserve(ring.size());
+  for (const Point& p : ring) points.push_back({static_cast<double>((p.x - left) / scale), static_cast<double>((p.y - low) / scale)});
+  FlatRing flat;
+  flat.edges.reserve(points.size());
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const Flat u = points[k], v = points[(k + 1) % points.size()];
+    const double dx = v.x - u.x, dy = v.y - u.y;
+    flat.edges.push_back({u, v, dx, dy, dx * dx + dy * dy});
+  }
   constexpr int kSteps = 6;
   double stepX = static_cast<double>((right - left) / scale) / kSteps, stepY = static_cast<double>((high - low) / scale) / kSteps;
   Flat best{stepX * kSteps / 2, stepY * kSteps / 2};
-  double bestDistance = InsideDistance2(flat, best);
+  std::vector<double> rows[kSteps + 1];  // the crossings at each height of a round's grid
+  CrossingsAt(flat, best.y, rows[0]);
+  double bestDistance = InsideDistance2(flat, rows[0], best, -INFINITY);
   Flat centre = best;
   for (int round = 0; round < 3; ++round) {
     const double shift = round == 0 ? 0.5 : 0;
+    for (int j = -kSteps / 2; j <= kSteps / 2; ++j) CrossingsAt(flat, centre.y + stepY * (j + shift), rows[j + kSteps / 2]);
     for (int i = -kSteps / 2; i <= kSteps / 2; ++i) {
       for (int j = -kSteps / 2; j <= kSteps / 2; ++j) {
         const Flat p{centre.x + stepX * (i + shift), centre.y + stepY * (j + shift)};
-        const double distance = InsideDistance2(flat, p);
+        const double distance = InsideDistance2(flat, rows[j + kSteps / 2], p, bestDistance);
         if (distance > bestDistance) bestDistance = distance, best = p;
       }
     }
@@ -228,6 +352,23 @@ Point LabelPoint(const Ring& ring) {
   }
   if (bestDistance < 0) return ring[0];
   return {left + static_cast<long double>(best.x) * scale, low + static_cast<long double>(best.y) * scale};
+}
+
+// The largest distance between two vertices, the same as the largest of every pair's hypot:
+// hypot only for the pairs whose squared distance comes near the largest one (the squares
+// stay finite below kCoordinateLimit, and rounding moves them by far less than the margin,
+// where they are not so small that their precision is gone).
+long double Span(const std::vector<Point>& polygon) {
+  const auto squared = [](Point u) { return u.x * u.x + u.y * u.y; };
+  long double largest = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    for (std::size_t j = i + 1; j < polygon.size(); ++j) largest = std::max(largest, squared(Minus(polygon[i], polygon[j])));
+  const long double near = largest > 1e-4800L ? largest * (1 - 1e-9L) : 0;
+  long double span = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    for (std::size_t j = i + 1; j < polygon.size(); ++j)
+      if (squared(Minus(polygon[i], polygon[j])) >= near) span = std::max(span, Length(Minus(polygon[i], polygon[j])));
+  return span;
 }
 
 bool Finite(Point p) {
@@ -252,10 +393,7 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
       return outcome;
     }
   }
-  long double span = 0;
-  for (const Point& p : polygon)
-    for (const Point& q : polygon) span = std::max(span, Length(Minus(p, q)));
-  const long double size = std::max(span, extent * 1e-9L);
+  const long double size = std::max(Span(polygon), extent * 1e-9L);
   // The checker lets an end lie 1e-6 of doubled area off an edge's line.
   const Scene scene{size * kRelativeTolerance, std::max(size * 1e-7L, 1e-6L)};
 
@@ -264,20 +402,36 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
   outcome.polygonArea = SignedArea(ring);
 
   std::vector<Ring> pieces{ring};
+  std::vector<Box> boxes{BoxOf(ring)};  // each piece's
   for (std::size_t c = 0; c < cuts.size(); ++c) {
-    const auto [a, b] = cuts[c];
-    if (Length(Minus(b, a)) <= scene.tolerance) continue;
+    const CutLine cut = LineOf(cuts[c].first, cuts[c].second);
+    if (cut.length <= scene.tolerance) continue;
     std::vector<Ring> next;
-    for (const Ring& piece : pieces) {
-      if (!SplitRing(piece, a, b, scene, next, 0)) {
+    std::vector<Box> nextBoxes;
+    next.reserve(pieces.size() + 2);
+    nextBoxes.reserve(pieces.size() + 2);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      if (ClearOfCut(boxes[k], cut, scene)) {
+        next.push_back(std::move(pieces[k]));
+        nextBoxes.push_back(boxes[k]);
+        continue;
+      }
+      if (!SplitRing(std::move(pieces[k]), cut, scene, next, 0)) {
         outcome.note = notes::kEndsInside;
         outcome.noteCut = std::to_string(c + 1);
         return outcome;
       }
+      while (nextBoxes.size() < next.size()) nextBoxes.push_back(BoxOf(next[nextBoxes.size()]));
     }
     pieces = std::move(next);
+    boxes = std::move(nextBoxes);
   }
-  for (const Ring& piece : pieces) outcome.pieces.push_back({piece, SignedArea(piece), LabelPoint(piece)});
+  outcome.pieces.reserve(pieces.size());
+  for (Ring& piece : pieces) {
+    const long double area = SignedArea(piece);
+    const Point label = LabelPoint(piece);
+    outcome.pieces.push_back({std::move(piece), area, label});
+  }
   outcome.defined = true;
   return outcome;
 }

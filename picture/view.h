@@ -26,6 +26,8 @@ class View {
   ScreenPoint ToScreen(DrawPoint p) const;
   ScreenPoint ToScreen(geometry::Point p) const { return ToScreen(ToDraw(p)); }
   const Area& area() const { return area_; }
+  // Screen units per unit of the plane.
+  long double Scale() const { return radius_ / (2 * halfSpan_); }
 
   // The part of the straight line through a and b (screen points) inside the area; false
   // when a and b are too close to give a direction.

@@ -1,5 +1,6 @@
 #include "picture/xml_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -25,17 +26,28 @@ bool AppendEscape(std::string& out, char32_t c) {
   }
 }
 
+// Printable ASCII but the reserved five is itself: most of a drawing's bytes.
+constexpr auto kItself = [] {
+  std::array<bool, 256> itself{};
+  for (int byte = 0x20; byte < 0x7F; ++byte) itself[static_cast<std::size_t>(byte)] = true;
+  for (const unsigned char reserved : {'&', '<', '>', '"', '\''}) itself[reserved] = false;
+  return itself;
+}();
+bool IsItself(unsigned char byte) { return kItself[byte]; }
+
 }  // namespace
 
 void AppendCp866AsXml(std::string& out, std::string_view cp866) {
-  for (const char raw : cp866) {
-    const auto byte = static_cast<unsigned char>(raw);
-    // Printable ASCII but the reserved five is itself: most of a drawing's bytes.
-    if (byte >= 0x20 && byte < 0x7F && byte != '&' && byte != '<' && byte != '>' && byte != '"' && byte != '\'') {
-      out += raw;
-    } else if (!AppendEscape(out, byte)) {
-      AppendUtf8(out, platform::Glyph(byte, platform::GlyphProfile::Xml));
-    }
+  // Runs of bytes that are themselves are appended whole: a drawing is mostly numbers.
+  std::size_t at = 0;
+  while (at < cp866.size()) {
+    std::size_t end = at;
+    while (end < cp866.size() && IsItself(static_cast<unsigned char>(cp866[end]))) ++end;
+    out.append(cp866.data() + at, end - at);
+    if (end == cp866.size()) return;
+    const auto byte = static_cast<unsigned char>(cp866[end]);
+    if (!AppendEscape(out, byte)) AppendUtf8(out, platform::Glyph(byte, platform::GlyphProfile::Xml));
+    at = end + 1;
   }
 }
 

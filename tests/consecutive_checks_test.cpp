@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "checker/verify_answer.h"
+#include "checklib/char_stream.h"
+#include "checklib/check_stream.h"
 #include "checklib/command_line_setup.h"
 #include "checklib/finish.h"
 #include "checklib/native_protocol.h"
@@ -66,6 +68,23 @@ TEST(ConsecutiveChecks, GiveWhatSeparateProcessesGive) {
       EXPECT_EQ(testing_support::ReadFileBytes(dir.File("res")), Cp866(check.result));
     }
   }
+}
+
+// A stream the next check never opens reads as one in a fresh process: at its end after its
+// first character, whatever the last check left buffered in it.
+TEST(ConsecutiveChecks, AStreamLeftUnopenedHoldsNothingOfTheLastCheck) {
+  testing_support::TempDir dir;
+  const std::string out = dir.Write("out", "first second third\n");
+  std::string first, next;
+  testing_support::RunInProcess({"checker"}, [&] {
+    checklib::OpenStream(checklib::outputFile, out.c_str(), checklib::RoleOutput);
+    first = checklib::ReadToken(checklib::outputFile, checklib::BlankChars, checklib::BlankChars).View();
+  }, true);
+  testing_support::RunInProcess({"checker"}, [&] {
+    next = checklib::ReadToken(checklib::outputFile, checklib::BlankChars, checklib::BlankChars).View();
+  }, true);
+  EXPECT_EQ(first, "first");
+  EXPECT_EQ(next, std::string(1, '\0')) << "the zero look-ahead of a stream never opened, and nothing after it";
 }
 
 // The native result file is the native start's: a later check that never took the native

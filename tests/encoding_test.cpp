@@ -13,6 +13,7 @@
 #include "examples/compare-reals/messages.h"
 #include "harness/cp866_reference.h"
 #include "library/internal/messages.h"
+#include "picture/inset_messages.h"
 #include "picture/messages.h"
 #include "platform/console_encoding.h"
 #include "platform/console_name_breaks.h"
@@ -59,6 +60,10 @@ TEST(MessageBytes, PictureMessagesAreCodePage866) {
   walk(picture_texts::report::kAll);
 }
 
+TEST(MessageBytes, PictureInsetMessagesAreCodePage866) {
+  for (const auto& message : picture::messages::inset::kAll) ExpectMatchesIconv(message);
+}
+
 // The lists are made from the declarations; a text declared any other way (a row added as
 // before, by hand) would be in none of them and escape every check above.
 TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
@@ -69,7 +74,8 @@ TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
                  {"checker/messages.h", std::size(checker::messages::kAll)},
                  {"protocols/messages.h", std::size(protocols::messages::kAll)},
                  {"examples/compare-reals/messages.h", std::size(compare_reals::messages::kAll)},
-                 {"picture/messages.h", kPictureTexts}};
+                 {"picture/messages.h", kPictureTexts},
+                 {"picture/inset_messages.h", std::size(picture::messages::inset::kAll)}};
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);
     std::ifstream file(std::string(SOURCE_DIR) + "/" + h.header);

@@ -144,4 +144,49 @@ TEST(PictureInBrowser, ShowsTheFaultOfAWrongAnswerAndThePiecesOfAnAcceptedOne) {
   }
 }
 
+// Pixels of the colour in the columns from `left` on (the inset's part of the drawing).
+std::size_t PixelsRightOf(const Image& image, std::uint32_t left, int r, int g, int b) {
+  std::size_t count = 0;
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    for (std::uint32_t x = left; x < image.width; ++x) {
+      const std::size_t i = (std::size_t(y) * image.width + x) * 4;
+      if (std::abs(image.rgba[i] - r) <= 10 && std::abs(image.rgba[i + 1] - g) <= 10 && std::abs(image.rgba[i + 2] - b) <= 10) ++count;
+    }
+  return count;
+}
+
+// An end a ten-millionth off the edge's line: on the drawing it lies on the line; the inset
+// shows the end's red ring apart from the orange line, in its purple box. An end plainly off
+// gets no box.
+TEST(PictureInBrowser, ShowsAFaultTooSmallToSeeMagnified) {
+  if (std::string_view(CHROMIUM).empty()) GTEST_SKIP() << "chromium was not found when the build was configured";
+  testing_support::TempDir work, profile;
+  work.Write("input.txt", "2 4 0 0 10 0 10 10 0 10");
+  const fs::path shots = fs::path(SCREENSHOT_DIR);
+  fs::create_directories(shots);
+  const struct {
+    const char* output;
+    const char* picture;
+    bool inset;
+  } looks[] = {{"5 0.0000001 0 10", "inset-end.svg", true}, {"5 0.0000001 0 10", "inset-end.html", true}, {"5 -2 0 10", "no-inset.svg", false}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.picture);
+    work.Write("output.txt", look.output);
+    const std::string picture = (shots / look.picture).string();
+    const auto made = RunProgram(PICTURE_BINARY, {{PICTURE_BINARY, "input.txt", "output.txt", picture}, work.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.console;
+    const Image image = Screenshot(picture, picture + ".png", profile.path());
+    const std::size_t purple = PixelsOf(image, 0x7b, 0x2f, 0xbf);
+    // Right of the drawing's own part (540 of 800 units), however the page scales the picture.
+    constexpr std::uint32_t kInsetColumn = 560;
+    if (look.inset) {
+      EXPECT_GT(purple, 600u) << "the box and the square";
+      EXPECT_GT(PixelsRightOf(image, kInsetColumn, 0xe0, 0x00, 0x00), 30u) << "the end's ring, magnified";
+      EXPECT_GT(PixelsRightOf(image, kInsetColumn, 0xe0, 0x8a, 0x00), 50u) << "the edge's line, magnified";
+    } else {
+      EXPECT_LT(purple, 20u);
+    }
+  }
+}
+
 }  // namespace

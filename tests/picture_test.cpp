@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness/cp866_reference.h"
+#include "picture/markup.h"
 #include "picture/label_placer.h"
 #include "picture/legend.h"
 #include "picture/pieces.h"
@@ -47,6 +48,15 @@ TEST(XmlText, RealsKeepTheirDigitsAndNamesForTheRest) {
   EXPECT_EQ(picture::RealText(-1e4000L, 6), "-1e+4000");
   EXPECT_EQ(picture::RealText(__builtin_infl(), 6), "inf");
   EXPECT_EQ(picture::RealText(__builtin_nanl(""), 6), "nan");
+}
+
+// A coordinate's two decimals, rounded: a leading zero, no minus on a value that rounds to
+// zero, every digit of a large one.
+TEST(Markup, NumbersHaveTwoRoundedDecimals) {
+  const std::pair<double, const char*> cases[] = {{0, "0.00"},          {0.05, "0.05"},       {0.999, "1.00"},
+                                                  {-0.004, "0.00"},     {-1.5, "-1.50"},      {12.345678, "12.35"},
+                                                  {123456.789, "123456.79"}, {-98765432.1, "-98765432.10"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(picture::Number(value), text) << value;
 }
 
 const std::vector<Point> kSquare{{0, 0}, {10, 0}, {10, 10}, {0, 10}};

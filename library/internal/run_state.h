@@ -5,7 +5,8 @@
 
 namespace checklib {
 
-// Closes whatever a check left open and zeroes the three streams (check_stream.cpp).
+// Closes whatever a check left open and zeroes the three streams, all but the bytes of
+// their read buffers, which nothing reads past what a read put there (check_stream.cpp).
 void ResetStreams();
 
 // Lets the reporter in use put its own state back (its reset), then forgets it (finish.cpp).

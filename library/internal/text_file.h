@@ -8,7 +8,8 @@
 namespace checklib {
 
 // The room is an array of bytes, so the reader lives there implicitly (it is a plain
-// record, all zero until opened).
+// record, all zero until opened; a reset between checks zeroes all but its buffer's bytes,
+// which nothing reads past what a read put there).
 struct StreamReaderRoom {
   static_assert(sizeof(platform::FileReader) <= sizeof(CheckStream::readerRoom_) &&
                     alignof(platform::FileReader) <= alignof(CheckStream),

@@ -3,6 +3,8 @@ checker_test(picture_test picture_test.cpp)
 target_link_libraries(picture_test PRIVATE picture_lib)
 checker_test(picture_model_test picture_model_test.cpp)
 target_link_libraries(picture_model_test PRIVATE picture_lib)
+checker_test(picture_pieces_test picture_pieces_test.cpp)
+target_link_libraries(picture_pieces_test PRIVATE picture_lib)
 
 # The picture tools over the same case folders. Without xmllint configure still passes and the
 # tests that parse pictures skip, saying why.
@@ -66,3 +68,8 @@ if(NOT CMAKE_CROSSCOMPILING)
     LAYOUT_SCRIPT="${CMAKE_CURRENT_SOURCE_DIR}/support/picture_layout.js")
   add_dependencies(picture_layout_test picture)
 endif()
+
+# A fault too small to see, magnified: the picture tool's inset read from its marks.
+checker_test(picture_inset_test picture_inset_test.cpp)
+target_compile_definitions(picture_inset_test PRIVATE PICTURE_BINARY="$<TARGET_FILE:picture>")
+add_dependencies(picture_inset_test picture)
