@@ -44,7 +44,9 @@ struct LanguageRun {
 constexpr LanguageRun kLanguageRuns[] = {{false, "expected", "reason", "message"},
                                          {true, "expected.en", "reason.en", "message.en"}};
 
-Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun& language) {
+using Invocation = JudgeRun (*)(const std::string& program, const JudgeFiles& files);
+
+Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun& language, Invocation invocation) {
   TempDir root;
   const fs::path test = fs::path(root.path()) / "test";
   fs::create_directories(test);
@@ -56,7 +58,7 @@ Observed RunCase(const Judge& judge, const fs::path& caseDir, const LanguageRun&
                          root.File("feedback"), root.File("work")};
 
   Observed observed;
-  JudgeRun run = judge.invocation(judge.program, files);
+  JudgeRun run = invocation(judge.program, files);
   // A judge that lets no run choose still runs on a machine whose environment may say so.
   if (language.english) {
     if (judge.chooseEnglish != nullptr) judge.chooseEnglish(run);
@@ -222,6 +224,21 @@ void WriteDifferences(const fs::path& folder, const Expected& derived, const Obs
   }
 }
 
+// The judge's other command lines for the same test (CMS's BatchAndOutput, ejudge's use_info
+// and use_tgz) judge as its usual one did, byte for byte, and write into none of its folders.
+void ExpectVariantsAlike(CaseChecks& checks, const Judge& judge, const fs::path& caseDir, const LanguageRun& language,
+                         const Observed& usual) {
+  for (const JudgeVariant& variant : judge.variants) {
+    CaseChecks::Place place(checks, variant.setting);
+    const Observed other = RunCase(judge, caseDir, language, variant.invocation);
+    checks.Equal("exit code", usual.outcome.exitCode, other.outcome.exitCode);
+    checks.Equal("standard output", usual.outcome.standardOutput, other.outcome.standardOutput);
+    checks.Equal("standard error", usual.outcome.standardError, other.outcome.standardError);
+    checks.Equal("feedback folder", {}, other.feedback);
+    if (!other.workingDirectoryFiles.empty()) checks.Fail("wrote into the judge's working folder");
+  }
+}
+
 }  // namespace
 
 void RunJudgeCase(CaseChecks& checks, const std::string& judgeName, const std::string& executable,
@@ -235,8 +252,9 @@ void RunJudgeCase(CaseChecks& checks, const std::string& judgeName, const std::s
   for (const LanguageRun& language : kLanguageRuns) {
     if (!fs::exists(caseDir / language.message) && !(verdictAlone && !language.english)) continue;
     CaseChecks::Place place(checks, language.expected);
-    const Observed observed = RunCase(judge, caseDir, language);
+    const Observed observed = RunCase(judge, caseDir, language, judge.invocation);
     ExpectJudgeRules(checks, judge.name, observed);
+    if (!updating) ExpectVariantsAlike(checks, judge, caseDir, language, observed);
     const JudgeRecord record = RecordOf(judge, observed);
     // A run in English the judge cannot choose is the run of no choice.
     const bool chosen = !language.english || judge.chooseEnglish != nullptr;

@@ -43,6 +43,13 @@ struct JudgeForm {
   bool cutsLongLine;
 };
 
+// Another command line the judge builds for the same test, by a setting of the task or the
+// problem; it must judge as the judge's usual one does, byte for byte.
+struct JudgeVariant {
+  const char* setting;
+  JudgeRun (*invocation)(const std::string& program, const JudgeFiles& files);
+};
+
 struct Judge {
   std::string name;  // kattis, cms, ejudge, boca
   std::string program;
@@ -59,6 +66,8 @@ struct Judge {
   void (*chooseEnglish)(JudgeRun& run);
   // What it expects of the checker's bytes, from which a case's expected bytes are derived.
   JudgeForm form;
+  // The other command lines it builds for a test with an answer.
+  std::vector<JudgeVariant> variants = {};
 };
 
 // Every judge of the build, in the order of CHECKLIB_JUDGES (checklib/protocols.h), from

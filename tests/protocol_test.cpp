@@ -255,6 +255,10 @@ TEST(Protocols, WrongArgumentCountsAreJudgeErrorsWithTheUsageText) {
       {"kattis", {"in", "ans"}, 1, "checker-kattis <input file> <answer file> <feedback folder>/ [<arguments>] < <output file>", ""},
       {"cms", {"in", "ans"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
       {"cms", {"in", "ans", "out", "more"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      // BatchAndOutput's fourth argument is batch or outputonly, spelt so; nothing else.
+      {"cms", {"in", "ans", "out", "Batch"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      {"cms", {"in", "ans", "out", ""}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      {"cms", {"in", "ans", "out", "batch", "outputonly"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
       {"ejudge", {"in"}, 6, kEjudgeUsage, ""},
       {"ejudge", {"in", "out", "ans", "info", "tgz", "work", "more"}, 6, kEjudgeUsage, ""},
       {"boca", {"out", "ans"}, 43, "checker-boca <output file> <answer file> <input file>", ""},
@@ -284,12 +288,15 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
   JudgeRun kattis = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
   kattis.arguments.insert(kattis.arguments.end(), {"float_tolerance", "1e-6", "case_sensitive"});
   EXPECT_EQ(RunAsJudge(kattis).exitCode, 42);
-  // ejudge leaves out the answer file when the problem has none, and passes an info file
-  // (use_info), two folders (use_tgz) or all three behind the answer; none of them changes
-  // the verdict or its line.
+  // ejudge leaves out the answer file when the problem has none (use_corr = 0), and passes
+  // an info file (use_info), two folders (use_tgz) or both, behind the answer where there is
+  // one; none of them changes the verdict or its line, and the archive folder is never read
+  // as the answer.
   const TestFolder crossing(kSquare, kCrossingCuts);
   const std::string info = crossing.root.Write("001.inf", "params = 1\n");
   const std::string archive = crossing.root.File("001.dir");
+  fs::create_directories(archive);
+  const std::string work = crossing.files.workingDirectory;
   const struct {
     const char* what;
     std::vector<std::string> more;
@@ -297,8 +304,11 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
       {"no answer file", {}},
       {"answer file", {"{answer}"}},
       {"use_info", {"{answer}", info}},
-      {"use_tgz", {"{answer}", archive, crossing.files.workingDirectory}},
-      {"use_info and use_tgz", {"{answer}", info, archive, crossing.files.workingDirectory}},
+      {"use_tgz", {"{answer}", archive, work}},
+      {"use_info and use_tgz", {"{answer}", info, archive, work}},
+      {"use_tgz without use_corr", {archive, work}},
+      {"use_info without use_corr", {info}},
+      {"use_info and use_tgz without use_corr", {info, archive, work}},
   };
   for (const auto& extra : extras) {
     SCOPED_TRACE(extra.what);
@@ -311,6 +321,20 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
       EXPECT_EQ(outcome.exitCode, accepted ? 0 : 5);
       EXPECT_EQ(outcome.standardError, accepted ? "ok\n" : "Отрезки 1 и 2 пересекаются\n");
       EXPECT_EQ(outcome.standardOutput, "");
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(archive));
+  // CMS's BatchAndOutput task type passes how the test was judged behind the three files.
+  for (const char* kind : {"batch", "outputonly"}) {
+    SCOPED_TRACE(kind);
+    for (const TestFolder* test : {&folder, &crossing}) {
+      JudgeRun cms = JudgeNamed("cms").invocation(CHECKER_CMS, test->files);
+      cms.arguments.push_back(kind);
+      const JudgeOutcome outcome = RunAsJudge(cms);
+      const bool accepted = test == &folder;
+      EXPECT_EQ(outcome.exitCode, 0);
+      EXPECT_EQ(outcome.standardOutput, accepted ? "1.0\n" : "0.0\n");
+      EXPECT_EQ(outcome.standardError, accepted ? "ok\n" : "WA Неверный ответ Отрезки 1 и 2 пересекаются\n");
     }
   }
 }
@@ -362,6 +386,61 @@ TEST(Protocols, LanguageFromTheEnvironmentAndTheKattisFlag) {
     run.environment.push_back("CHECKLIB_LANG=en");
     const JudgeOutcome outcome = RunAsJudge(run);
     EXPECT_NE((outcome.standardOutput + outcome.standardError).find("Cuts 1 and 2 cross"), std::string::npos);
+  }
+}
+
+// An ejudge built with a charset other than UTF-8 cuts a comment over 64 bytes at byte 60
+// (run_common.c 131-139), inside a character or not, and shows the bytes in its charset: the
+// Russian comment's letters (two bytes each) are cut through, its start still the reason; in
+// English (checker_env CHECKLIB_LANG=en) the comment is ASCII and cut between characters,
+// unless it quotes the contestant's bytes, whose glyphs take three.
+TEST(Protocols, EjudgeOutsideUtf8CutsTheCommentAtByteSixty) {
+  const TestFolder folder(kSquare, "0 3 10 3\n0 7 1/00 7\n");
+  const struct {
+    const char* language;
+    const char* comment;  // as the checker writes it
+    bool whole;           // the cut comment is whole characters
+  } cases[] = {
+      {"ru", "Вместо \"1/00\" ожидалось вещественное число", false},
+      {"en", "Instead of \"1/00\" a real number was expected", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    JudgeRun run = JudgeNamed("ejudge").invocation(CHECKER_EJUDGE, folder.files);
+    run.environment.push_back(std::string("CHECKLIB_LANG=") + c.language);
+    const JudgeOutcome outcome = RunAsJudge(run);
+    EXPECT_EQ(outcome.exitCode, 4);
+    ASSERT_EQ(outcome.standardError, std::string(c.comment) + "\n");
+    const std::string cut = testing_support::EjudgeCommentOutsideUtf8(outcome.standardError);
+    const std::string shown = testing_support::EjudgeComment(outcome.standardError);
+    EXPECT_EQ(cut, shown.size() > 64 ? shown.substr(0, 60) + "..." : shown);
+    EXPECT_EQ(shown.substr(0, 6), cut.substr(0, 6));
+    bool decodes = true;
+    try {
+      testing_support::DecodeUtf8(cut);
+    } catch (const std::runtime_error&) {
+      decodes = false;
+    }
+    EXPECT_EQ(decodes, c.whole) << cut;
+  }
+}
+
+// DOMjudge files a 43 on a team output of no bytes as no-output (judgedaemon.main.php
+// 1818-1820), by the output's size: a blank line is output, and a wrong answer.
+TEST(Protocols, DomjudgeFilesAnEmptyOutputAsNoOutput) {
+  const Judge& kattis = JudgeNamed("kattis");
+  const struct {
+    const char* output;
+    const char* answer;
+  } cases[] = {{"", "wrong-answer (DOMjudge: no-output)"}, {"\n", "wrong-answer"}, {kCrossingCuts.c_str(), "wrong-answer"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const TestFolder folder(kSquare, c.output);
+    const JudgeOutcome outcome = folder.Run(kattis);
+    EXPECT_EQ(outcome.exitCode, 43);
+    const testing_support::JudgeRecord record = kattis.model({outcome, {}, c.output});
+    EXPECT_EQ(record.verdict, testing_support::Recorded::WrongAnswer);
+    EXPECT_EQ(record.answer, c.answer);
   }
 }
 
