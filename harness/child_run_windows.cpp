@@ -201,14 +201,25 @@ ChildOutcome RunProgram(const std::string& program, const ChildOptions& options)
   const std::wstring folder = Wide(options.workingDirectory);
   std::wstring environment = ChildEnvironment(options.environment);
   ChildOutcome outcome;
-  if (CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
-                     CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, environment.data(),
-                     folder.empty() ? nullptr : folder.c_str(), &startup, &process) == 0) {
-    // As on POSIX: a program that never ran has no outcome a test could take for its own.
-    CloseHandle(input);
-    CloseHandle(error);
-    CloseHandle(output);
-    throw std::runtime_error("cannot start " + program);
+  // Under wine a start can fail for a moment while many programs start at once (seen with
+  // eight tests in parallel): a program that is there is tried again a few times, a missing one
+  // fails at once.
+  const std::wstring path = Wide(program);
+  const bool there = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  DWORD failure = 0;
+  for (int attempt = 0;; ++attempt) {
+    if (CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT,
+                       environment.data(), folder.empty() ? nullptr : folder.c_str(), &startup, &process) != 0)
+      break;
+    failure = GetLastError();
+    if (!there || attempt == 4) {
+      // As on POSIX: a program that never ran has no outcome a test could take for its own.
+      CloseHandle(input);
+      CloseHandle(error);
+      CloseHandle(output);
+      throw std::runtime_error("cannot start " + program + " (error " + std::to_string(failure) + ")");
+    }
+    Sleep(200 * (attempt + 1));
   }
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD code = 0;
