@@ -65,15 +65,22 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
       cells_(static_cast<std::size_t>(columns_ * rows_)),
       faintCells_(cells_.size()) {}
 
+// The floor of offset / kCell clamped to the grid's `count` cells, by comparisons and a
+// truncation (the floor where the quotient is positive): a call to floor was most of a
+// query's cost. A quotient beyond the int range, or NaN, is clamped too.
+int LabelPlacer::CellOf(double offset, int count) {
+  const double at = offset / kCell;
+  if (!(at > 0)) return 0;
+  if (at >= count) return count - 1;
+  return static_cast<int>(at);
+}
+
 template <typename Visit>
 void LabelPlacer::ForCells(double left, double top, double right, double bottom, Visit visit) const {
-  const auto column = [this](double x) {
-    return std::clamp(static_cast<int>(std::floor((x - area_.left) / kCell)), 0, columns_ - 1);
-  };
-  const auto row = [this](double y) { return std::clamp(static_cast<int>(std::floor((y - area_.top) / kCell)), 0, rows_ - 1); };
-  const int lastColumn = column(right), lastRow = row(bottom);
-  for (int r = row(top); r <= lastRow; ++r)
-    for (int c = column(left); c <= lastColumn; ++c) visit(static_cast<std::size_t>(r * columns_ + c));
+  const int firstColumn = CellOf(left - area_.left, columns_), lastColumn = CellOf(right - area_.left, columns_);
+  const int lastRow = CellOf(bottom - area_.top, rows_);
+  for (int r = CellOf(top - area_.top, rows_); r <= lastRow; ++r)
+    for (int c = firstColumn; c <= lastColumn; ++c) visit(static_cast<std::size_t>(r * columns_ + c));
 }
 
 // The cells a line passes through, row by row: only the part of the line within each row.
@@ -122,19 +129,22 @@ bool LabelPlacer::Hits(const Item& item, const Box& box) const {
   return SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, item.halfWidth, box.left, box.top, box.right, box.bottom);
 }
 
+// The cells walked here, not through ForCells: the first thing hit ends the query.
 bool LabelPlacer::Clear(const std::vector<std::vector<unsigned>>& cells, const Box& box, Owner owner) const {
-  bool free = true;
-  ForCells(box.left, box.top, box.right, box.bottom, [&](std::size_t cell) {
-    for (const unsigned index : cells[cell]) {
-      if (!free) return;
-      const Item& item = items_[index];
-      // The boxes first: most things in a cell are beside the box.
-      if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) continue;
-      if (owner.kind != Owner::None && item.owner == owner && !item.text) continue;
-      if (Hits(item, box)) free = false;
+  const int firstColumn = CellOf(box.left - area_.left, columns_), lastColumn = CellOf(box.right - area_.left, columns_);
+  const int lastRow = CellOf(box.bottom - area_.top, rows_);
+  for (int r = CellOf(box.top - area_.top, rows_); r <= lastRow; ++r) {
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+      for (const unsigned index : cells[static_cast<std::size_t>(r * columns_ + c)]) {
+        const Item& item = items_[index];
+        // The boxes first: most things in a cell are beside the box.
+        if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) continue;
+        if (owner.kind != Owner::None && item.owner == owner && !item.text) continue;
+        if (Hits(item, box)) return false;
+      }
     }
-  });
-  return free;
+  }
+  return true;
 }
 
 bool LabelPlacer::BoxFree(const Box& box, Owner owner) const { return Clear(cells_, box, owner); }
