@@ -62,8 +62,12 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
       area_(area),
       columns_(static_cast<int>(std::ceil(area.width / kCell))),
       rows_(static_cast<int>(std::ceil(area.height / kCell))),
-      cells_(static_cast<std::size_t>(columns_ * rows_)),
-      faintCells_(cells_.size()) {}
+      cells_(static_cast<std::size_t>(columns_ * rows_), kNoLink),
+      faintCells_(cells_.size(), kNoLink) {
+  // Enough for a large test's drawing: growing these was a good part of its cost.
+  items_.reserve(1024);
+  links_.reserve(8192);
+}
 
 // The floor of offset / kCell clamped to the grid's `count` cells, by comparisons and a
 // truncation (the floor where the quotient is positive): a call to floor was most of a
@@ -105,7 +109,10 @@ void LabelPlacer::Add(const Item& item) {
   items_.push_back(item);
   const auto index = static_cast<unsigned>(items_.size() - 1);
   auto& cells = item.faint ? faintCells_ : cells_;
-  const auto add = [&](std::size_t cell) { cells[cell].push_back(index); };
+  const auto add = [&](std::size_t cell) {
+    links_.push_back({index, cells[cell]});
+    cells[cell] = static_cast<unsigned>(links_.size() - 1);
+  };
   if (item.halfWidth < 0) ForCells(item.left, item.top, item.right, item.bottom, add);
   else ForLineCells({item.x1, item.y1}, {item.x2, item.y2}, item.halfWidth, add);
 }
@@ -130,13 +137,13 @@ bool LabelPlacer::Hits(const Item& item, const Box& box) const {
 }
 
 // The cells walked here, not through ForCells: the first thing hit ends the query.
-bool LabelPlacer::Clear(const std::vector<std::vector<unsigned>>& cells, const Box& box, Owner owner) const {
+bool LabelPlacer::Clear(const std::vector<unsigned>& cells, const Box& box, Owner owner) const {
   const int firstColumn = CellOf(box.left - area_.left, columns_), lastColumn = CellOf(box.right - area_.left, columns_);
   const int lastRow = CellOf(box.bottom - area_.top, rows_);
   for (int r = CellOf(box.top - area_.top, rows_); r <= lastRow; ++r) {
     for (int c = firstColumn; c <= lastColumn; ++c) {
-      for (const unsigned index : cells[static_cast<std::size_t>(r * columns_ + c)]) {
-        const Item& item = items_[index];
+      for (unsigned link = cells[static_cast<std::size_t>(r * columns_ + c)]; link != kNoLink; link = links_[link].next) {
+        const Item& item = items_[links_[link].item];
         // The boxes first: most things in a cell are beside the box.
         if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) continue;
         if (owner.kind != Owner::None && item.owner == owner && !item.text) continue;
@@ -155,9 +162,9 @@ bool LabelPlacer::FaintFree(const Box& box) const { return Clear(faintCells_, bo
 bool LabelPlacer::LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const {
   bool free = true;
   ForLineCells(a, b, 1, [&](std::size_t cell) {
-    for (const unsigned index : cells_[cell]) {
+    for (unsigned link = cells_[cell]; link != kNoLink; link = links_[link].next) {
       if (!free) return;
-      const Item& item = items_[index];
+      const Item& item = items_[links_[link].item];
       if (item.leader) {
         if (SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, 1, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                             std::max(a.y, b.y)) &&
