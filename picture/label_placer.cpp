@@ -55,6 +55,16 @@ bool Encloses(const std::vector<ScreenPoint>& ring, ScreenPoint p) {
   return inside;
 }
 
+// The floor of offset / cell clamped to the grid's `count` cells, by comparisons and a
+// truncation (the floor where the quotient is positive): a call to floor was most of a
+// query's cost. A quotient beyond the int range, or NaN, is clamped too.
+inline int CellOf(double offset, double cell, int count) {
+  const double at = offset / cell;
+  if (!(at > 0)) return 0;
+  if (at >= count) return count - 1;
+  return static_cast<int>(at);
+}
+
 }  // namespace
 
 LabelPlacer::LabelPlacer(Markup& markup, Area area)
@@ -69,21 +79,11 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
   links_.reserve(8192);
 }
 
-// The floor of offset / kCell clamped to the grid's `count` cells, by comparisons and a
-// truncation (the floor where the quotient is positive): a call to floor was most of a
-// query's cost. A quotient beyond the int range, or NaN, is clamped too.
-int LabelPlacer::CellOf(double offset, int count) {
-  const double at = offset / kCell;
-  if (!(at > 0)) return 0;
-  if (at >= count) return count - 1;
-  return static_cast<int>(at);
-}
-
 template <typename Visit>
 void LabelPlacer::ForCells(double left, double top, double right, double bottom, Visit visit) const {
-  const int firstColumn = CellOf(left - area_.left, columns_), lastColumn = CellOf(right - area_.left, columns_);
-  const int lastRow = CellOf(bottom - area_.top, rows_);
-  for (int r = CellOf(top - area_.top, rows_); r <= lastRow; ++r)
+  const int firstColumn = CellOf(left - area_.left, kCell, columns_), lastColumn = CellOf(right - area_.left, kCell, columns_);
+  const int lastRow = CellOf(bottom - area_.top, kCell, rows_);
+  for (int r = CellOf(top - area_.top, kCell, rows_); r <= lastRow; ++r)
     for (int c = firstColumn; c <= lastColumn; ++c) visit(static_cast<std::size_t>(r * columns_ + c));
 }
 
@@ -138,9 +138,9 @@ bool LabelPlacer::Hits(const Item& item, const Box& box) const {
 
 // The cells walked here, not through ForCells: the first thing hit ends the query.
 bool LabelPlacer::Clear(const std::vector<unsigned>& cells, const Box& box, Owner owner) const {
-  const int firstColumn = CellOf(box.left - area_.left, columns_), lastColumn = CellOf(box.right - area_.left, columns_);
-  const int lastRow = CellOf(box.bottom - area_.top, rows_);
-  for (int r = CellOf(box.top - area_.top, rows_); r <= lastRow; ++r) {
+  const int firstColumn = CellOf(box.left - area_.left, kCell, columns_), lastColumn = CellOf(box.right - area_.left, kCell, columns_);
+  const int lastRow = CellOf(box.bottom - area_.top, kCell, rows_);
+  for (int r = CellOf(box.top - area_.top, kCell, rows_); r <= lastRow; ++r) {
     for (int c = firstColumn; c <= lastColumn; ++c) {
       for (unsigned link = cells[static_cast<std::size_t>(r * columns_ + c)]; link != kNoLink; link = links_[link].next) {
         const Item& item = items_[links_[link].item];

@@ -97,7 +97,6 @@ class LabelPlacer {
                  const std::vector<ScreenPoint>* keepOut);
   void Write(const Box& box, const LabelStyle& style, std::string_view text);
   void AddText(const Box& box, Owner owner);
-  [[nodiscard]] static int CellOf(double offset, int count);
   template <typename Visit>
   void ForCells(double left, double top, double right, double bottom, Visit visit) const;
   template <typename Visit>
