@@ -309,10 +309,20 @@ double InsideDistance2(FlatRing& ring, const std::vector<double>& crossings, Fla
   return nearest;
 }
 
+constexpr int kSteps = 6;
+
+// The search's arrays, kept from piece to piece: allocating them anew for each was a good
+// part of its cost.
+struct SearchSpace {
+  std::vector<Flat> points;
+  FlatRing flat;
+  std::vector<double> rows[kSteps + 1];  // the crossings at each height of a round's grid
+};
+
 // The label's place: an inside point as far from the piece's boundary as a search finds,
 // so that the label sits inside a piece of any shape (a U's centroid lies outside it). A
 // grid over the piece's box, then finer grids around the best point so far.
-Point LabelPoint(const Ring& ring) {
+Point LabelPoint(const Ring& ring, SearchSpace& space) {
   long double left = ring[0].x, right = ring[0].x, low = ring[0].y, high = ring[0].y;
   for (const Point& p : ring) {
     left = std::min(left, p.x), right = std::max(right, p.x);
@@ -320,20 +330,20 @@ Point LabelPoint(const Ring& ring) {
   }
   const long double scale = std::max(right - left, high - low);
   if (!(scale > 0) || !std::isfinite(scale)) return ring[0];
-  std::vector<Flat> points;
-  points.reserve(ring.size());
+  std::vector<Flat>& points = space.points;
+  points.clear();
   for (const Point& p : ring) points.push_back({static_cast<double>((p.x - left) / scale), static_cast<double>((p.y - low) / scale)});
-  FlatRing flat;
-  flat.edges.reserve(points.size());
+  FlatRing& flat = space.flat;
+  flat.edges.clear();
+  flat.nearestEdge = 0;
   for (std::size_t k = 0; k < points.size(); ++k) {
     const Flat u = points[k], v = points[(k + 1) % points.size()];
     const double dx = v.x - u.x, dy = v.y - u.y;
     flat.edges.push_back({u, v, dx, dy, dx * dx + dy * dy});
   }
-  constexpr int kSteps = 6;
   double stepX = static_cast<double>((right - left) / scale) / kSteps, stepY = static_cast<double>((high - low) / scale) / kSteps;
   Flat best{stepX * kSteps / 2, stepY * kSteps / 2};
-  std::vector<double> rows[kSteps + 1];  // the crossings at each height of a round's grid
+  std::vector<double>* rows = space.rows;
   CrossingsAt(flat, best.y, rows[0]);
   double bestDistance = InsideDistance2(flat, rows[0], best, -INFINITY);
   Flat centre = best;
@@ -427,9 +437,10 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
     boxes = std::move(nextBoxes);
   }
   outcome.pieces.reserve(pieces.size());
+  SearchSpace space;
   for (Ring& piece : pieces) {
     const long double area = SignedArea(piece);
-    const Point label = LabelPoint(piece);
+    const Point label = LabelPoint(piece, space);
     outcome.pieces.push_back({std::move(piece), area, label});
   }
   outcome.defined = true;
