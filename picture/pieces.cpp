@@ -104,17 +104,23 @@ Box BoxOf(const Ring& ring) {
 // Boxes farther apart than a few tolerances and far more than the rounding of differences
 // of their coordinates: no point of one comes within the tolerance of the other, however
 // it is rounded, so the distances need not be computed (hypot is most of their cost).
-bool FarApart(const Box& one, const Box& other, long double tolerance) {
-  const long double gap = 4 * tolerance + 1e-16L * std::max(one.Magnitude(), other.Magnitude());
+bool FarApart(const Box& one, long double oneMagnitude, const Box& other, long double otherMagnitude, long double tolerance) {
+  const long double gap = 4 * tolerance + 1e-16L * std::max(oneMagnitude, otherMagnitude);
   return other.left - one.right > gap || one.left - other.right > gap || other.low - one.high > gap ||
          one.low - other.high > gap;
 }
 
-bool SegmentsTouch(Point a, Point b, Point c, Point d, long double tolerance) {
+// An edge's box and its magnitude, computed once for all the pairs it is in.
+struct EdgeBox {
+  Box box;
+  long double magnitude;
+};
+
+bool SegmentsTouch(Point a, Point b, Point c, Point d, const EdgeBox& ab, const EdgeBox& cd, long double tolerance) {
   const long double abc = Cross(Minus(b, a), Minus(c, a)), abd = Cross(Minus(b, a), Minus(d, a));
   const long double cda = Cross(Minus(d, c), Minus(a, c)), cdb = Cross(Minus(d, c), Minus(b, c));
   if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) return true;
-  if (FarApart(BoxOf(a, b), BoxOf(c, d), tolerance)) return false;
+  if (FarApart(ab.box, ab.magnitude, cd.box, cd.magnitude, tolerance)) return false;
   return Within(OffSegment(c, a, b), tolerance) || Within(OffSegment(d, a, b), tolerance) ||
          Within(OffSegment(a, c, d), tolerance) || Within(OffSegment(b, c, d), tolerance);
 }
@@ -130,6 +136,12 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
     return false;
   }
   const std::size_t n = ring.size();
+  std::vector<EdgeBox> edges;
+  edges.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Box box = BoxOf(ring[i], ring[i + 1 == n ? 0 : i + 1]);
+    edges.push_back({box, box.Magnitude()});
+  }
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
       const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
@@ -143,7 +155,7 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
           note = notes::kEdgesOverlap;
           return false;
         }
-      } else if (SegmentsTouch(a, b, c, d, scene.tolerance)) {
+      } else if (SegmentsTouch(a, b, c, d, edges[i], edges[j], scene.tolerance)) {
         note = notes::kNotSimple;
         return false;
       }
