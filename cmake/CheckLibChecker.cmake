@@ -34,15 +34,17 @@ set(_checklib_judge_list ${CMAKE_CURRENT_LIST_DIR}/../protocols/include/checklib
 if(NOT EXISTS ${_checklib_judge_list})
   set(_checklib_judge_list ${CMAKE_CURRENT_LIST_DIR}/../../../include/checklib/protocols.h)
 endif()
+# A row is a line of its own however it is indented or spaced: row(Name, suffix).
 file(READ ${_checklib_judge_list} _checklib_judge_rows)
-string(REGEX MATCHALL "\n  row\\([A-Za-z0-9]+, [a-z0-9]+\\)" _checklib_judge_rows "${_checklib_judge_rows}")
+string(REGEX MATCHALL "\n[ \t]*row\\([ \t]*[A-Za-z0-9]+[ \t]*,[ \t]*[a-z0-9]+[ \t]*\\)" _checklib_judge_rows
+  "${_checklib_judge_rows}")
 if(NOT _checklib_judge_rows)
   message(FATAL_ERROR "checklib: no judge rows in ${_checklib_judge_list}")
 endif()
 set_property(GLOBAL PROPERTY CHECKLIB_PROTOCOL_ROWS "NATIVE||checklib::NativeProtocol|OFF")
 set_property(GLOBAL PROPERTY CHECKLIB_JUDGES "")
 foreach(_checklib_row ${_checklib_judge_rows})
-  string(REGEX MATCH "row\\(([A-Za-z0-9]+), ([a-z0-9]+)\\)" _checklib_row "${_checklib_row}")
+  string(REGEX MATCH "row\\([ \t]*([A-Za-z0-9]+)[ \t]*,[ \t]*([a-z0-9]+)[ \t]*\\)" _checklib_row "${_checklib_row}")
   string(TOUPPER ${CMAKE_MATCH_2} _checklib_keyword)
   set_property(GLOBAL APPEND PROPERTY CHECKLIB_PROTOCOL_ROWS
     "${_checklib_keyword}|-${CMAKE_MATCH_2}|protocols::${CMAKE_MATCH_1}Protocol|ON")

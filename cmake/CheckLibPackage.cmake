@@ -34,11 +34,21 @@ foreach(header ${internal_headers})
   endif()
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/checklibSources.cmake ${CMAKE_CURRENT_LIST_DIR}/CheckLibChecker.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/make_single_file.cmake ${CMAKE_CURRENT_LIST_DIR}/CheckLibProblem.cmake
-  DESTINATION lib/cmake/checklib)
+  ${CMAKE_CURRENT_LIST_DIR}/CheckLibCases.cmake ${CMAKE_CURRENT_LIST_DIR}/make_single_file.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/CheckLibProblem.cmake DESTINATION lib/cmake/checklib)
 install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/problem DESTINATION lib/cmake/checklib)
 
-# pkg-config: the native protocol and the judges' from the same three archives.
+# pkg-config: the native protocol and the judges' from the same three archives; with --static
+# linked as checklib_add_checker links a judge's executable, static, and a static PIE where the
+# toolchain makes one (the archives' objects are position-independent). Not beside
+# -static-libgcc, with which a static PIE does not start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -static-pie CHECKLIB_LINKS_STATIC_PIE)
+if(CHECKLIB_LINKS_STATIC_PIE AND NOT WIN32)
+  set(CHECKLIB_PC_STATIC "-static-pie")
+else()
+  set(CHECKLIB_PC_STATIC "-static")
+endif()
 if(CHECKLIB_SOFT_EXTENDED)
   set(CHECKLIB_PC_DEFINES " -DCHECKLIB_SOFT_EXTENDED")
 endif()

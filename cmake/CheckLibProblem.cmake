@@ -4,7 +4,7 @@
 #                      SOLUTION <source> [WRONG_SOLUTIONS <source>...]
 #                      [RULE <rule>] [LANGUAGE <en|ru>]
 #                      [INPUT_VALIDATOR <executable>] [VISUALIZER <executable>]
-#                      [EJUDGE_SHORT_NAME <text>])
+#                      [EJUDGE_SHORT_NAME <text>] [CASES])
 # A problem, built into the upload each judge's own import takes as it stands, under
 # <build>/problems/<name>/ (docs/judges.md says what each judge does with it):
 #   kattis/<name>/            the Kattis-format package (problemtools, Kattis)     target <name>-kattis
@@ -38,13 +38,15 @@
 # without an input validator). The statements DOMjudge, CMS and BOCA show are
 # PDFs made from the TeX ones by pdflatex. Each judge's limits come from TIME_LIMIT,
 # MEMORY_LIMIT and OUTPUT_LIMIT (8 MiB unless given). A Windows build makes none: the judges
-# run on Linux.
+# run on Linux. With CASES every test is also a case of checklib_add_cases, its answer as the
+# team's output and accepted under every protocol, as tests <name>.tests.<protocol>.<group>-<test>
+# (tests a build step makes, TESTS_DEPENDS's, are not there to be read at configure time).
 include_guard(GLOBAL)
 
 set_property(GLOBAL PROPERTY CHECKLIB_PROBLEM_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/problem)
 
 function(checklib_add_problem name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg ""
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CASES"
     "TITLE;CHECKER;TIME_LIMIT;MEMORY_LIMIT;OUTPUT_LIMIT;STATEMENTS;SAMPLES;SECRETS;SOLUTION;RULE;LANGUAGE;INPUT_VALIDATOR;VISUALIZER;EJUDGE_SHORT_NAME"
     "TESTS_DEPENDS;WRONG_SOLUTIONS")
   set(where "checklib_add_problem(${name})")
@@ -120,6 +122,32 @@ function(checklib_add_problem name)
     endif()
   endforeach()
   string(STRIP "${validator_flags} lang=${arg_LANGUAGE}" validator_flags)
+
+  # Each test as a case the checker must accept under every protocol, by the one case runner.
+  if(arg_CASES)
+    set(cases ${CMAKE_CURRENT_BINARY_DIR}/${name}-cases)
+    file(REMOVE_RECURSE ${cases})
+    foreach(group SAMPLES SECRETS)
+      if(NOT DEFINED arg_${group})
+        continue()
+      endif()
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${arg_${group}}" NORMALIZE made)
+      if(made)
+        message(FATAL_ERROR "${where}: CASES reads the tests at configure time; ${arg_${group}} is made by the build")
+      endif()
+      string(TOLOWER ${group} prefix)
+      file(GLOB answers CONFIGURE_DEPENDS ${arg_${group}}/*.ans)
+      foreach(answer ${answers})
+        cmake_path(GET answer STEM test)
+        set(case ${cases}/${prefix}-${test})
+        configure_file(${arg_${group}}/${test}.in ${case}/input.txt COPYONLY)
+        configure_file(${answer} ${case}/output.txt COPYONLY)
+        configure_file(${answer} ${case}/answer.txt COPYONLY)
+        file(WRITE ${case}/verdict "accepted\n")
+      endforeach()
+    endforeach()
+    checklib_add_cases(${arg_CHECKER} ${cases} SUFFIX "${rule_suffix}" PREFIX ${name}.tests)
+  endif()
 
   # What each step reads, written once with the executables' paths.
   set(root ${CMAKE_BINARY_DIR}/problems/${name})

@@ -15,4 +15,8 @@ namespace platform {
 // same rule, or -1 when none does. `file` is looked up once, however many names there are.
 [[nodiscard]] int FirstSameRegularFile(const char* file, const char* const* names, int count);
 
+// True when the name leads to an existing folder (through links); a judge that passes
+// folders among its files is told apart by it.
+[[nodiscard]] bool IsFolder(const char* name);
+
 }  // namespace platform

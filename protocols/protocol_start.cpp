@@ -3,6 +3,7 @@
 #include "checklib/finish.h"
 #include "checklib/language.h"
 #include "checklib/shown_name.h"
+#include "platform/file_identity.h"
 #include "protocols/feedback_folder.h"
 #include "protocols/messages.h"
 #include "protocols/protocol_run.h"
@@ -18,6 +19,25 @@ namespace {
   checklib::FinishWithUsage(checklib::Join(program, layout.usage).View());
 }
 
+bool Fits(const ArgumentForm& form, int count) {
+  if (form.count != count) return false;
+  if (form.shape == ArgumentShape::Any) return true;
+  const char* argument = checklib::Argument(form.telling);
+  if (form.shape == ArgumentShape::Folder) return platform::IsFolder(argument);
+  for (const std::string_view word : form.words)
+    if (word == argument) return true;
+  return false;
+}
+
+// Where the judge put the answer on this command line; the usage text for a line that is
+// none of the judge's forms.
+int AnswerPosition(const ArgumentLayout& layout, int count) {
+  if (layout.forms.empty()) return layout.answer;
+  for (const ArgumentForm& form : layout.forms)
+    if (Fits(form, count)) return form.answer;
+  FinishWithUsage(layout);
+}
+
 }  // namespace
 
 void StartWith(const ProtocolTable& table) {
@@ -30,6 +50,7 @@ void StartWith(const ProtocolTable& table) {
   if (layout.feedbackFolder != 0 && layout.feedbackFolder <= count)
     RecordFeedbackFolder(Argument(layout.feedbackFolder));
   if (count < layout.fewest || count > layout.most) FinishWithUsage(layout);
+  const int answer = AnswerPosition(layout, count);
   // The judge's flags; every flag but lang= is the judge's own or the verification's.
   checklib::MarkFirstFlag(layout.firstFlag);
   ReadLanguageFlags();
@@ -43,7 +64,7 @@ void StartWith(const ProtocolTable& table) {
     checklib::OpenStandardInputStream(checklib::outputFile, messages::kStandardInputName.bytes, checklib::RoleOutput);
   checklib::OpenStream(checklib::inputFile, Argument(layout.input), checklib::RoleInput);
   if (layout.output != 0) checklib::OpenStream(checklib::outputFile, Argument(layout.output), checklib::RoleOutput);
-  checklib::OpenStream(checklib::answerFile, Argument(layout.answer), checklib::RoleAnswer);
+  checklib::OpenStream(checklib::answerFile, Argument(answer), checklib::RoleAnswer);
 }
 
 }  // namespace protocols

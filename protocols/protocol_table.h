@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "checklib/verdict.h"
@@ -12,6 +13,28 @@
 
 namespace protocols {
 
+inline constexpr int kAnyCount = std::numeric_limits<int>::max();
+// An answer's position for a form that passes none: it reads as an empty stream.
+inline constexpr int kNoAnswer = kAnyCount;
+
+// What the argument at a form's telling position must be for the form to apply.
+enum class ArgumentShape : std::uint8_t {
+  Any,     // the count alone tells the form
+  Folder,  // an existing folder
+  Word,    // one of the form's words, exactly
+};
+
+// One command line a judge builds, where its settings change the arguments behind the
+// usual ones: the count, and where that alone does not tell two forms apart, the position
+// and shape of an argument that does. The first form that fits is the judge's.
+struct ArgumentForm {
+  int count;
+  int answer;
+  int telling;  // the position whose shape tells, 0 for Any
+  ArgumentShape shape;
+  std::span<const std::string_view> words;
+};
+
 // Argument positions; 0: not on the command line. An output at 0 comes from standard input,
 // an answer at a position beyond the arguments given reads as an empty stream.
 struct ArgumentLayout {
@@ -19,10 +42,13 @@ struct ArgumentLayout {
   int most;
   int input;
   int output;
-  int answer;
+  int answer;  // 0 where the forms say
   int feedbackFolder;
   int firstFlag;  // the judge's extra arguments from here on (0: none); lang= is read
   std::string_view usage;
+  // Where not empty, a command line must be one of these (the answer then where its form
+  // says), or it gets the usage text.
+  std::span<const ArgumentForm> forms = {};
 };
 
 struct ExitCodes {
@@ -71,7 +97,6 @@ struct ProtocolTable {
   bool readsRunTimeChoices;
 };
 
-inline constexpr int kAnyCount = std::numeric_limits<int>::max();
 // BOCA stores the last line trimmed, cut to 200 bytes, HTML-escaped with backslashes added,
 // behind a prefix of which "(Presentation error)" is the longest (20 bytes), cut to 200 bytes
 // again, in a UTF-8 database: a line that fits the 180 bytes left once escaped is never cut.
@@ -79,12 +104,43 @@ inline constexpr StoredAs kBocaEscapes[] = {{'&', 5}, {'<', 4}, {'>', 4}, {'"', 
 inline constexpr std::size_t kBocaLongestPrefix = sizeof "(Presentation error)" - 1;
 inline constexpr LineLimit kBocaLine{200 - kBocaLongestPrefix, kBocaEscapes};
 
+// CMS's BatchAndOutput task type tells the checker how the test was judged, by a fourth
+// argument (cms/grading/tasktypes/BatchAndOutput.py); Batch and OutputOnly pass three.
+inline constexpr std::string_view kCmsTestKinds[] = {"batch", "outputonly"};
+inline constexpr ArgumentForm kCmsForms[] = {
+    {3, 2, 0, ArgumentShape::Any, {}},
+    {4, 2, 4, ArgumentShape::Word, kCmsTestKinds},
+};
+
+// ejudge adds, behind input and output, the answer (use_corr), an info file (use_info) and
+// an archive folder and a working folder (use_tgz), in this order (lib/run_common.c). Four
+// arguments are use_tgz alone where the third is a folder, else answer and info file; a
+// third argument that is a file is taken as the answer, which it is unless the problem sets
+// use_info without use_corr (nothing tells an info file from an answer file).
+inline constexpr ArgumentForm kEjudgeForms[] = {
+    {2, kNoAnswer, 0, ArgumentShape::Any, {}},     // none of the three
+    {3, 3, 0, ArgumentShape::Any, {}},             // use_corr (or use_info alone)
+    {4, kNoAnswer, 3, ArgumentShape::Folder, {}},  // use_tgz alone: a folder is never the answer
+    {4, 3, 0, ArgumentShape::Any, {}},             // use_corr, use_info
+    {5, 3, 0, ArgumentShape::Any, {}},             // use_corr, use_tgz (or use_info, use_tgz)
+    {6, 3, 0, ArgumentShape::Any, {}},             // all three
+};
+
 // Argument counts (fewest, most), then the positions of input, output, answer, feedback folder
-// and the first flag (the Kattis format passes validator_flags behind the feedback folder).
+// and the first flag (the Kattis format passes validator_flags behind the feedback folder),
+// the usage text, the forms.
 inline constexpr ArgumentLayout kKattisArguments{3, kAnyCount, 1, 0, 2, 3, 4, messages::kKattisUsage};
-inline constexpr ArgumentLayout kCmsArguments   {3, 3,         1, 3, 2, 0, 0, messages::kCmsUsage};
-inline constexpr ArgumentLayout kEjudgeArguments{2, 6,         1, 2, 3, 0, 0, messages::kEjudgeUsage};
+inline constexpr ArgumentLayout kCmsArguments   {3, 4,         1, 3, 0, 0, 0, messages::kCmsUsage, kCmsForms};
+inline constexpr ArgumentLayout kEjudgeArguments{2, 6,         1, 2, 0, 0, 0, messages::kEjudgeUsage, kEjudgeForms};
 inline constexpr ArgumentLayout kBocaArguments  {3, 3,         3, 1, 2, 0, 0, messages::kBocaUsage};
+
+// A form outside the counts would never be reached: the counts are checked first.
+constexpr bool FormsWithinCounts(const ArgumentLayout& layout) {
+  for (const ArgumentForm& form : layout.forms)
+    if (form.count < layout.fewest || form.count > layout.most) return false;
+  return true;
+}
+static_assert(FormsWithinCounts(kCmsArguments) && FormsWithinCounts(kEjudgeArguments));
 
 // Exit codes: accepted, wrong answer, presentation error, partial, judge error.
 inline constexpr ExitCodes kKattisExits{42, 43, 43, 43, 1};

@@ -9,7 +9,7 @@
 #include "platform/file_reader.h"
 #include "tests/support/in_process_test.h"
 #include "tests/support/stream_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace checklib {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "harness/child_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "harness/child_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

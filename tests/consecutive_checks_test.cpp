@@ -16,7 +16,7 @@
 #include "harness/in_process_run.h"
 #include "platform/command_line.h"
 #include "platform/console_name_breaks.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "harness/child_run.h"
 #include "harness/cp866_reference.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

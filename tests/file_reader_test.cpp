@@ -12,7 +12,7 @@
 
 #include "harness/child_run.h"
 #include "platform/file_reader.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "checklib/verdict.h"
 #include "harness/child_run.h"
 #include "platform/process_exit.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace checklib {
 namespace {

@@ -8,7 +8,7 @@
 #include "harness/cp866_reference.h"
 #include "library/internal/messages.h"
 #include "protocols/judge_text.h"
-#include "tests/support/judge_rules.h"
+#include "casekit/judge_rules.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "tests/support/extended_values.h"
 #include "tests/support/in_process_test.h"
 #include "tests/support/stream_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace checklib {
 namespace {

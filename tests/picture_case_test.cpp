@@ -15,8 +15,8 @@
 
 #include "harness/child_run.h"
 #include "harness/cp866_reference.h"
-#include "tests/support/case_folders.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/case_folders.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

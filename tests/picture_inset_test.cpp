@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "harness/child_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

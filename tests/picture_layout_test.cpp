@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "harness/child_run.h"
-#include "tests/support/case_folders.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/case_folders.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "picture/legend.h"
 #include "picture/svg_writer.h"
 #include "picture/words.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "harness/child_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/folder_separators.h"
 #include "platform/native_file_writing.h"
 #include "protocols/feedback_folder.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 

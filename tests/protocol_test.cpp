@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "checklib/protocols.h"
 #include "protocols/judge_text.h"
 #include "protocols/protocol_table.h"
 #include "harness/child_run.h"
-#include "tests/support/judge_rules.h"
-#include "tests/support/judges.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/judge_rules.h"
+#include "casekit/judges.h"
+#include "casekit/temp_dir.h"
 
 namespace {
 
@@ -36,9 +37,12 @@ std::vector<Judge> Judges() {
   return testing_support::AllJudges(JUDGE_PROGRAMS);
 }
 
+// A judge of this build by its suffix; a name that is no row of the list stops the test.
 const Judge& JudgeNamed(const std::string& name) {
   static const std::vector<Judge> judges = Judges();
-  return *std::find_if(judges.begin(), judges.end(), [&](const Judge& judge) { return judge.name == name; });
+  const auto judge = std::find_if(judges.begin(), judges.end(), [&](const Judge& j) { return j.name == name; });
+  if (judge == judges.end()) throw std::invalid_argument("no judge " + name + " in the list");
+  return *judge;
 }
 
 // One test's files in a folder of their own, with the judge's feedback and working folders.
@@ -57,29 +61,18 @@ struct TestFolder {
   std::string Feedback(const std::string& name) const { return ReadFileBytes(files.feedbackFolder + "/" + name); }
 };
 
-// The verdict of every judge for each verdict of the native checker (its exit code).
-struct VerdictMapping {
+// Each verdict of the native checker (its exit code), and where a judge's form holds that
+// verdict's exit code.
+struct NativeVerdict {
   int native;
-  int kattis;
-  int cms;
-  const char* cmsScore;
-  int ejudge;
-  int boca;
+  int testing_support::JudgeForm::*exit;
 };
-constexpr VerdictMapping kVerdictMappings[] = {
-    // native  kattis  cms  score  ejudge  boca
-    {0, 42, 0, "1.0", 0, 4},   // accepted
-    {1, 43, 0, "0.0", 5, 6},   // wrong answer
-    {2, 43, 0, "0.0", 4, 5},   // presentation error
-    {5, 1, 1, "", 6, 43},      // checker failure: the judge's own error
+constexpr NativeVerdict kNativeVerdicts[] = {
+    {0, &testing_support::JudgeForm::accepted},
+    {1, &testing_support::JudgeForm::wrongAnswer},
+    {2, &testing_support::JudgeForm::presentationError},
+    {5, &testing_support::JudgeForm::checkerFailure},  // the judge's own error
 };
-
-int ExpectedExit(const VerdictMapping& mapping, const std::string& judge) {
-  if (judge == "kattis") return mapping.kattis;
-  if (judge == "cms") return mapping.cms;
-  if (judge == "ejudge") return mapping.ejudge;
-  return mapping.boca;
-}
 
 std::string FirstLine(const std::string& bytes) { return bytes.substr(0, bytes.find('\n')); }
 std::string LastLine(std::string bytes) {
@@ -88,19 +81,18 @@ std::string LastLine(std::string bytes) {
   return cut == std::string::npos ? bytes : bytes.substr(cut + 1);
 }
 
-// The line before the last.
-std::string LineBeforeLast(std::string bytes) {
-  if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
-  const std::size_t cut = bytes.rfind('\n');
-  return cut == std::string::npos ? std::string() : LastLine(bytes.substr(0, cut));
-}
-
-// The checker's message line, by the judge's channel: BOCA's checker failure is the line
-// before the last, which tells whose fault it is.
-std::string MessageOf(const std::string& judge, const JudgeOutcome& outcome, const TestFolder& folder) {
-  if (judge == "kattis") return FirstLine(folder.Feedback("judgemessage.txt"));
-  if (judge == "boca") return outcome.exitCode == 43 ? LineBeforeLast(outcome.standardOutput) : LastLine(outcome.standardOutput);
-  return FirstLine(outcome.standardError);
+// The checker's message line, from the channel the judge's form reads it on: the first line
+// there (behind the score line on standard output; BOCA's checker failure adds a line behind).
+std::string MessageOf(const Judge& judge, const JudgeOutcome& outcome, const TestFolder& folder) {
+  const bool failure = outcome.exitCode == judge.form.checkerFailure;
+  const unsigned channels = failure ? judge.form.failureChannels : judge.form.verdictChannels;
+  if (channels & testing_support::InJudgeMessage) return FirstLine(folder.Feedback("judgemessage.txt"));
+  if (channels & testing_support::OnStandardOutput) {
+    const bool scored = !failure && judge.form.acceptedScore != nullptr;
+    return FirstLine(scored ? outcome.standardOutput.substr(outcome.standardOutput.find('\n') + 1) : outcome.standardOutput);
+  }
+  if (channels & testing_support::OnStandardError) return FirstLine(outcome.standardError);
+  return FirstLine(folder.Feedback("judgeerror.txt"));
 }
 
 // The description a verdict's line starts with, from the native result file's line.
@@ -155,24 +147,28 @@ TEST(Protocols, GiveTheNativeVerdictOnEveryNativeCase) {
     (void)RunAsJudge(native);
     const std::string description = DescriptionIn(ReadFileBytes(folder.root.File("result.txt")));
     fs::remove(folder.root.File("result.txt"));
-    const auto mapping = std::find_if(std::begin(kVerdictMappings), std::end(kVerdictMappings),
-                                      [&](const VerdictMapping& m) { return m.native == nativeOutcome.exitCode; });
-    ASSERT_NE(mapping, std::end(kVerdictMappings)) << "native exit " << nativeOutcome.exitCode;
+    const auto verdict = std::find_if(std::begin(kNativeVerdicts), std::end(kNativeVerdicts),
+                                      [&](const NativeVerdict& v) { return v.native == nativeOutcome.exitCode; });
+    ASSERT_NE(verdict, std::end(kNativeVerdicts)) << "native exit " << nativeOutcome.exitCode;
+    const bool failure = verdict->exit == &testing_support::JudgeForm::checkerFailure;
     bool whole = false;
     const std::string nativeMessage = NativeMessage(nativeOutcome.standardError, whole);
 
     for (const Judge& judge : Judges()) {
       SCOPED_TRACE(judge.name);
       const JudgeOutcome outcome = folder.Run(judge);
-      EXPECT_EQ(outcome.exitCode, ExpectedExit(*mapping, judge.name));
-      if (judge.name == "cms") {
-        EXPECT_EQ(FirstLine(outcome.standardOutput), mapping->cmsScore);
+      const testing_support::JudgeForm& form = judge.form;
+      EXPECT_EQ(outcome.exitCode, form.*verdict->exit);
+      // A score line before a verdict's message; none before a failure's.
+      const bool messageThere = failure && (form.failureChannels & testing_support::OnStandardOutput) != 0;
+      if (form.acceptedScore != nullptr && !messageThere) {
+        const char* score = failure ? "" : verdict->native == 0 ? form.acceptedScore : form.rejectedScore;
+        EXPECT_EQ(FirstLine(outcome.standardOutput), score);
       }
-      std::string message = MessageOf(judge.name, outcome, folder);
-      // ejudge names the verdict itself: its line is the comment alone, when there is one.
-      if (judge.name == "ejudge" && outcome.exitCode != 6 && nativeMessage != description)
-        message = description + " " + message;
-      if (judge.name == "boca" || !whole) {
+      std::string message = MessageOf(judge, outcome, folder);
+      // A judge that names the verdict itself takes the comment alone, when there is one.
+      if (form.commentAlone && !failure && nativeMessage != description) message = description + " " + message;
+      if (form.cutsLongLine || !whole) {
         EXPECT_TRUE(nativeMessage.starts_with(message) || message.starts_with(nativeMessage)) << message;
       } else {
         EXPECT_EQ(message, nativeMessage);
@@ -230,7 +226,7 @@ TEST(Protocols, ProblemtoolsProbesNeverGiveAJudgeError) {
     const TestFolder folder(kSquare, probe.output);
     for (const Judge& judge : Judges()) {
       const JudgeOutcome outcome = folder.Run(judge);
-      const int judgeError = ExpectedExit(kVerdictMappings[3], judge.name);
+      const int judgeError = judge.form.checkerFailure;
       EXPECT_EQ(outcome.signal, 0) << judge.name;
       EXPECT_NE(outcome.exitCode, judgeError) << judge.name << ": " << outcome.standardError << outcome.standardOutput;
       if (judge.name == "kattis" && probe.kattisExit != 0) {
@@ -259,6 +255,10 @@ TEST(Protocols, WrongArgumentCountsAreJudgeErrorsWithTheUsageText) {
       {"kattis", {"in", "ans"}, 1, "checker-kattis <input file> <answer file> <feedback folder>/ [<arguments>] < <output file>", ""},
       {"cms", {"in", "ans"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
       {"cms", {"in", "ans", "out", "more"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      // BatchAndOutput's fourth argument is batch or outputonly, spelt so; nothing else.
+      {"cms", {"in", "ans", "out", "Batch"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      {"cms", {"in", "ans", "out", ""}, 1, "checker-cms <input file> <answer file> <output file>", ""},
+      {"cms", {"in", "ans", "out", "batch", "outputonly"}, 1, "checker-cms <input file> <answer file> <output file>", ""},
       {"ejudge", {"in"}, 6, kEjudgeUsage, ""},
       {"ejudge", {"in", "out", "ans", "info", "tgz", "work", "more"}, 6, kEjudgeUsage, ""},
       {"boca", {"out", "ans"}, 43, "checker-boca <output file> <answer file> <input file>", ""},
@@ -288,12 +288,15 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
   JudgeRun kattis = JudgeNamed("kattis").invocation(CHECKER_KATTIS, folder.files);
   kattis.arguments.insert(kattis.arguments.end(), {"float_tolerance", "1e-6", "case_sensitive"});
   EXPECT_EQ(RunAsJudge(kattis).exitCode, 42);
-  // ejudge leaves out the answer file when the problem has none, and passes an info file
-  // (use_info), two folders (use_tgz) or all three behind the answer; none of them changes
-  // the verdict or its line.
+  // ejudge leaves out the answer file when the problem has none (use_corr = 0), and passes
+  // an info file (use_info), two folders (use_tgz) or both, behind the answer where there is
+  // one; none of them changes the verdict or its line, and the archive folder is never read
+  // as the answer.
   const TestFolder crossing(kSquare, kCrossingCuts);
   const std::string info = crossing.root.Write("001.inf", "params = 1\n");
   const std::string archive = crossing.root.File("001.dir");
+  fs::create_directories(archive);
+  const std::string work = crossing.files.workingDirectory;
   const struct {
     const char* what;
     std::vector<std::string> more;
@@ -301,8 +304,11 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
       {"no answer file", {}},
       {"answer file", {"{answer}"}},
       {"use_info", {"{answer}", info}},
-      {"use_tgz", {"{answer}", archive, crossing.files.workingDirectory}},
-      {"use_info and use_tgz", {"{answer}", info, archive, crossing.files.workingDirectory}},
+      {"use_tgz", {"{answer}", archive, work}},
+      {"use_info and use_tgz", {"{answer}", info, archive, work}},
+      {"use_tgz without use_corr", {archive, work}},
+      {"use_info without use_corr", {info}},
+      {"use_info and use_tgz without use_corr", {info, archive, work}},
   };
   for (const auto& extra : extras) {
     SCOPED_TRACE(extra.what);
@@ -315,6 +321,20 @@ TEST(Protocols, OptionalArgumentsOfTheJudges) {
       EXPECT_EQ(outcome.exitCode, accepted ? 0 : 5);
       EXPECT_EQ(outcome.standardError, accepted ? "ok\n" : "Отрезки 1 и 2 пересекаются\n");
       EXPECT_EQ(outcome.standardOutput, "");
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(archive));
+  // CMS's BatchAndOutput task type passes how the test was judged behind the three files.
+  for (const char* kind : {"batch", "outputonly"}) {
+    SCOPED_TRACE(kind);
+    for (const TestFolder* test : {&folder, &crossing}) {
+      JudgeRun cms = JudgeNamed("cms").invocation(CHECKER_CMS, test->files);
+      cms.arguments.push_back(kind);
+      const JudgeOutcome outcome = RunAsJudge(cms);
+      const bool accepted = test == &folder;
+      EXPECT_EQ(outcome.exitCode, 0);
+      EXPECT_EQ(outcome.standardOutput, accepted ? "1.0\n" : "0.0\n");
+      EXPECT_EQ(outcome.standardError, accepted ? "ok\n" : "WA Неверный ответ Отрезки 1 и 2 пересекаются\n");
     }
   }
 }
@@ -369,6 +389,61 @@ TEST(Protocols, LanguageFromTheEnvironmentAndTheKattisFlag) {
   }
 }
 
+// An ejudge built with a charset other than UTF-8 cuts a comment over 64 bytes at byte 60
+// (run_common.c 131-139), inside a character or not, and shows the bytes in its charset: the
+// Russian comment's letters (two bytes each) are cut through, its start still the reason; in
+// English (checker_env CHECKLIB_LANG=en) the comment is ASCII and cut between characters,
+// unless it quotes the contestant's bytes, whose glyphs take three.
+TEST(Protocols, EjudgeOutsideUtf8CutsTheCommentAtByteSixty) {
+  const TestFolder folder(kSquare, "0 3 10 3\n0 7 1/00 7\n");
+  const struct {
+    const char* language;
+    const char* comment;  // as the checker writes it
+    bool whole;           // the cut comment is whole characters
+  } cases[] = {
+      {"ru", "Вместо \"1/00\" ожидалось вещественное число", false},
+      {"en", "Instead of \"1/00\" a real number was expected", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    JudgeRun run = JudgeNamed("ejudge").invocation(CHECKER_EJUDGE, folder.files);
+    run.environment.push_back(std::string("CHECKLIB_LANG=") + c.language);
+    const JudgeOutcome outcome = RunAsJudge(run);
+    EXPECT_EQ(outcome.exitCode, 4);
+    ASSERT_EQ(outcome.standardError, std::string(c.comment) + "\n");
+    const std::string cut = testing_support::EjudgeCommentOutsideUtf8(outcome.standardError);
+    const std::string shown = testing_support::EjudgeComment(outcome.standardError);
+    EXPECT_EQ(cut, shown.size() > 64 ? shown.substr(0, 60) + "..." : shown);
+    EXPECT_EQ(shown.substr(0, 6), cut.substr(0, 6));
+    bool decodes = true;
+    try {
+      testing_support::DecodeUtf8(cut);
+    } catch (const std::runtime_error&) {
+      decodes = false;
+    }
+    EXPECT_EQ(decodes, c.whole) << cut;
+  }
+}
+
+// DOMjudge files a 43 on a team output of no bytes as no-output (judgedaemon.main.php
+// 1818-1820), by the output's size: a blank line is output, and a wrong answer.
+TEST(Protocols, DomjudgeFilesAnEmptyOutputAsNoOutput) {
+  const Judge& kattis = JudgeNamed("kattis");
+  const struct {
+    const char* output;
+    const char* answer;
+  } cases[] = {{"", "wrong-answer (DOMjudge: no-output)"}, {"\n", "wrong-answer"}, {kCrossingCuts.c_str(), "wrong-answer"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const TestFolder folder(kSquare, c.output);
+    const JudgeOutcome outcome = folder.Run(kattis);
+    EXPECT_EQ(outcome.exitCode, 43);
+    const testing_support::JudgeRecord record = kattis.model({outcome, {}, c.output});
+    EXPECT_EQ(record.verdict, testing_support::Recorded::WrongAnswer);
+    EXPECT_EQ(record.answer, c.answer);
+  }
+}
+
 // Each protocol row's exit codes and score line, read by its judge's model: every verdict
 // kind is filed as that verdict, never as another (a partial or rejected answer never as
 // accepted, a checker failure never as a team's verdict but BOCA's runtime error).
@@ -378,7 +453,9 @@ TEST(Protocols, EachJudgeFilesEveryVerdictKindAsThatVerdict) {
   const struct {
     const char* judge;
     const protocols::ProtocolTable& table;
-  } rows[] = {{"kattis", protocols::kKattis}, {"cms", protocols::kCms}, {"ejudge", protocols::kEjudge}, {"boca", protocols::kBoca}};
+#define CHECKLIB_TABLE_OF(name, suffix) {#suffix, protocols::k##name},
+  } rows[] = {CHECKLIB_JUDGES(CHECKLIB_TABLE_OF)};
+#undef CHECKLIB_TABLE_OF
   for (const auto& row : rows) {
     const Judge& judge = JudgeNamed(row.judge);
     const struct {
@@ -634,8 +711,9 @@ std::string CommentOf(const std::string& line) {
 
 // Where the judge would read the line: Kattis's feedback file, or its standard error when
 // there is no file to read.
-std::string LineShown(const std::string& judge, const JudgeOutcome& outcome, const TestFolder& folder) {
-  if (judge == "kattis" && !fs::exists(folder.files.feedbackFolder + "/judgemessage.txt"))
+std::string LineShown(const Judge& judge, const JudgeOutcome& outcome, const TestFolder& folder) {
+  if ((judge.form.verdictChannels & testing_support::InJudgeMessage) != 0 &&
+      !fs::exists(folder.files.feedbackFolder + "/judgemessage.txt"))
     return FirstLine(outcome.standardError);
   return MessageOf(judge, outcome, folder);
 }
@@ -643,6 +721,9 @@ std::string LineShown(const std::string& judge, const JudgeOutcome& outcome, con
 TEST(Protocols, AJudgesFaultIsAJudgeErrorAndAMessageChannelNeverDecides) {
   // Nothing may reach the root of the file system; a file there from before proves nothing.
   const bool rootFilesBefore = fs::exists("/judgemessage.txt") || fs::exists("/judgeerror.txt");
+  // A judge of the list this table has no column for stops the test.
+  for (const Judge& judge : Judges())
+    ASSERT_NE(std::find(std::begin(kJudgeOrder), std::end(kJudgeOrder), judge.name), std::end(kJudgeOrder)) << judge.name;
   for (const HandedOver& row : kHandedOver) {
     for (std::size_t j = 0; j < 4; ++j) {
       if (row.exits[j] < 0) continue;
@@ -654,21 +735,22 @@ TEST(Protocols, AJudgesFaultIsAJudgeErrorAndAMessageChannelNeverDecides) {
       const JudgeOutcome outcome = RunAsJudge(run);
       EXPECT_EQ(outcome.signal, 0);
       EXPECT_EQ(outcome.exitCode, row.exits[j]) << outcome.standardError << outcome.standardOutput;
-      const bool judgeError = row.exits[j] == ExpectedExit(kVerdictMappings[3], judge.name);
-      const std::string shown = LineShown(judge.name, outcome, folder);
+      const bool judgeError = row.exits[j] == judge.form.checkerFailure;
+      const std::string shown = LineShown(judge, outcome, folder);
       if ((row.messageGone & (1u << j)) == 0) {
         std::string expected = row.message != nullptr ? row.message
                                : judgeError          ? "ОШИБКА Стандартный ввод закрыт"
                                                      : kWrong;
-        // ejudge names the verdict itself: the line is the comment alone.
-        if (judge.name == "ejudge" && !judgeError) expected = CommentOf(expected);
+        // A judge that names the verdict itself (ejudge) takes the comment alone.
+        if (judge.form.commentAlone && !judgeError) expected = CommentOf(expected);
         EXPECT_TRUE(shown.starts_with(expected)) << shown;
       }
-      if (judge.name == "cms" && outcome.exitCode == 0) {
+      if (judge.form.acceptedScore != nullptr && outcome.exitCode == 0) {
         EXPECT_EQ(FirstLine(outcome.standardOutput), row.score);
       }
       // A Kattis judge error is in judgeerror.txt too, wherever the folder takes files.
-      if (judge.name == "kattis" && judgeError && fs::exists(folder.files.feedbackFolder + "/judgemessage.txt")) {
+      if ((judge.form.failureChannels & testing_support::InJudgeError) != 0 && judgeError &&
+          fs::exists(folder.files.feedbackFolder + "/judgemessage.txt")) {
         EXPECT_EQ(folder.Feedback("judgeerror.txt"), folder.Feedback("judgemessage.txt"));
       }
       EXPECT_TRUE(fs::is_empty(folder.files.workingDirectory));

@@ -12,7 +12,7 @@
 #include "checklib/numbers.h"
 #include "checklib/run_checker.h"
 #include "harness/child_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace checklib {
 namespace {

@@ -13,7 +13,7 @@
 #include "protocols/native_command_line.h"
 #include "checklib/finish.h"
 #include "harness/child_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace checklib {
 namespace {

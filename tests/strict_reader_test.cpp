@@ -11,7 +11,7 @@
 #include "checklib/strict_reader.h"
 #include "platform/process_exit.h"
 #include "harness/child_run.h"
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace checklib {
 namespace {

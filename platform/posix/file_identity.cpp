@@ -29,4 +29,9 @@ int FirstSameRegularFile(const char* file, const char* const* names, int count) 
   return -1;
 }
 
+bool IsFolder(const char* name) {
+  struct stat status {};
+  return IdentityOf(name, status) && S_ISDIR(status.st_mode);
+}
+
 }  // namespace platform

@@ -54,4 +54,11 @@ int FirstSameRegularFile(const char* file, const char* const* names, int count) 
   return -1;
 }
 
+bool IsFolder(const char* name) {
+  const wchar_t* wide = WideName(name);
+  if (wide == nullptr) return false;
+  const DWORD attributes = GetFileAttributesW(wide);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace platform

@@ -42,17 +42,17 @@ add_test(NAME docs.links_resolve
 if(CHECKLIB_SANITIZE)
   set(consumer_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")
 endif()
-if(NOT WIN32)  # not under wine: the consumer is configured without the toolchain file and run by protocol_case_test
+if(NOT WIN32)  # not under wine: the consumer is configured without the toolchain file, its cases run by every judge
   foreach(mode installed subdirectory)
     add_test(NAME package.${mode}
       COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DPROJECT_BUILD_DIR=${PROJECT_BINARY_DIR}
         -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/package-${mode}
-        -DCONSUMER_DIR=${PROJECT_SOURCE_DIR}/examples/compare-reals -DCASE_TEST=$<TARGET_FILE:case_test>
-        -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-cases -DPROTOCOL_CASE_TEST=$<TARGET_FILE:protocol_case_test>
+        -DCONSUMER_DIR=${PROJECT_SOURCE_DIR}/examples/compare-reals
+        -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-cases
         -DPROTOCOL_CASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-protocol-cases
         -DVERIFY_NAMESPACE=compare_reals -DVERIFY_FUNCTION=VerifyAnswer -DJUDGE_MODELS=${CMAKE_CURRENT_SOURCE_DIR}/judge_imports
         -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}
-        "-DRUN_UNDER=${emulator_words}"
+        "-DRUN_UNDER=${emulator_words}" -DREADELF=${CMAKE_READELF}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/package/build_consumer.cmake)
   endforeach()
   # cmake --install writes its manifest into this build tree: one install at a time.
@@ -131,4 +131,14 @@ if(NOT CMAKE_CROSSCOMPILING)  # the copy is built for this machine and its check
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/new-judge
       -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/protocol_cases
       -P ${CMAKE_CURRENT_SOURCE_DIR}/package/new_judge.cmake)
+endif()
+
+# The library guide's quick start, as it stands: the library alone installed, the checker and
+# its case folder built and run by CTest outside the tree, then inside it under examples/.
+# Not in a cross build: it builds and runs host checkers with the host's compiler.
+if(NOT CMAKE_CROSSCOMPILING AND NOT CHECKLIB_SANITIZE)
+  add_test(NAME docs.quick_start
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/quick-start
+      -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_SOURCE_DIR}/package/quick_start.cmake)
+  set_tests_properties(docs.quick_start PROPERTIES TIMEOUT 900)
 endif()

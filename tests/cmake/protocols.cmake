@@ -1,7 +1,7 @@
 # The protocol executables, run as each judging system runs them.
 # The judges are the rows of CHECKLIB_JUDGES (checklib/protocols.h): for each, CHECKER_<SUFFIX>
 # names its executable, and JUDGE_PROGRAMS="<suffix>=<path>|..." names them all, for the
-# tests that run every judge (tests/support/judges.h).
+# tests that run every judge (casekit/judges.h).
 get_property(judges GLOBAL PROPERTY CHECKLIB_JUDGES)
 set(protocol_checkers "")
 set(judge_program_definitions "")
@@ -23,7 +23,7 @@ function(protocol_test name)
   add_dependencies(${name} checker ${protocol_checkers})
 endfunction()
 
-# The judges' runs (tests/support/judges.h) close and break the checker's streams and give it
+# The judges' runs (casekit/judges.h) close and break the checker's streams and give it
 # a bare environment, as the Linux judging systems do, and check the judges' texts with iconv:
 # the tests below that run every judge are Linux only.
 if(NOT WIN32)  # not under wine: every judge's run (closed and broken streams), iconv
@@ -39,22 +39,12 @@ if(NOT WIN32)  # not under wine: the input is fed through a pipe while the check
   protocol_test(large_output_test large_output_test.cpp)
 endif()
 
-# One CTest test per folder under protocol_cases/.
-if(NOT WIN32)  # not under wine: every judge's run (tests/support/judges.h), as above
-  add_executable(protocol_case_test protocol_case_test.cpp)
-  target_link_libraries(protocol_case_test PRIVATE test_support GTest::gtest)
-  target_compile_definitions(protocol_case_test PRIVATE ${judge_program_definitions}
-    PROTOCOL_CASES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/protocol_cases")
-  add_dependencies(protocol_case_test ${protocol_checkers})
-  register_case_folders(protocol_case ${CMAKE_CURRENT_SOURCE_DIR}/protocol_cases
-                        Protocols/ProtocolCase.RunsAsEachJudgeRunsIt protocol_case_test)
-
-  # compare-reals, made by the same checklib_add_checker, under each judge's protocol.
-  foreach(judge ${judges})
-    add_test(NAME compare_reals.protocol.${judge}
-      COMMAND protocol_case_test $<TARGET_FILE:compare-reals-${judge}> ${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-protocol-cases)
-  endforeach()
-endif()
+# The protocol cases, one CTest test per folder and judge, each run as that judge runs it
+# (casekit/judges.h); Linux only, as above (checklib_add_cases registers none on Windows).
+checklib_add_cases(checker ${CMAKE_CURRENT_SOURCE_DIR}/protocol_cases PROTOCOLS ${judges} PREFIX protocol_case)
+# compare-reals, made by the same checklib_add_checker, under each judge's protocol and natively
+# from the same folders.
+checklib_add_cases(compare-reals ${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-protocol-cases PREFIX compare_reals.protocol)
 
 # The strict rule against the classic one, and how each executable chooses it.
 protocol_test(strict_rule_test strict_rule_test.cpp)

@@ -10,42 +10,25 @@ string(REPLACE ";" "|" single_file_compilers "${single_file_compilers}")
 # Not under wine: a one-file checker compiled alone by MinGW needs its runtime DLLs, which
 # wine does not find; the compile-only test at the end runs there.
 if(NOT WIN32)
-  function(single_file_cases executable cases_folder)
+  # Runs the one file of `executable`, compiled alone, on `cases_folder` under `protocol`
+  # (more of the case runner's arguments behind).
+  function(single_file_cases executable protocol cases_folder)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/single-file-${executable})
     file(MAKE_DIRECTORY ${work})
     add_test(NAME single_file.${executable}
       COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_BINARY_DIR}/single-file/${executable}.cpp
-        -DBINARY=${work}/${executable} -DCASE_TEST=$<TARGET_FILE:case_test> -DCASES=${cases_folder}
+        -DBINARY=${work}/${executable} -DCASE_RUNNER=$<TARGET_FILE:checklib::cases> -DPROTOCOL=${protocol}
+        -DCASES=${cases_folder} "-DCASE_ARGS=${ARGN}"
         "-DCOMPILERS=${single_file_compilers}" "-DRUN_UNDER=${emulator_words}"
         -P ${CMAKE_CURRENT_SOURCE_DIR}/single_file/compile_and_run_cases.cmake)
   endfunction()
-  single_file_cases(checker ${CMAKE_CURRENT_SOURCE_DIR}/cases)
-  single_file_cases(compare-reals ${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-cases)
+  single_file_cases(checker native ${CMAKE_CURRENT_SOURCE_DIR}/cases)
+  single_file_cases(compare-reals native ${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-cases)
   # The strict rule's one file, on the case folders it judges otherwise.
-  set(strict_filter "")
-  foreach(expected ${strict_expectations})
-    get_filename_component(case_dir ${expected} DIRECTORY)
-    get_filename_component(case_name ${case_dir} NAME)
-    string(REGEX REPLACE "[^A-Za-z0-9]" "_" case_id ${case_name})
-    string(APPEND strict_filter ":Checker/Case.RunsAsExpected/${case_id}")
-  endforeach()
-  string(SUBSTRING "${strict_filter}" 1 -1 strict_filter)
-  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/single-file-checker-strict)
-  add_test(NAME single_file.checker-strict
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_BINARY_DIR}/single-file/checker-strict.cpp
-      -DBINARY=${CMAKE_CURRENT_BINARY_DIR}/single-file-checker-strict/checker-strict -DCASE_TEST=$<TARGET_FILE:case_test>
-      -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/cases "-DCASE_ARGS=expected-strict|--gtest_filter=${strict_filter}"
-      "-DCOMPILERS=${single_file_compilers}" "-DRUN_UNDER=${emulator_words}"
-      -P ${CMAKE_CURRENT_SOURCE_DIR}/single_file/compile_and_run_cases.cmake)
+  single_file_cases(checker-strict native ${CMAKE_CURRENT_SOURCE_DIR}/cases expected-strict)
   # The protocol checkers' one-file sources, likewise, on the protocol cases of their judge.
   foreach(protocol ${judges})
-    set(work ${CMAKE_CURRENT_BINARY_DIR}/single-file-checker-${protocol})
-    file(MAKE_DIRECTORY ${work})
-    add_test(NAME single_file.checker-${protocol}
-      COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_BINARY_DIR}/single-file/checker-${protocol}.cpp
-        -DBINARY=${work}/checker-${protocol} -DCASE_TEST=$<TARGET_FILE:protocol_case_test>
-        -DCASES=${CMAKE_CURRENT_SOURCE_DIR}/protocol_cases "-DCOMPILERS=${single_file_compilers}"
-        "-DRUN_UNDER=${emulator_words}" -P ${CMAKE_CURRENT_SOURCE_DIR}/single_file/compile_and_run_cases.cmake)
+    single_file_cases(checker-${protocol} ${protocol} ${CMAKE_CURRENT_SOURCE_DIR}/protocol_cases)
   endforeach()
 endif()
 

@@ -3,8 +3,9 @@
 # installed package also its one-file sources and a pkg-config build; and probes what a
 # consumer's include path reaches.
 #   cmake -DMODE=installed|subdirectory -DPROJECT_BUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
-#         -DCONSUMER_DIR=... -DCASE_TEST=... -DCASES=... -DPROTOCOL_CASE_TEST=... -DPROTOCOL_CASES=...
+#         -DCONSUMER_DIR=... -DCASES=... -DPROTOCOL_CASES=...
 #         -DCXX_COMPILER=... [-DCXX_FLAGS=...] [-DSOFT_EXTENDED=ON] [-DRUN_UNDER=emulator|arguments]
+#         [-DREADELF=...]
 #         -P build_consumer.cmake
 # installed: cmake --install of the project's build tree into a fresh prefix, then the
 # consumer's own find_package. subdirectory: the library's sources through add_subdirectory,
@@ -22,7 +23,7 @@ set(common -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCM
 if(MODE STREQUAL "installed")
   set(prefix ${WORK_DIR}/prefix)
   run(${CMAKE_COMMAND} --install ${PROJECT_BUILD_DIR} --prefix ${prefix})
-  foreach(file lib/cmake/checklib/checklibConfig.cmake lib/cmake/checklib/checklibConfigVersion.cmake
+  foreach(file bin/checklib-cases lib/cmake/checklib/CheckLibCases.cmake lib/cmake/checklib/checklibConfig.cmake lib/cmake/checklib/checklibConfigVersion.cmake
                lib/cmake/checklib/CheckLibChecker.cmake lib/pkgconfig/checklib.pc lib/libchecklib.a
                lib/libchecklib_platform.a lib/libchecklib_protocols.a include/checklib/checklib.h
                include/checklib/protocols.h)
@@ -48,21 +49,26 @@ else()
   message(FATAL_ERROR "MODE must be installed or subdirectory")
 endif()
 
-# The consumer checker, built for every protocol and run on its cases.
+# The consumer checker, built for every protocol, its cases registered by checklib_add_cases
+# in its own build and run there by CTest, as a setter runs them.
 get_filename_component(consumer ${CONSUMER_DIR} NAME)
-run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer ${common} ${library})
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer --parallel 2 --target all ${consumer}-single-file)
 string(REPLACE "|" ";" RUN_UNDER "${RUN_UNDER}")
+# The folders and a cross build's emulator are lists: given through an initial cache.
+file(WRITE ${WORK_DIR}/cases.cmake "set(COMPARE_REALS_CASES \"${CASES};${PROTOCOL_CASES}\" CACHE STRING \"\")\n"
+  "set(CMAKE_CROSSCOMPILING_EMULATOR \"${RUN_UNDER}\" CACHE STRING \"\")\n")
+run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer ${common} ${library} -C ${WORK_DIR}/cases.cmake)
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer --parallel 2 --target all ${consumer}-single-file)
+run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK_DIR}/consumer --output-on-failure --parallel 4 --no-tests=error)
 set(judges kattis cms ejudge boca)
 
-# Runs the native checker at `native` and the judges' beside it (<native>-<judge>) on the cases.
+# Runs the native checker at `native` and the judges' beside it (<native>-<judge>) on the cases,
+# by the installed case runner.
 function(run_every_protocol native)
-  run(${RUN_UNDER} ${CASE_TEST} ${native} ${CASES})
+  run(${RUN_UNDER} ${prefix}/bin/checklib-cases native ${native} ${CASES})
   foreach(judge ${judges})
-    run(${RUN_UNDER} ${PROTOCOL_CASE_TEST} ${native}-${judge} ${PROTOCOL_CASES})
+    run(${RUN_UNDER} ${prefix}/bin/checklib-cases ${judge} ${native}-${judge} ${PROTOCOL_CASES})
   endforeach()
 endfunction()
-run_every_protocol(${WORK_DIR}/consumer/${consumer})
 
 # The consumer's problem, built out of the library's tree into every judge's upload, taken by
 # each judge's model as the project's own uploads are (tests/judge_imports/).
@@ -92,21 +98,51 @@ if(MODE STREQUAL "installed")
   run_every_protocol(${WORK_DIR}/one-file/${consumer})
 
   # pkg-config: the native checker from the setter's sources and a one-line main.
+  # With --static, as checklib_add_checker's judge executables: static, a static PIE where the
+  # toolchain makes one.
   find_program(PKG_CONFIG pkg-config REQUIRED)
   set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
-  execute_process(COMMAND ${PKG_CONFIG} --cflags --libs checklib RESULT_VARIABLE status OUTPUT_VARIABLE pc_flags
-                  OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "pkg-config does not find checklib")
-  endif()
-  separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
   set(main ${WORK_DIR}/pkg-config/main.cpp)
   file(WRITE ${main} "#include <checklib/checklib.h>\nnamespace ${VERIFY_NAMESPACE} { void ${VERIFY_FUNCTION}(); }\n"
     "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${VERIFY_NAMESPACE}::${VERIFY_FUNCTION}); }\n")
   file(GLOB consumer_sources ${CONSUMER_DIR}/*.cpp)
-  run(${CXX_COMPILER} -std=c++20 -Wall -Wextra -Wpedantic -Werror ${flags_list} ${main} ${consumer_sources} ${pc_flags}
-      -o ${WORK_DIR}/pkg-config/${consumer})
-  run(${RUN_UNDER} ${CASE_TEST} ${WORK_DIR}/pkg-config/${consumer} ${CASES})
+  set(forms plain)
+  if(READELF AND NOT CXX_FLAGS MATCHES "-fsanitize")  # the sanitizers need the C library linked dynamically
+    list(APPEND forms static)
+  endif()
+  foreach(form ${forms})
+    set(pc_arguments --cflags --libs)
+    if(form STREQUAL "static")
+      list(APPEND pc_arguments --static)
+    endif()
+    execute_process(COMMAND ${PKG_CONFIG} ${pc_arguments} checklib RESULT_VARIABLE status OUTPUT_VARIABLE pc_flags
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "pkg-config does not find checklib")
+    endif()
+    separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+    set(built ${WORK_DIR}/pkg-config/${form}/${consumer})
+    file(MAKE_DIRECTORY ${WORK_DIR}/pkg-config/${form})
+    run(${CXX_COMPILER} -std=c++20 -Wall -Wextra -Wpedantic -Werror ${flags_list} ${main} ${consumer_sources} ${pc_flags}
+        -o ${built})
+    run(${RUN_UNDER} ${prefix}/bin/checklib-cases native ${built} ${CASES})
+  endforeach()
+  if(READELF AND NOT CXX_FLAGS MATCHES "-fsanitize")
+    # readelf: the program interpreter and the shared libraries each one asks for.
+    function(linked executable result)
+      execute_process(COMMAND ${READELF} -ldW ${executable} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${READELF} -ldW ${executable}: ${out}")
+      endif()
+      string(REGEX MATCHALL "INTERP|Shared library: \\[[^]]*\\]" asked "${out}")
+      set(${result} "${asked}" PARENT_SCOPE)
+    endfunction()
+    linked(${WORK_DIR}/consumer/${consumer}-kattis cmake_static)
+    linked(${WORK_DIR}/pkg-config/static/${consumer} pc_static)
+    if(NOT pc_static STREQUAL cmake_static OR pc_static)
+      message(FATAL_ERROR "pkg-config --static links ${pc_static}, checklib_add_checker's judge executable ${cmake_static}")
+    endif()
+  endif()
 endif()
 
 # The probe: public headers alone, internals out of reach.

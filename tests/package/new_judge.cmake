@@ -19,13 +19,14 @@ endfunction()
 set(tree ${WORK_DIR}/source)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${tree})
-foreach(entry CMakeLists.txt CMakePresets.json cmake checker docs examples geometry harness in_process judges library picture platform protocols)
+foreach(entry CMakeLists.txt CMakePresets.json casekit cmake checker docs examples geometry harness in_process judges library picture platform protocols)
   if(EXISTS ${SOURCE_DIR}/${entry})
     file(COPY ${SOURCE_DIR}/${entry} DESTINATION ${tree})
   endif()
 endforeach()
 
-add_after(${tree}/protocols/include/checklib/protocols.h "  row(Boca, boca)" " \\\n  row(Foo, foo)")
+# Indented and spaced unlike the rows before it: the build reads the row, not its layout.
+add_after(${tree}/protocols/include/checklib/protocols.h "  row(Boca, boca)" " \\\n\trow(Foo,foo)")
 add_after(${tree}/protocols/protocol_table.h "inline constexpr ProtocolTable kBoca{kBocaArguments, kBocaExits, kBocaMessage, {}, true};" "
 inline constexpr ArgumentLayout kFooArguments{3, 3, 1, 2, 3, 0, 0, messages::kFooUsage};
 inline constexpr ExitCodes kFooExits{0, 1, 2, 1, 3};

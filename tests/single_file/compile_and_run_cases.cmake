@@ -1,10 +1,10 @@
 # Compiles a one-file checker alone, the way judging systems do, and runs the end-to-end
 # cases against each result.
-#   cmake -DSOURCE=checker.cpp -DBINARY=path -DCASE_TEST=case_test -DCASES=folder
-#         -DCOMPILERS=g++|clang++ [-DRUN_UNDER=emulator|arguments] [-DCASE_ARGS=argument|...]
-#         -P compile_and_run_cases.cmake
-# CASE_ARGS go to the case program behind the two folders (another expected folder, a filter).
-# Every compile must be silent. A cross build runs the case program under its emulator.
+#   cmake -DSOURCE=checker.cpp -DBINARY=path -DCASE_RUNNER=checklib-cases -DPROTOCOL=native|<judge>
+#         -DCASES=folder -DCOMPILERS=g++|clang++ [-DRUN_UNDER=emulator|arguments]
+#         [-DCASE_ARGS=argument|...] -P compile_and_run_cases.cmake
+# CASE_ARGS go to the case runner behind the folder (another expected folder).
+# Every compile must be silent. A cross build runs the case runner under its emulator.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" COMPILERS "${COMPILERS}")
@@ -30,10 +30,10 @@ foreach(variant ${variants})
   if(NOT status EQUAL 0 OR NOT said STREQUAL "")
     message(FATAL_ERROR "${variant} ${SOURCE}: exit ${status}\n${said}")
   endif()
-  execute_process(COMMAND ${RUN_UNDER} ${CASE_TEST} ${BINARY} ${CASES} ${CASE_ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  execute_process(COMMAND ${RUN_UNDER} ${CASE_RUNNER} ${PROTOCOL} ${BINARY} ${CASES} ${CASE_ARGS}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "end-to-end cases failed for ${variant}:\n${report}")
   endif()
-  string(REGEX MATCH "\\[  PASSED  \\] [0-9]+ tests" passed "${report}")
-  message(STATUS "${variant}: ${passed}")
+  message(STATUS "${variant}: ${report}")
 endforeach()

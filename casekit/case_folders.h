@@ -1,5 +1,6 @@
 #pragma once
-// The end-to-end cases of a suite, one folder each, and their names as GoogleTest names.
+// The end-to-end cases of a suite, one folder each, their names as test names, and the small
+// text helpers the case runs share.
 #include <string>
 #include <vector>
 
@@ -15,5 +16,11 @@ std::string TestNameOfCase(std::string caseName);
 // diff): CHECKLIB_UPDATE_CASES=1. The older name CHECKER_UPDATE_CASES=1 is still taken, with a
 // note on standard error.
 bool UpdatingCases();
+
+// The bytes without the line feeds and carriage returns at their end.
+std::string WithoutLineEnd(std::string text);
+
+// Every occurrence of `from` replaced by `to`.
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to);
 
 }  // namespace testing_support

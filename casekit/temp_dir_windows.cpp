@@ -7,7 +7,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 namespace testing_support {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/temp_dir.h"
+#include "casekit/temp_dir.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "tests/support/case_folders.h"
+#include "casekit/case_folders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,6 +31,17 @@ bool UpdatingCases() {
   if (!set("CHECKER_UPDATE_CASES")) return false;
   std::fputs("CHECKER_UPDATE_CASES is renamed CHECKLIB_UPDATE_CASES; the old name will stop working\n", stderr);
   return true;
+}
+
+std::string WithoutLineEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+  for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
+    bytes.replace(at, from.size(), to);
+  return bytes;
 }
 
 }  // namespace testing_support

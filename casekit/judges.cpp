@@ -1,4 +1,4 @@
-#include "tests/support/judges.h"
+#include "casekit/judges.h"
 
 #include <algorithm>
 #include <iterator>
@@ -27,6 +27,34 @@ JudgeRun Ejudge(const std::string& program, const JudgeFiles& files) {
   return run;
 }
 
+// CMS's BatchAndOutput task type adds how the test was judged (BatchAndOutput.py 152-156).
+JudgeRun CmsWith(const std::string& program, const JudgeFiles& files, const char* kind) {
+  JudgeRun run = Cms(program, files);
+  run.arguments.push_back(kind);
+  return run;
+}
+
+// ejudge's use_info and use_tgz add an info file, and an archive folder and a working folder,
+// behind the answer (run_common.c 2748-2758). Stand-ins: the test's input for the info file,
+// and for the archive folder the empty feedback folder, which the run must leave empty.
+JudgeRun EjudgeWith(const std::string& program, const JudgeFiles& files, bool info, bool archive) {
+  JudgeRun run = Ejudge(program, files);
+  if (info) run.arguments.push_back(files.input);
+  if (archive) run.arguments.insert(run.arguments.end(), {files.feedbackFolder, files.workingDirectory});
+  return run;
+}
+
+const std::vector<JudgeVariant> kCmsVariants = {
+    {"BatchAndOutput, a batch test", [](const std::string& p, const JudgeFiles& f) { return CmsWith(p, f, "batch"); }},
+    {"BatchAndOutput, an output-only test",
+     [](const std::string& p, const JudgeFiles& f) { return CmsWith(p, f, "outputonly"); }},
+};
+const std::vector<JudgeVariant> kEjudgeVariants = {
+    {"use_info", [](const std::string& p, const JudgeFiles& f) { return EjudgeWith(p, f, true, false); }},
+    {"use_tgz", [](const std::string& p, const JudgeFiles& f) { return EjudgeWith(p, f, false, true); }},
+    {"use_info, use_tgz", [](const std::string& p, const JudgeFiles& f) { return EjudgeWith(p, f, true, true); }},
+};
+
 JudgeRun Boca(const std::string& program, const JudgeFiles& files) {
   JudgeRun run(program, {files.output, files.answer, files.input});
   run.workingDirectory = files.workingDirectory;
@@ -42,16 +70,16 @@ std::vector<Judge> AllJudges(const std::string& programs) {
   using enum Recorded;
   // How each judging system runs a checker, records its run and expects its bytes (exit codes
   // of accepted, wrong answer, presentation error and checker failure; channels of a verdict
-  // and of a failure; comment alone; score lines), by the list's suffix.
+  // and of a failure; comment alone; score lines; a long line cut), by the list's suffix.
   const Judge known[] = {
       {"kattis", "", Kattis, KattisRecord, WrongAnswer, JudgeError, Unchanged, EnglishByEnvironment,
-       {42, 43, 43, 1, InJudgeMessage, InJudgeMessage | InJudgeError | OnStandardError, false, nullptr, nullptr}},
+       {42, 43, 43, 1, InJudgeMessage, InJudgeMessage | InJudgeError | OnStandardError, false, nullptr, nullptr, false}},
       {"cms", "", Cms, CmsRecord, WrongAnswer, JudgeError, Unchanged, nullptr,
-       {0, 0, 0, 1, OnStandardError, OnStandardError, false, "1.0", "0.0"}},
+       {0, 0, 0, 1, OnStandardError, OnStandardError, false, "1.0", "0.0", false}, kCmsVariants},
       {"ejudge", "", Ejudge, EjudgeRecord, PresentationError, JudgeError, EjudgeComment, EnglishByEnvironment,
-       {0, 5, 4, 6, OnStandardError, OnStandardError, true, nullptr, nullptr}},
+       {0, 5, 4, 6, OnStandardError, OnStandardError, true, nullptr, nullptr, false}, kEjudgeVariants},
       {"boca", "", Boca, BocaRecord, PresentationError, RuntimeError, BocaEscaped, EnglishByEnvironment,
-       {4, 6, 5, 43, OnStandardOutput, OnStandardOutput, false, nullptr, nullptr}},
+       {4, 6, 5, 43, OnStandardOutput, OnStandardOutput, false, nullptr, nullptr, true}},
   };
   std::vector<Judge> judges;
   std::size_t from = 0;

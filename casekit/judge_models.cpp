@@ -1,21 +1,12 @@
-#include "tests/support/judge_models.h"
+#include "casekit/judge_models.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "tests/support/judge_rules.h"
+#include "casekit/judge_rules.h"
 
 namespace testing_support {
 namespace {
-
-bool ValidUtf8(const std::string& bytes) {
-  try {
-    DecodeUtf8(bytes);
-    return true;
-  } catch (const std::runtime_error&) {
-    return false;
-  }
-}
 
 std::string FirstLineOf(const std::string& bytes) { return bytes.substr(0, bytes.find('\n')); }
 
@@ -60,14 +51,18 @@ const char* RecordedName(Recorded recorded) {
 }
 
 // Kattis format: 42 and 43 are the only verdicts; anything else (a signal too) is the judge's
-// error, for DOMjudge a compare error that disables the problem's validator. The team sees
+// error, for DOMjudge a compare error that disables the problem's validator. DOMjudge files a
+// 43 on an empty team output as no-output, a rejection of its own name. The team sees
 // teammessage.txt alone; staff see judgemessage.txt, then judgeerror.txt, standard output and
 // standard error (DOMjudge's order); files are read as UTF-8 with replacement.
 JudgeRecord KattisRecord(const RunTrace& run) {
   JudgeRecord record;
   const int exit = run.outcome.signal != 0 ? -1 : run.outcome.exitCode;
   record.verdict = exit == 42 ? Recorded::Accepted : exit == 43 ? Recorded::WrongAnswer : Recorded::JudgeError;
-  record.answer = exit == 42 ? "correct" : exit == 43 ? "wrong-answer" : "compare-error (validator disabled)";
+  record.answer = exit == 42                              ? "correct"
+                  : exit == 43 && run.teamOutput.empty() ? "wrong-answer (DOMjudge: no-output)"
+                  : exit == 43                           ? "wrong-answer"
+                                                         : "compare-error (validator disabled)";
   record.team = FeedbackFile(run, "teammessage.txt");
   record.staff = FeedbackFile(run, "judgemessage.txt") + FeedbackFile(run, "judgeerror.txt") +
                  run.outcome.standardOutput + run.outcome.standardError;
@@ -102,23 +97,32 @@ JudgeRecord CmsRecord(const RunTrace& run) {
   return record;
 }
 
-// ejudge's comment: control bytes become blanks, trailing blanks go, `"&<>` become '?', and
-// a comment over 128 bytes keeps what lies before byte 120 (stepping back to a character's
-// first byte) and gets "...".
-std::string EjudgeComment(const std::string& checkerOutput) {
+namespace {
+
+// ejudge's comment: control bytes become blanks, trailing blanks go, `"&<>` become '?'. Then,
+// with ejudge's charset UTF-8 (its default), a comment over 128 bytes keeps what lies before
+// byte 120 (stepping back to a character's first byte) and gets "..."; with any other charset,
+// one over 64 bytes keeps its first 60, whatever they end in, and gets "...".
+std::string EjudgeCommentIn(const std::string& checkerOutput, bool utf8) {
   std::string comment = checkerOutput;
   for (char& c : comment)
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   while (!comment.empty() && comment.back() == ' ') comment.pop_back();
   for (char& c : comment)
     if (c == '"' || c == '&' || c == '<' || c == '>') c = '?';
-  if (comment.size() > 128) {
+  if (utf8 && comment.size() > 128) {
     std::size_t cut = 120;
     while (cut > 0 && (static_cast<unsigned char>(comment[cut]) & 0xC0) == 0x80) --cut;
     comment = comment.substr(0, cut) + "...";
   }
+  if (!utf8 && comment.size() > 64) comment = comment.substr(0, 60) + "...";
   return comment;
 }
+
+}  // namespace
+
+std::string EjudgeComment(const std::string& checkerOutput) { return EjudgeCommentIn(checkerOutput, true); }
+std::string EjudgeCommentOutsideUtf8(const std::string& checkerOutput) { return EjudgeCommentIn(checkerOutput, false); }
 
 // ejudge: 0 OK, 4 and 2 presentation error, 5 and 1 wrong answer; any other exit, a signal or
 // a timeout is "Check failed" for staff. Standard output and error make one report; the

@@ -1,4 +1,4 @@
-#include "tests/support/judge_run.h"
+#include "casekit/judge_run.h"
 
 #include "harness/child_run.h"
 

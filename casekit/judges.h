@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/judge_models.h"
-#include "tests/support/judge_run.h"
+#include "casekit/judge_models.h"
+#include "casekit/judge_run.h"
 
 namespace testing_support {
 
@@ -38,6 +38,16 @@ struct JudgeForm {
   bool commentAlone;
   const char* acceptedScore;  // the first line of standard output for a verdict; null: none
   const char* rejectedScore;
+  // The judge keeps only the start of a long line (BOCA: 200 bytes with its prefix), so the
+  // checker shows a long line cut where the native console line is whole.
+  bool cutsLongLine;
+};
+
+// Another command line the judge builds for the same test, by a setting of the task or the
+// problem; it must judge as the judge's usual one does, byte for byte.
+struct JudgeVariant {
+  const char* setting;
+  JudgeRun (*invocation)(const std::string& program, const JudgeFiles& files);
 };
 
 struct Judge {
@@ -56,6 +66,8 @@ struct Judge {
   void (*chooseEnglish)(JudgeRun& run);
   // What it expects of the checker's bytes, from which a case's expected bytes are derived.
   JudgeForm form;
+  // The other command lines it builds for a test with an answer.
+  std::vector<JudgeVariant> variants = {};
 };
 
 // Every judge of the build, in the order of CHECKLIB_JUDGES (checklib/protocols.h), from

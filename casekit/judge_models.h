@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "tests/support/judge_run.h"
+#include "casekit/judge_run.h"
 
 namespace testing_support {
 
@@ -53,6 +53,9 @@ JudgeRecord BocaRecord(const RunTrace& run);
 // A text as the judge shows it where it shows the checker's message: ejudge's comment
 // treatment, BOCA's escaping; unchanged elsewhere.
 std::string EjudgeComment(const std::string& checkerOutput);
+// The comment of an ejudge built with another charset than UTF-8 (configure's
+// --enable-charset): cut at byte 60, inside a character or not.
+std::string EjudgeCommentOutsideUtf8(const std::string& checkerOutput);
 std::string BocaEscaped(const std::string& text);
 std::string Unchanged(const std::string& text);
 

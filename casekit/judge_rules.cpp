@@ -1,4 +1,4 @@
-#include "tests/support/judge_rules.h"
+#include "casekit/judge_rules.h"
 
 #include <iconv.h>
 
@@ -26,6 +26,15 @@ std::u32string DecodeUtf8(std::string_view utf8) {
     for (const char32_t c : decoded)
       if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) throw std::runtime_error("not valid UTF-8");
   return decoded;
+}
+
+bool ValidUtf8(std::string_view bytes) {
+  try {
+    DecodeUtf8(bytes);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 bool CmsRefuses(char32_t character) {
