@@ -55,6 +55,16 @@ bool Encloses(const std::vector<ScreenPoint>& ring, ScreenPoint p) {
   return inside;
 }
 
+// The floor of offset / cell clamped to the grid's `count` cells, by comparisons and a
+// truncation (the floor where the quotient is positive): a call to floor was most of a
+// query's cost. A quotient beyond the int range, or NaN, is clamped too.
+inline int CellOf(double offset, double cell, int count) {
+  const double at = offset / cell;
+  if (!(at > 0)) return 0;
+  if (at >= count) return count - 1;
+  return static_cast<int>(at);
+}
+
 }  // namespace
 
 LabelPlacer::LabelPlacer(Markup& markup, Area area)
@@ -62,18 +72,19 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
       area_(area),
       columns_(static_cast<int>(std::ceil(area.width / kCell))),
       rows_(static_cast<int>(std::ceil(area.height / kCell))),
-      cells_(static_cast<std::size_t>(columns_ * rows_)),
-      faintCells_(cells_.size()) {}
+      cells_(static_cast<std::size_t>(columns_ * rows_), kNoLink),
+      faintCells_(cells_.size(), kNoLink) {
+  // Enough for a large test's drawing: growing these was a good part of its cost.
+  items_.reserve(1024);
+  links_.reserve(8192);
+}
 
 template <typename Visit>
 void LabelPlacer::ForCells(double left, double top, double right, double bottom, Visit visit) const {
-  const auto column = [this](double x) {
-    return std::clamp(static_cast<int>(std::floor((x - area_.left) / kCell)), 0, columns_ - 1);
-  };
-  const auto row = [this](double y) { return std::clamp(static_cast<int>(std::floor((y - area_.top) / kCell)), 0, rows_ - 1); };
-  const int lastColumn = column(right), lastRow = row(bottom);
-  for (int r = row(top); r <= lastRow; ++r)
-    for (int c = column(left); c <= lastColumn; ++c) visit(static_cast<std::size_t>(r * columns_ + c));
+  const int firstColumn = CellOf(left - area_.left, kCell, columns_), lastColumn = CellOf(right - area_.left, kCell, columns_);
+  const int lastRow = CellOf(bottom - area_.top, kCell, rows_);
+  for (int r = CellOf(top - area_.top, kCell, rows_); r <= lastRow; ++r)
+    for (int c = firstColumn; c <= lastColumn; ++c) visit(static_cast<std::size_t>(r * columns_ + c));
 }
 
 // The cells a line passes through, row by row: only the part of the line within each row.
@@ -98,7 +109,10 @@ void LabelPlacer::Add(const Item& item) {
   items_.push_back(item);
   const auto index = static_cast<unsigned>(items_.size() - 1);
   auto& cells = item.faint ? faintCells_ : cells_;
-  const auto add = [&](std::size_t cell) { cells[cell].push_back(index); };
+  const auto add = [&](std::size_t cell) {
+    links_.push_back({index, cells[cell]});
+    cells[cell] = static_cast<unsigned>(links_.size() - 1);
+  };
   if (item.halfWidth < 0) ForCells(item.left, item.top, item.right, item.bottom, add);
   else ForLineCells({item.x1, item.y1}, {item.x2, item.y2}, item.halfWidth, add);
 }
@@ -122,19 +136,22 @@ bool LabelPlacer::Hits(const Item& item, const Box& box) const {
   return SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, item.halfWidth, box.left, box.top, box.right, box.bottom);
 }
 
-bool LabelPlacer::Clear(const std::vector<std::vector<unsigned>>& cells, const Box& box, Owner owner) const {
-  bool free = true;
-  ForCells(box.left, box.top, box.right, box.bottom, [&](std::size_t cell) {
-    for (const unsigned index : cells[cell]) {
-      if (!free) return;
-      const Item& item = items_[index];
-      // The boxes first: most things in a cell are beside the box.
-      if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) continue;
-      if (owner.kind != Owner::None && item.owner == owner && !item.text) continue;
-      if (Hits(item, box)) free = false;
+// The cells walked here, not through ForCells: the first thing hit ends the query.
+bool LabelPlacer::Clear(const std::vector<unsigned>& cells, const Box& box, Owner owner) const {
+  const int firstColumn = CellOf(box.left - area_.left, kCell, columns_), lastColumn = CellOf(box.right - area_.left, kCell, columns_);
+  const int lastRow = CellOf(box.bottom - area_.top, kCell, rows_);
+  for (int r = CellOf(box.top - area_.top, kCell, rows_); r <= lastRow; ++r) {
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+      for (unsigned link = cells[static_cast<std::size_t>(r * columns_ + c)]; link != kNoLink; link = links_[link].next) {
+        const Item& item = items_[links_[link].item];
+        // The boxes first: most things in a cell are beside the box.
+        if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) continue;
+        if (owner.kind != Owner::None && item.owner == owner && !item.text) continue;
+        if (Hits(item, box)) return false;
+      }
     }
-  });
-  return free;
+  }
+  return true;
 }
 
 bool LabelPlacer::BoxFree(const Box& box, Owner owner) const { return Clear(cells_, box, owner); }
@@ -145,9 +162,9 @@ bool LabelPlacer::FaintFree(const Box& box) const { return Clear(faintCells_, bo
 bool LabelPlacer::LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const {
   bool free = true;
   ForLineCells(a, b, 1, [&](std::size_t cell) {
-    for (const unsigned index : cells_[cell]) {
+    for (unsigned link = cells_[cell]; link != kNoLink; link = links_[link].next) {
       if (!free) return;
-      const Item& item = items_[index];
+      const Item& item = items_[links_[link].item];
       if (item.leader) {
         if (SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, 1, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                             std::max(a.y, b.y)) &&

@@ -86,7 +86,7 @@ class LabelPlacer {
 
   void Add(const Item& item);
   [[nodiscard]] bool Hits(const Item& item, const Box& box) const;
-  [[nodiscard]] bool Clear(const std::vector<std::vector<unsigned>>& cells, const Box& box, Owner owner) const;
+  [[nodiscard]] bool Clear(const std::vector<unsigned>& cells, const Box& box, Owner owner) const;
   // Clear of all but the faint lines, but those of `owner`; clear of the faint lines.
   [[nodiscard]] bool BoxFree(const Box& box, Owner owner) const;
   [[nodiscard]] bool FaintFree(const Box& box) const;
@@ -106,8 +106,17 @@ class LabelPlacer {
   Area area_;
   int columns_, rows_;
   std::vector<Item> items_;
-  std::vector<std::vector<unsigned>> cells_;
-  std::vector<std::vector<unsigned>> faintCells_;  // the faint lines apart: most queries pass over them
+  // Each cell's things as a list through links_, newest first, from the cell's first link:
+  // one array for all cells, where a vector for each cell was an allocation for each of
+  // its growths. The queries only ask whether anything is hit, so the order is no matter.
+  struct Link {
+    unsigned item;
+    unsigned next;  // kNoLink ends the cell's list
+  };
+  static constexpr unsigned kNoLink = ~0U;
+  std::vector<unsigned> cells_;
+  std::vector<unsigned> faintCells_;  // the faint lines apart: most queries pass over them
+  std::vector<Link> links_;
   std::vector<KeyEntry> key_;
   // The places a drawing's leaders may try in all: one too crowded for more keys the rest,
   // so that no drawing costs more than its labels' own places and these.

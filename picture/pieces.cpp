@@ -104,17 +104,23 @@ Box BoxOf(const Ring& ring) {
 // Boxes farther apart than a few tolerances and far more than the rounding of differences
 // of their coordinates: no point of one comes within the tolerance of the other, however
 // it is rounded, so the distances need not be computed (hypot is most of their cost).
-bool FarApart(const Box& one, const Box& other, long double tolerance) {
-  const long double gap = 4 * tolerance + 1e-16L * std::max(one.Magnitude(), other.Magnitude());
+bool FarApart(const Box& one, long double oneMagnitude, const Box& other, long double otherMagnitude, long double tolerance) {
+  const long double gap = 4 * tolerance + 1e-16L * std::max(oneMagnitude, otherMagnitude);
   return other.left - one.right > gap || one.left - other.right > gap || other.low - one.high > gap ||
          one.low - other.high > gap;
 }
 
-bool SegmentsTouch(Point a, Point b, Point c, Point d, long double tolerance) {
+// An edge's box and its magnitude, computed once for all the pairs it is in.
+struct EdgeBox {
+  Box box;
+  long double magnitude;
+};
+
+bool SegmentsTouch(Point a, Point b, Point c, Point d, const EdgeBox& ab, const EdgeBox& cd, long double tolerance) {
   const long double abc = Cross(Minus(b, a), Minus(c, a)), abd = Cross(Minus(b, a), Minus(d, a));
   const long double cda = Cross(Minus(d, c), Minus(a, c)), cdb = Cross(Minus(d, c), Minus(b, c));
   if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) return true;
-  if (FarApart(BoxOf(a, b), BoxOf(c, d), tolerance)) return false;
+  if (FarApart(ab.box, ab.magnitude, cd.box, cd.magnitude, tolerance)) return false;
   return Within(OffSegment(c, a, b), tolerance) || Within(OffSegment(d, a, b), tolerance) ||
          Within(OffSegment(a, c, d), tolerance) || Within(OffSegment(b, c, d), tolerance);
 }
@@ -130,6 +136,12 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
     return false;
   }
   const std::size_t n = ring.size();
+  std::vector<EdgeBox> edges;
+  edges.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Box box = BoxOf(ring[i], ring[i + 1 == n ? 0 : i + 1]);
+    edges.push_back({box, box.Magnitude()});
+  }
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
       const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
@@ -143,7 +155,7 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
           note = notes::kEdgesOverlap;
           return false;
         }
-      } else if (SegmentsTouch(a, b, c, d, scene.tolerance)) {
+      } else if (SegmentsTouch(a, b, c, d, edges[i], edges[j], scene.tolerance)) {
         note = notes::kNotSimple;
         return false;
       }
@@ -309,10 +321,20 @@ double InsideDistance2(FlatRing& ring, const std::vector<double>& crossings, Fla
   return nearest;
 }
 
+constexpr int kSteps = 6;
+
+// The search's arrays, kept from piece to piece: allocating them anew for each was a good
+// part of its cost.
+struct SearchSpace {
+  std::vector<Flat> points;
+  FlatRing flat;
+  std::vector<double> rows[kSteps + 1];  // the crossings at each height of a round's grid
+};
+
 // The label's place: an inside point as far from the piece's boundary as a search finds,
 // so that the label sits inside a piece of any shape (a U's centroid lies outside it). A
 // grid over the piece's box, then finer grids around the best point so far.
-Point LabelPoint(const Ring& ring) {
+Point LabelPoint(const Ring& ring, SearchSpace& space) {
   long double left = ring[0].x, right = ring[0].x, low = ring[0].y, high = ring[0].y;
   for (const Point& p : ring) {
     left = std::min(left, p.x), right = std::max(right, p.x);
@@ -320,20 +342,20 @@ Point LabelPoint(const Ring& ring) {
   }
   const long double scale = std::max(right - left, high - low);
   if (!(scale > 0) || !std::isfinite(scale)) return ring[0];
-  std::vector<Flat> points;
-  points.reserve(ring.size());
+  std::vector<Flat>& points = space.points;
+  points.clear();
   for (const Point& p : ring) points.push_back({static_cast<double>((p.x - left) / scale), static_cast<double>((p.y - low) / scale)});
-  FlatRing flat;
-  flat.edges.reserve(points.size());
+  FlatRing& flat = space.flat;
+  flat.edges.clear();
+  flat.nearestEdge = 0;
   for (std::size_t k = 0; k < points.size(); ++k) {
     const Flat u = points[k], v = points[(k + 1) % points.size()];
     const double dx = v.x - u.x, dy = v.y - u.y;
     flat.edges.push_back({u, v, dx, dy, dx * dx + dy * dy});
   }
-  constexpr int kSteps = 6;
   double stepX = static_cast<double>((right - left) / scale) / kSteps, stepY = static_cast<double>((high - low) / scale) / kSteps;
   Flat best{stepX * kSteps / 2, stepY * kSteps / 2};
-  std::vector<double> rows[kSteps + 1];  // the crossings at each height of a round's grid
+  std::vector<double>* rows = space.rows;
   CrossingsAt(flat, best.y, rows[0]);
   double bestDistance = InsideDistance2(flat, rows[0], best, -INFINITY);
   Flat centre = best;
@@ -427,9 +449,10 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
     boxes = std::move(nextBoxes);
   }
   outcome.pieces.reserve(pieces.size());
+  SearchSpace space;
   for (Ring& piece : pieces) {
     const long double area = SignedArea(piece);
-    const Point label = LabelPoint(piece);
+    const Point label = LabelPoint(piece, space);
     outcome.pieces.push_back({std::move(piece), area, label});
   }
   outcome.defined = true;
