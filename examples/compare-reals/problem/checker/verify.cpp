@@ -1,7 +1,7 @@
 // The checker of "Average": the contestant's one number against the average of the test's
 // numbers, which it computes from the input file. Ends the run through Finish on every path:
-//   accepted      within compare-reals' tolerance of the average (which may lie a little past
-//                 the least or the greatest number, or past 1e9);
+//   accepted      within compare-reals' tolerance of the average, even a little past the
+//                 least or the greatest number, or past 1e9;
 //   wrong answer  a number off the average, named so when it lies outside the numbers; a
 //                 number beyond what any answer within the tolerance can be (the library's
 //                 named read);
@@ -44,8 +44,9 @@ void Verify() {
   const std::span<Extended> a(numbers, static_cast<std::size_t>(n));
   checklib::ReadSequence(checklib::inputFile, "a", a, kLeast, kGreatest);
 
-  // Each sum rounded to 80 bits on its own: 1000 numbers of up to 1e9 lose less than 1e-7
-  // of the average, well inside the tolerance.
+  // Each sum rounded to 80 bits on its own: the average of 1000 numbers of up to 1e9 is then
+  // off by less than 1e-7, inside the tolerance even where they cancel (a sum in double is
+  // not: the cases thousand-cancelling-*).
   Extended sum = checklib::ExtendedFromInt32(0);
   Extended least = a[0];
   Extended greatest = a[0];
