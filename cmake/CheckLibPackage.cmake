@@ -38,16 +38,20 @@ install(FILES ${PROJECT_BINARY_DIR}/checklibSources.cmake ${CMAKE_CURRENT_LIST_D
   ${CMAKE_CURRENT_LIST_DIR}/CheckLibProblem.cmake DESTINATION lib/cmake/checklib)
 install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/problem DESTINATION lib/cmake/checklib)
 
-# pkg-config: the native protocol and the judges' from the same three archives; with --static
-# linked as checklib_add_checker links a judge's executable, static, and a static PIE where the
-# toolchain makes one (the archives' objects are position-independent). Not beside
-# -static-libgcc, with which a static PIE does not start.
+# pkg-config: the native protocol and the judges' from the same three archives, linked
+# statically whether --static is asked for or not, as checklib_add_checker links a judge's
+# executable (no program interpreter, no shared library): a static PIE where the toolchain
+# makes one (the archives' objects are position-independent), else -static. Not beside
+# -static-libgcc, with which a static PIE does not start. A sanitized build's archives call
+# into the sanitizers' run-time libraries, which link dynamically: its flags link so.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -static-pie CHECKLIB_LINKS_STATIC_PIE)
-if(CHECKLIB_LINKS_STATIC_PIE AND NOT WIN32)
-  set(CHECKLIB_PC_STATIC "-static-pie")
+if(CHECKLIB_SANITIZE OR CHECKLIB_FUZZ)
+  set(CHECKLIB_PC_STATIC "")
+elseif(CHECKLIB_LINKS_STATIC_PIE AND NOT WIN32)
+  set(CHECKLIB_PC_STATIC " -static-pie")
 else()
-  set(CHECKLIB_PC_STATIC "-static")
+  set(CHECKLIB_PC_STATIC " -static")
 endif()
 if(CHECKLIB_SOFT_EXTENDED)
   set(CHECKLIB_PC_DEFINES " -DCHECKLIB_SOFT_EXTENDED")

@@ -11,6 +11,7 @@
 
 #include "checker/messages.h"
 #include "examples/compare-reals/messages.h"
+#include "examples/compare-reals/problem/checker/messages.h"
 #include "harness/cp866_reference.h"
 #include "library/internal/messages.h"
 #include "picture/inset_messages.h"
@@ -41,6 +42,10 @@ TEST(MessageBytes, CheckerMessagesAreCodePage866) {
 
 TEST(MessageBytes, ProtocolMessagesAreCodePage866) {
   for (const auto& message : protocols::messages::kAll) ExpectMatchesIconv(message);
+}
+
+TEST(MessageBytes, AverageCheckerMessagesAreCodePage866) {
+  for (const auto& message : average::messages::kAll) ExpectMatchesIconv(message);
 }
 
 namespace picture_texts = picture::messages;
@@ -74,6 +79,7 @@ TEST(MessageBytes, EveryTextOfAListedHeaderIsDeclaredIntoItsList) {
                  {"checker/messages.h", std::size(checker::messages::kAll)},
                  {"protocols/messages.h", std::size(protocols::messages::kAll)},
                  {"examples/compare-reals/messages.h", std::size(compare_reals::messages::kAll)},
+                 {"examples/compare-reals/problem/checker/messages.h", std::size(average::messages::kAll)},
                  {"picture/messages.h", kPictureTexts},
                  {"picture/inset_messages.h", std::size(picture::messages::inset::kAll)}};
   for (const auto& h : headers) {

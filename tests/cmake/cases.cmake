@@ -18,6 +18,12 @@ add_test(NAME compare_reals.library_guide_shows_the_sources
          COMMAND ${CMAKE_COMMAND} -DDOCUMENT=${PROJECT_SOURCE_DIR}/docs/library.md
                  -DSOURCES=${PROJECT_SOURCE_DIR}/examples/compare-reals
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/document_shows_sources.cmake)
+# And its "A checker that reads the test" the average problem's checker, whose cases its own
+# CMakeLists.txt registers (average.checker.*).
+add_test(NAME average.library_guide_shows_the_checker
+         COMMAND ${CMAKE_COMMAND} -DDOCUMENT=${PROJECT_SOURCE_DIR}/docs/library.md
+                 -DSOURCES=${PROJECT_SOURCE_DIR}/examples/compare-reals/problem/checker
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/document_shows_sources.cmake)
 
 # The case runner fails a case that does not hold, under every protocol: each folder of
 # case-runner-faults/ is wrong in one way (a verdict alone that is not the checker's, a comment

@@ -38,7 +38,9 @@ add_test(NAME docs.links_resolve
 
 # The library as a package: the compare-reals checker built against the installed tree and
 # through add_subdirectory, then run on its cases under every protocol, and its problem's
-# uploads taken by each judge's model.
+# uploads taken by each judge's model; from the installed tree also by pkg-config's flags, read
+# by readelf as static as the toolchain allows (CHECKLIB_LINKS_STATIC_PIE, which checklib.pc
+# follows).
 if(CHECKLIB_SANITIZE)
   set(consumer_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")
 endif()
@@ -52,7 +54,7 @@ if(NOT WIN32)  # not under wine: the consumer is configured without the toolchai
         -DPROTOCOL_CASES=${CMAKE_CURRENT_SOURCE_DIR}/compare-reals-protocol-cases
         -DVERIFY_NAMESPACE=compare_reals -DVERIFY_FUNCTION=VerifyAnswer -DJUDGE_MODELS=${CMAKE_CURRENT_SOURCE_DIR}/judge_imports
         -DCXX_COMPILER=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${consumer_flags}" -DSOFT_EXTENDED=${CHECKLIB_SOFT_EXTENDED}
-        "-DRUN_UNDER=${emulator_words}" -DREADELF=${CMAKE_READELF}
+        "-DRUN_UNDER=${emulator_words}" -DREADELF=${CMAKE_READELF} -DSTATIC_PIE=${CHECKLIB_LINKS_STATIC_PIE}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/package/build_consumer.cmake)
   endforeach()
   # cmake --install writes its manifest into this build tree: one install at a time.

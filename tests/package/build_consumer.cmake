@@ -5,7 +5,7 @@
 #   cmake -DMODE=installed|subdirectory -DPROJECT_BUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
 #         -DCONSUMER_DIR=... -DCASES=... -DPROTOCOL_CASES=...
 #         -DCXX_COMPILER=... [-DCXX_FLAGS=...] [-DSOFT_EXTENDED=ON] [-DRUN_UNDER=emulator|arguments]
-#         [-DREADELF=...]
+#         [-DREADELF=... -DSTATIC_PIE=ON|OFF]
 #         -P build_consumer.cmake
 # installed: cmake --install of the project's build tree into a fresh prefix, then the
 # consumer's own find_package. subdirectory: the library's sources through add_subdirectory,
@@ -97,19 +97,17 @@ if(MODE STREQUAL "installed")
   endforeach()
   run_every_protocol(${WORK_DIR}/one-file/${consumer})
 
-  # pkg-config: the native checker from the setter's sources and a one-line main.
-  # With --static, as checklib_add_checker's judge executables: static, a static PIE where the
-  # toolchain makes one.
+  # pkg-config: the native checker from the setter's sources and a one-line main, linked by
+  # the plain flags and by --static alike as checklib_add_checker's judge executables:
+  # static, a static PIE where the toolchain makes one (STATIC_PIE). Under the sanitizers the
+  # library's flags link dynamically, as their run-time libraries must.
   find_program(PKG_CONFIG pkg-config REQUIRED)
   set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
   set(main ${WORK_DIR}/pkg-config/main.cpp)
   file(WRITE ${main} "#include <checklib/checklib.h>\nnamespace ${VERIFY_NAMESPACE} { void ${VERIFY_FUNCTION}(); }\n"
     "int main(int argc, char** argv) { checklib::RunChecker(argc, argv, ${VERIFY_NAMESPACE}::${VERIFY_FUNCTION}); }\n")
   file(GLOB consumer_sources ${CONSUMER_DIR}/*.cpp)
-  set(forms plain)
-  if(READELF AND NOT CXX_FLAGS MATCHES "-fsanitize")  # the sanitizers need the C library linked dynamically
-    list(APPEND forms static)
-  endif()
+  set(forms plain static)
   foreach(form ${forms})
     set(pc_arguments --cflags --libs)
     if(form STREQUAL "static")
@@ -128,20 +126,34 @@ if(MODE STREQUAL "installed")
     run(${RUN_UNDER} ${prefix}/bin/checklib-cases native ${built} ${CASES})
   endforeach()
   if(READELF AND NOT CXX_FLAGS MATCHES "-fsanitize")
-    # readelf: the program interpreter and the shared libraries each one asks for.
+    # readelf: the file's type (a PIE's is DYN), and the program interpreter and the shared
+    # libraries it asks for.
     function(linked executable result)
-      execute_process(COMMAND ${READELF} -ldW ${executable} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+      execute_process(COMMAND ${READELF} -hldW ${executable} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
       if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${READELF} -ldW ${executable}: ${out}")
+        message(FATAL_ERROR "${READELF} -hldW ${executable}: ${out}")
       endif()
-      string(REGEX MATCHALL "INTERP|Shared library: \\[[^]]*\\]" asked "${out}")
+      string(REGEX MATCHALL "Type: +[A-Z]+|INTERP|Shared library: \\[[^]]*\\]" asked "${out}")
+      string(REGEX REPLACE "Type: +" "" asked "${asked}")
       set(${result} "${asked}" PARENT_SCOPE)
     endfunction()
     linked(${WORK_DIR}/consumer/${consumer}-kattis cmake_static)
-    linked(${WORK_DIR}/pkg-config/static/${consumer} pc_static)
-    if(NOT pc_static STREQUAL cmake_static OR pc_static)
-      message(FATAL_ERROR "pkg-config --static links ${pc_static}, checklib_add_checker's judge executable ${cmake_static}")
+    list(POP_FRONT cmake_static cmake_type)
+    if(cmake_static)
+      message(FATAL_ERROR "checklib_add_checker's judge executable asks for ${cmake_static}")
     endif()
+    if(STATIC_PIE)
+      set(expected DYN)
+    else()
+      set(expected EXEC)
+    endif()
+    foreach(form ${forms})
+      linked(${WORK_DIR}/pkg-config/${form}/${consumer} pc_linked)
+      if(NOT pc_linked STREQUAL expected)
+        message(FATAL_ERROR "pkg-config's ${form} flags link ${pc_linked}: expected ${expected} alone, static as"
+          " checklib_add_checker's judge executable (${cmake_type}) asking for no interpreter or shared library")
+      endif()
+    endforeach()
   endif()
 endif()
 
