@@ -20,8 +20,8 @@ constexpr ScreenPoint kCompass[kDirections] = {{1, 0},       {0.866, 0.5},  {0.5
                                                 {-0.5, -0.866}, {0, -1},      {0.5, -0.866},  {0.866, -0.5}};
 
 // Whether the segment a-b, within `grow` of it, meets the box's inside.
-bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double grow, double left, double top, double right,
-                     double bottom) {
+inline bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double grow, double left, double top,
+                            double right, double bottom) {
   left -= grow, top -= grow, right += grow, bottom += grow;
   double low = 0, high = 1;
   const double dx = x2 - x1, dy = y2 - y1;
