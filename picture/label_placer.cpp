@@ -10,6 +10,10 @@ namespace picture {
 namespace {
 
 constexpr double kPad = 1;  // room left around a text's box
+// A line along an axis stands on a box that overlaps its own box shrunk by kSure, where its
+// coordinates are within kModerate (see LabelPlacer::Stands).
+constexpr double kSure = 1.0 / 64;
+constexpr double kModerate = 0x1p40;
 constexpr int kFaintLookahead = 4;
 // The rings a label with no room nearby moves out on, and the directions tried on each.
 constexpr double kRings[] = {24, 44, 80, 140, 220};
@@ -61,6 +65,8 @@ bool Encloses(const std::vector<ScreenPoint>& ring, ScreenPoint p) {
 // query's cost. The clamp takes a NaN to 0 and a quotient beyond the int range to the last
 // cell; below `last` the truncation is the floor, and from `last` to `count` it is the
 // floor's `count` - 1 too.
+bool Moderate(double value) { return std::fabs(value) <= kModerate; }  // not NaN
+
 inline int CellOf(double offset, double cell, double last) {
   return static_cast<int>(std::min(std::max(0.0, offset / cell), last));
 }
@@ -90,6 +96,7 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
       area_(area),
       right_(area.left + area.width),
       bottom_(area.top + area.height),
+      moderate_(Moderate(area.left) && Moderate(area.top) && Moderate(right_) && Moderate(bottom_)),
       columns_(std::max(1, static_cast<int>(std::ceil(area.width / kCell)))),
       rows_(std::max(1, static_cast<int>(std::ceil(area.height / kCell)))),
       lastColumn_(columns_ - 0.5),
@@ -166,8 +173,12 @@ void LabelPlacer::BlockPoint(ScreenPoint at, double radius, Owner owner) {
 }
 
 void LabelPlacer::BlockLine(ScreenPoint a, ScreenPoint b, double halfWidth, Owner owner, bool faint) {
-  Add({std::min(a.x, b.x) - halfWidth, std::min(a.y, b.y) - halfWidth, std::max(a.x, b.x) + halfWidth,
-       std::max(a.y, b.y) + halfWidth, a.x, a.y, b.x, b.y, halfWidth, owner, faint, false});
+  Item line{std::min(a.x, b.x) - halfWidth, std::min(a.y, b.y) - halfWidth, std::max(a.x, b.x) + halfWidth,
+            std::max(a.y, b.y) + halfWidth, a.x, a.y, b.x, b.y, halfWidth, owner, faint, false};
+  if ((a.x == b.x || a.y == b.y) && halfWidth >= 0.5 && moderate_ && Moderate(halfWidth) && Moderate(a.x) &&
+      Moderate(a.y) && Moderate(b.x) && Moderate(b.y))
+    line.sure = {line.left + kSure, line.top + kSure, line.right - kSure, line.bottom - kSure};
+  Add(line);
 }
 
 void LabelPlacer::AddText(const Box& box, Owner owner) {
@@ -175,11 +186,26 @@ void LabelPlacer::AddText(const Box& box, Owner owner) {
 }
 
 // The boxes first: most things in a cell are beside the box.
+//
+// A line along an axis, a unit wide or more, stands on every box (its left not past its
+// right, its top not below its bottom) that overlaps its `sure` box, its own shrunk by kSure
+// on each side, so the segment's test is skipped there. Proof for a horizontal line, y1 = y2
+// = y (a vertical one likewise, the axes swapped): every value here is within 2^42, each
+// coordinate being within 2^40, so each sum and difference rounds by less than e = 2^-11, a
+// quotient by dx by less than e / |dx|. Across the line both sides pass: the box's top less
+// halfWidth stays below y - kSure + 3e < y, its bottom plus halfWidth above y. Along it, for
+// dx = x2 - x1 > 0 (dx < 0 is the same from the other end; x1 = x2 passes as across): with
+// L' and R' the box's sides grown by halfWidth, L' - x1 < dx - kSure + 5e < dx, a quotient
+// by dx below 1 (a / d rounds below 1 for doubles a < d); R' - x1 > kSure - 4e > 2^-7, a
+// quotient above 0 (|dx| < 2^41: no underflow); and the two differ by more than 2 halfWidth
+// - 4e >= 1 - 4e, so that their quotients, rounding by less than e / dx each, stay in order.
 inline bool LabelPlacer::Stands(const Item& item, const Box& box, Owner owner) {
   if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) return false;
   if (owner.kind != Owner::None && item.owner == owner && !item.text) return false;
-  return item.halfWidth < 0 ||
-         SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, item.halfWidth, box.left, box.top, box.right, box.bottom);
+  if (item.halfWidth < 0) return true;
+  const Box& sure = item.sure;
+  if (box.left < sure.right && sure.left < box.right && box.top < sure.bottom && sure.top < box.bottom) return true;
+  return SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, item.halfWidth, box.left, box.top, box.right, box.bottom);
 }
 
 // The cells walked here, not through ForCells: the first thing hit ends the query.

@@ -14,6 +14,7 @@
 // asked first, as a label's places lie close together. Writes only the labels' and leaders'
 // markup.
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,7 @@ class LabelPlacer {
   struct Box {
     double left, top, right, bottom;
   };
+  static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   struct Item {
     double left, top, right, bottom;  // the box; for a line, the box around it
     double x1, y1, x2, y2, halfWidth;  // a line's ends; halfWidth < 0: a box
@@ -84,6 +86,7 @@ class LabelPlacer {
     bool text;
     bool leader = false;
     unsigned firstListed = 0, endListed = 0;  // its ranges of cells, in listed_
+    Box sure{kNaN, kNaN, kNaN, kNaN};  // a box a line surely stands on where it overlaps: see Stands
   };
   // The cells of a box, clamped to the grid: columns and rows, first and last.
   struct CellSpan {
@@ -125,6 +128,7 @@ class LabelPlacer {
   Markup& markup_;
   Area area_;
   double right_, bottom_;  // the area's
+  bool moderate_;          // the area within kModerate: see Stands
   int columns_, rows_;
   double lastColumn_, lastRow_;  // columns_ and rows_ less a half: see CellOf
   // The least coordinate of each column's and row's cells, as Cells rounds, and one past the
