@@ -209,7 +209,7 @@ inline bool LabelPlacer::Stands(const Item& item, const Box& box, Owner owner) {
 }
 
 // The cells walked here, not through ForCells: the first thing hit ends the query.
-unsigned LabelPlacer::FirstBlocker(const std::vector<unsigned>& cells, CellSpan span, const Box& box, Owner owner) const {
+inline unsigned LabelPlacer::FirstBlocker(const std::vector<unsigned>& cells, CellSpan span, const Box& box, Owner owner) const {
   for (int r = span.firstRow; r <= span.lastRow; ++r)
     for (int c = span.firstColumn; c <= span.lastColumn; ++c)
       for (unsigned link = cells[static_cast<std::size_t>(r * columns_ + c)]; link != kNoLink; link = links_[link].next)
@@ -232,8 +232,8 @@ inline bool LabelPlacer::Listed(const Item& item, const Box& box) const {
 // The things that turned down the last boxes are asked first: a label's places lie close
 // together, so what stands on one most often stands on the next. One counts only where it
 // stands on the box and is listed in one of the box's cells, where the walk would meet it
-// too: the answer is always the walk's.
-bool LabelPlacer::BoxFree(const Box& box, Owner owner) {
+// too: the answer is always the walk's. Inline where the places are tried, the walk apart.
+inline bool LabelPlacer::BoxFree(const Box& box, Owner owner) {
   for (std::size_t k = 0; k < recent_.size() && recent_[k] != kNoItem; ++k) {
     const Item& item = items_[recent_[k]];
     if (Stands(item, box, owner) && Listed(item, box)) {
@@ -241,6 +241,10 @@ bool LabelPlacer::BoxFree(const Box& box, Owner owner) {
       return false;
     }
   }
+  return WalkFree(box, owner);
+}
+
+bool LabelPlacer::WalkFree(const Box& box, Owner owner) {
   const unsigned blocker = FirstBlocker(cells_, Cells(box.left, box.top, box.right, box.bottom), box, owner);
   if (blocker == kNoItem) return true;
   for (std::size_t k = recent_.size() - 1; k > 0; --k) recent_[k] = recent_[k - 1];

@@ -111,6 +111,7 @@ class LabelPlacer {
   [[nodiscard]] bool Listed(const Item& item, const Box& box) const;
   // Clear of all but the faint lines, but those of `owner`; clear of the faint lines.
   [[nodiscard]] bool BoxFree(const Box& box, Owner owner);
+  [[nodiscard]] bool WalkFree(const Box& box, Owner owner);  // BoxFree by the walk of the cells
   [[nodiscard]] bool FaintFree(const Box& box) const;
   [[nodiscard]] bool LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const;
   // The box of a label of `size` at the spot.
