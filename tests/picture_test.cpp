@@ -190,6 +190,20 @@ TEST(LabelPlacer, TouchingIsNoOverlap) {
   }
 }
 
+// A line that has just turned down another's label still lets its own label stand on it.
+TEST(LabelPlacer, ALineThatTurnedDownTheLastLabelLetsItsOwnStandOnIt) {
+  picture::Markup markup;
+  LabelPlacer labels(markup, kArea);
+  labels.BlockLine({0, 200}, {400, 200}, 1.5, {Owner::Cut, 1});
+  labels.Place({{{100, 200}, {0, 0}, 0}, {{100, 150}, {0, 0}, 0}}, {{100, 200}}, kStyle, "c2", {Owner::Cut, 2});
+  labels.Place({{{300, 200}, {0, 0}, 0}}, {{300, 200}}, kStyle, "c1", {Owner::Cut, 1});
+  const auto written = Written(markup);
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written[0].second, picture::Number(150 - BoxHeight() / 2 + kPad + picture::kAscent * kStyle.size));
+  EXPECT_EQ(written[1], (std::pair<std::string, std::string>(
+                            picture::Number(300), picture::Number(200 - BoxHeight() / 2 + kPad + picture::kAscent * kStyle.size))));
+}
+
 // A label's box that reaches a line's box only by a rounding is the line's own to decide: the
 // line grown to the box only touches it, so the label stands there. (Boxes overlapping a
 // straight line's box by more than a rounding are taken as stood on without that test.)
