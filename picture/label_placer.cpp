@@ -105,10 +105,12 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
       faintCells_(cells_.size(), kNoLink) {
   for (int c = 0; c <= columns_; ++c) columnStarts_.push_back(CellStart(area.left, kCell, c, columns_));
   for (int r = 0; r <= rows_; ++r) rowStarts_.push_back(CellStart(area.top, kCell, r, rows_));
-  // Enough for a large test's drawing: growing these was a good part of its cost.
-  items_.reserve(1024);
-  listed_.reserve(2048);
-  links_.reserve(8192);
+  // Room for the largest test's drawing (about 400 things in 1,700 places of the cells' lists,
+  // 475 ranges): growing these was a good part of its cost, and room enough for a block
+  // mapped apart (128 KiB) would be a page fault for each page used.
+  items_.reserve(640);
+  listed_.reserve(1024);
+  links_.reserve(4096);
 }
 
 inline LabelPlacer::Box LabelPlacer::BoxAt(const Spot& spot, Size size) {
