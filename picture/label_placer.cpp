@@ -103,6 +103,8 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
       lastRow_(rows_ - 0.5),
       cells_(static_cast<std::size_t>(columns_ * rows_), kNoLink),
       faintCells_(cells_.size(), kNoLink) {
+  columnStarts_.reserve(static_cast<std::size_t>(columns_) + 1);
+  rowStarts_.reserve(static_cast<std::size_t>(rows_) + 1);
   for (int c = 0; c <= columns_; ++c) columnStarts_.push_back(CellStart(area.left, kCell, c, columns_));
   for (int r = 0; r <= rows_; ++r) rowStarts_.push_back(CellStart(area.top, kCell, r, rows_));
   // Room for the largest test's drawing (about 400 things in 1,700 places of the cells' lists,
