@@ -60,13 +60,13 @@ bool Encloses(const std::vector<ScreenPoint>& ring, ScreenPoint p) {
   return inside;
 }
 
+bool Moderate(double value) { return std::fabs(value) <= kModerate; }  // not NaN
+
 // The floor of offset / cell clamped to the grid's cells, 0 to `count` - 1 for `last` =
 // `count` - 0.5 (count >= 1), by a clamp and a truncation: a call to floor was most of a
 // query's cost. The clamp takes a NaN to 0 and a quotient beyond the int range to the last
 // cell; below `last` the truncation is the floor, and from `last` to `count` it is the
 // floor's `count` - 1 too.
-bool Moderate(double value) { return std::fabs(value) <= kModerate; }  // not NaN
-
 inline int CellOf(double offset, double cell, double last) {
   return static_cast<int>(std::min(std::max(0.0, offset / cell), last));
 }
@@ -97,6 +97,7 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
       right_(area.left + area.width),
       bottom_(area.top + area.height),
       moderate_(Moderate(area.left) && Moderate(area.top) && Moderate(right_) && Moderate(bottom_)),
+      // One cell at least, as CellOf's clamp takes.
       columns_(std::max(1, static_cast<int>(std::ceil(area.width / kCell)))),
       rows_(std::max(1, static_cast<int>(std::ceil(area.height / kCell)))),
       lastColumn_(columns_ - 0.5),
