@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -9,6 +10,10 @@ namespace picture {
 namespace {
 
 constexpr double kPad = 1;  // room left around a text's box
+// A line along an axis stands on a box that overlaps its own box shrunk by kSure, where its
+// coordinates are within kModerate (see LabelPlacer::Stands).
+constexpr double kSure = 1.0 / 64;
+constexpr double kModerate = 0x1p40;
 constexpr int kFaintLookahead = 4;
 // The rings a label with no room nearby moves out on, and the directions tried on each.
 constexpr double kRings[] = {24, 44, 80, 140, 220};
@@ -19,8 +24,8 @@ constexpr ScreenPoint kCompass[kDirections] = {{1, 0},       {0.866, 0.5},  {0.5
                                                 {-0.5, -0.866}, {0, -1},      {0.5, -0.866},  {0.866, -0.5}};
 
 // Whether the segment a-b, within `grow` of it, meets the box's inside.
-bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double grow, double left, double top, double right,
-                     double bottom) {
+inline bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double grow, double left, double top,
+                            double right, double bottom) {
   left -= grow, top -= grow, right += grow, bottom += grow;
   double low = 0, high = 1;
   const double dx = x2 - x1, dy = y2 - y1;
@@ -55,14 +60,33 @@ bool Encloses(const std::vector<ScreenPoint>& ring, ScreenPoint p) {
   return inside;
 }
 
-// The floor of offset / cell clamped to the grid's `count` cells, by comparisons and a
-// truncation (the floor where the quotient is positive): a call to floor was most of a
-// query's cost. A quotient beyond the int range, or NaN, is clamped too.
-inline int CellOf(double offset, double cell, int count) {
-  const double at = offset / cell;
-  if (!(at > 0)) return 0;
-  if (at >= count) return count - 1;
-  return static_cast<int>(at);
+bool Moderate(double value) { return std::fabs(value) <= kModerate; }  // not NaN
+
+// The floor of offset / cell clamped to the grid's cells, 0 to `count` - 1 for `last` =
+// `count` - 0.5 (count >= 1), by a clamp and a truncation: a call to floor was most of a
+// query's cost. The clamp takes a NaN to 0 and a quotient beyond the int range to the last
+// cell; below `last` the truncation is the floor, and from `last` to `count` it is the
+// floor's `count` - 1 too.
+inline int CellOf(double offset, double cell, double last) {
+  return static_cast<int>(std::min(std::max(0.0, offset / cell), last));
+}
+
+// The least coordinate that CellOf, from the grid's `origin`, puts into cell `index` or a
+// later one: minus infinity for the first cell, infinity one past the last. CellOf never
+// decreases as the coordinate grows (each of its steps rounds monotonically), so a
+// coordinate's cell is at least `index` exactly where the coordinate is at least this; it is
+// found from the cell's nominal edge, within a rounding or two of it, by single steps.
+double CellStart(double origin, double cell, int index, int count) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  if (index <= 0) return -kInfinity;
+  if (index >= count) return kInfinity;
+  // A grid from no finite origin has none: NaN, which no box is taken to reach.
+  if (!std::isfinite(origin)) return std::numeric_limits<double>::quiet_NaN();
+  const auto reaches = [&](double x) { return CellOf(x - origin, cell, count - 0.5) >= index; };
+  double x = origin + index * cell;
+  while (!reaches(x)) x = std::nextafter(x, kInfinity);
+  while (reaches(std::nextafter(x, -kInfinity))) x = std::nextafter(x, -kInfinity);
+  return x;
 }
 
 }  // namespace
@@ -70,26 +94,49 @@ inline int CellOf(double offset, double cell, int count) {
 LabelPlacer::LabelPlacer(Markup& markup, Area area)
     : markup_(markup),
       area_(area),
-      columns_(static_cast<int>(std::ceil(area.width / kCell))),
-      rows_(static_cast<int>(std::ceil(area.height / kCell))),
+      right_(area.left + area.width),
+      bottom_(area.top + area.height),
+      moderate_(Moderate(area.left) && Moderate(area.top) && Moderate(right_) && Moderate(bottom_)),
+      // One cell at least, as CellOf's clamp takes.
+      columns_(std::max(1, static_cast<int>(std::ceil(area.width / kCell)))),
+      rows_(std::max(1, static_cast<int>(std::ceil(area.height / kCell)))),
+      lastColumn_(columns_ - 0.5),
+      lastRow_(rows_ - 0.5),
       cells_(static_cast<std::size_t>(columns_ * rows_), kNoLink),
       faintCells_(cells_.size(), kNoLink) {
-  // Enough for a large test's drawing: growing these was a good part of its cost.
-  items_.reserve(1024);
-  links_.reserve(8192);
+  columnStarts_.reserve(static_cast<std::size_t>(columns_) + 1);
+  rowStarts_.reserve(static_cast<std::size_t>(rows_) + 1);
+  for (int c = 0; c <= columns_; ++c) columnStarts_.push_back(CellStart(area.left, kCell, c, columns_));
+  for (int r = 0; r <= rows_; ++r) rowStarts_.push_back(CellStart(area.top, kCell, r, rows_));
+  // Room for the largest test's drawing (about 400 things in 1,700 places of the cells' lists,
+  // 475 ranges): growing these was a good part of its cost, and room enough for a block
+  // mapped apart (128 KiB) would be a page fault for each page used.
+  items_.reserve(640);
+  listed_.reserve(1024);
+  links_.reserve(4096);
+}
+
+inline LabelPlacer::Box LabelPlacer::BoxAt(const Spot& spot, Size size) {
+  const ScreenPoint u = spot.towards;
+  const double reach = spot.gap + std::fabs(u.x) * size.halfWidth + std::fabs(u.y) * size.halfHeight;
+  const ScreenPoint centre{spot.at.x + u.x * reach, spot.at.y + u.y * reach};
+  return {centre.x - size.halfWidth, centre.y - size.halfHeight, centre.x + size.halfWidth, centre.y + size.halfHeight};
+}
+
+inline LabelPlacer::CellSpan LabelPlacer::Cells(double left, double top, double right, double bottom) const {
+  return {CellOf(left - area_.left, kCell, lastColumn_), CellOf(right - area_.left, kCell, lastColumn_),
+          CellOf(top - area_.top, kCell, lastRow_), CellOf(bottom - area_.top, kCell, lastRow_)};
 }
 
 template <typename Visit>
-void LabelPlacer::ForCells(double left, double top, double right, double bottom, Visit visit) const {
-  const int firstColumn = CellOf(left - area_.left, kCell, columns_), lastColumn = CellOf(right - area_.left, kCell, columns_);
-  const int lastRow = CellOf(bottom - area_.top, kCell, rows_);
-  for (int r = CellOf(top - area_.top, kCell, rows_); r <= lastRow; ++r)
-    for (int c = firstColumn; c <= lastColumn; ++c) visit(static_cast<std::size_t>(r * columns_ + c));
+void LabelPlacer::ForCells(CellSpan span, Visit visit) const {
+  for (int r = span.firstRow; r <= span.lastRow; ++r)
+    for (int c = span.firstColumn; c <= span.lastColumn; ++c) visit(static_cast<std::size_t>(r * columns_ + c));
 }
 
 // The cells a line passes through, row by row: only the part of the line within each row.
 template <typename Visit>
-void LabelPlacer::ForLineCells(ScreenPoint a, ScreenPoint b, double halfWidth, Visit visit) const {
+void LabelPlacer::ForLineSpans(ScreenPoint a, ScreenPoint b, double halfWidth, Visit visit) const {
   const double top = std::min(a.y, b.y) - halfWidth, bottom = std::max(a.y, b.y) + halfWidth;
   const double firstRow = std::floor((std::max(top, area_.top) - area_.top) / kCell);
   for (double bandTop = area_.top + firstRow * kCell; bandTop <= std::min(bottom, area_.top + area_.height); bandTop += kCell) {
@@ -101,20 +148,29 @@ void LabelPlacer::ForLineCells(ScreenPoint a, ScreenPoint b, double halfWidth, V
       const double x1 = a.x + (b.x - a.x) * t1, x2 = a.x + (b.x - a.x) * t2;
       from = std::min(x1, x2), to = std::max(x1, x2);
     }
-    ForCells(from - halfWidth, std::max(bandTop, top), to + halfWidth, std::min(bandBottom - 0.001, bottom), visit);
+    visit(Cells(from - halfWidth, std::max(bandTop, top), to + halfWidth, std::min(bandBottom - 0.001, bottom)));
   }
 }
 
 void LabelPlacer::Add(const Item& item) {
   items_.push_back(item);
+  Item& added = items_.back();
   const auto index = static_cast<unsigned>(items_.size() - 1);
   auto& cells = item.faint ? faintCells_ : cells_;
-  const auto add = [&](std::size_t cell) {
-    links_.push_back({index, cells[cell]});
-    cells[cell] = static_cast<unsigned>(links_.size() - 1);
+  added.firstListed = static_cast<unsigned>(listed_.size());
+  const auto add = [&](CellSpan span) {
+    if (span.firstColumn > span.lastColumn || span.firstRow > span.lastRow) return;
+    listed_.push_back({columnStarts_[static_cast<std::size_t>(span.firstColumn)], rowStarts_[static_cast<std::size_t>(span.firstRow)],
+                       columnStarts_[static_cast<std::size_t>(span.lastColumn + 1)],
+                       rowStarts_[static_cast<std::size_t>(span.lastRow + 1)]});
+    ForCells(span, [&](std::size_t cell) {
+      links_.push_back({index, cells[cell]});
+      cells[cell] = static_cast<unsigned>(links_.size() - 1);
+    });
   };
-  if (item.halfWidth < 0) ForCells(item.left, item.top, item.right, item.bottom, add);
-  else ForLineCells({item.x1, item.y1}, {item.x2, item.y2}, item.halfWidth, add);
+  if (item.halfWidth < 0) add(Cells(item.left, item.top, item.right, item.bottom));
+  else ForLineSpans({item.x1, item.y1}, {item.x2, item.y2}, item.halfWidth, add);
+  added.endListed = static_cast<unsigned>(listed_.size());
 }
 
 void LabelPlacer::BlockPoint(ScreenPoint at, double radius, Owner owner) {
@@ -122,46 +178,93 @@ void LabelPlacer::BlockPoint(ScreenPoint at, double radius, Owner owner) {
 }
 
 void LabelPlacer::BlockLine(ScreenPoint a, ScreenPoint b, double halfWidth, Owner owner, bool faint) {
-  Add({std::min(a.x, b.x) - halfWidth, std::min(a.y, b.y) - halfWidth, std::max(a.x, b.x) + halfWidth,
-       std::max(a.y, b.y) + halfWidth, a.x, a.y, b.x, b.y, halfWidth, owner, faint, false});
+  Item line{std::min(a.x, b.x) - halfWidth, std::min(a.y, b.y) - halfWidth, std::max(a.x, b.x) + halfWidth,
+            std::max(a.y, b.y) + halfWidth, a.x, a.y, b.x, b.y, halfWidth, owner, faint, false};
+  if ((a.x == b.x || a.y == b.y) && halfWidth >= 0.5 && moderate_ && Moderate(halfWidth) && Moderate(a.x) &&
+      Moderate(a.y) && Moderate(b.x) && Moderate(b.y))
+    line.sure = {line.left + kSure, line.top + kSure, line.right - kSure, line.bottom - kSure};
+  Add(line);
 }
 
 void LabelPlacer::AddText(const Box& box, Owner owner) {
   Add({box.left, box.top, box.right, box.bottom, 0, 0, 0, 0, -1, owner, false, true});
 }
 
-bool LabelPlacer::Hits(const Item& item, const Box& box) const {
+// The boxes first: most things in a cell are beside the box.
+//
+// A line along an axis, a unit wide or more, stands on every box (its left not past its
+// right, its top not below its bottom) that overlaps its `sure` box, its own shrunk by kSure
+// on each side, so the segment's test is skipped there. Proof for a horizontal line, y1 = y2
+// = y (a vertical one likewise, the axes swapped): every value here is within 2^42, each
+// coordinate being within 2^40, so each sum and difference rounds by less than e = 2^-11, a
+// quotient by dx by less than e / |dx|. Across the line both sides pass: the box's top less
+// halfWidth stays below y - kSure + 3e < y, its bottom plus halfWidth above y. Along it, for
+// dx = x2 - x1 > 0 (dx < 0 is the same from the other end; x1 = x2 passes as across): with
+// L' and R' the box's sides grown by halfWidth, L' - x1 < dx - kSure + 5e < dx, a quotient
+// by dx below 1 (a / d rounds below 1 for doubles a < d); R' - x1 > kSure - 4e > 2^-7, a
+// quotient above 0 (|dx| < 2^41: no underflow); and the two differ by more than 2 halfWidth
+// - 4e >= 1 - 4e, so that their quotients, rounding by less than e / dx each, stay in order.
+inline bool LabelPlacer::Stands(const Item& item, const Box& box, Owner owner) {
   if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) return false;
+  if (owner.kind != Owner::None && item.owner == owner && !item.text) return false;
   if (item.halfWidth < 0) return true;
+  const Box& sure = item.sure;
+  if (box.left < sure.right && sure.left < box.right && box.top < sure.bottom && sure.top < box.bottom) return true;
   return SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, item.halfWidth, box.left, box.top, box.right, box.bottom);
 }
 
 // The cells walked here, not through ForCells: the first thing hit ends the query.
-bool LabelPlacer::Clear(const std::vector<unsigned>& cells, const Box& box, Owner owner) const {
-  const int firstColumn = CellOf(box.left - area_.left, kCell, columns_), lastColumn = CellOf(box.right - area_.left, kCell, columns_);
-  const int lastRow = CellOf(box.bottom - area_.top, kCell, rows_);
-  for (int r = CellOf(box.top - area_.top, kCell, rows_); r <= lastRow; ++r) {
-    for (int c = firstColumn; c <= lastColumn; ++c) {
-      for (unsigned link = cells[static_cast<std::size_t>(r * columns_ + c)]; link != kNoLink; link = links_[link].next) {
-        const Item& item = items_[links_[link].item];
-        // The boxes first: most things in a cell are beside the box.
-        if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) continue;
-        if (owner.kind != Owner::None && item.owner == owner && !item.text) continue;
-        if (Hits(item, box)) return false;
-      }
-    }
-  }
-  return true;
+inline unsigned LabelPlacer::FirstBlocker(const std::vector<unsigned>& cells, CellSpan span, const Box& box, Owner owner) const {
+  for (int r = span.firstRow; r <= span.lastRow; ++r)
+    for (int c = span.firstColumn; c <= span.lastColumn; ++c)
+      for (unsigned link = cells[static_cast<std::size_t>(r * columns_ + c)]; link != kNoLink; link = links_[link].next)
+        if (Stands(items_[links_[link].item], box, owner)) return links_[link].item;
+  return kNoItem;
 }
 
-bool LabelPlacer::BoxFree(const Box& box, Owner owner) const { return Clear(cells_, box, owner); }
+// A box's cells are those from its left's column to its right's and from its top's row to
+// its bottom's (its left is never past its right, nor its top below its bottom); they meet a
+// range of the thing's where the left is before the range's end and the right not before its
+// start, and so for the rows.
+inline bool LabelPlacer::Listed(const Item& item, const Box& box) const {
+  for (unsigned k = item.firstListed; k < item.endListed; ++k) {
+    const Box& range = listed_[k];
+    if (box.left < range.right && box.right >= range.left && box.top < range.bottom && box.bottom >= range.top) return true;
+  }
+  return false;
+}
 
-bool LabelPlacer::FaintFree(const Box& box) const { return Clear(faintCells_, box, {}); }
+// The things that turned down the last boxes are asked first: a label's places lie close
+// together, so what stands on one most often stands on the next. One counts only where it
+// stands on the box and is listed in one of the box's cells, where the walk would meet it
+// too: the answer is always the walk's. Inline where the places are tried, the walk apart.
+inline bool LabelPlacer::BoxFree(const Box& box, Owner owner) {
+  for (std::size_t k = 0; k < recent_.size() && recent_[k] != kNoItem; ++k) {
+    const Item& item = items_[recent_[k]];
+    if (Stands(item, box, owner) && Listed(item, box)) {
+      std::swap(recent_[k], recent_[0]);
+      return false;
+    }
+  }
+  return WalkFree(box, owner);
+}
+
+bool LabelPlacer::WalkFree(const Box& box, Owner owner) {
+  const unsigned blocker = FirstBlocker(cells_, Cells(box.left, box.top, box.right, box.bottom), box, owner);
+  if (blocker == kNoItem) return true;
+  for (std::size_t k = recent_.size() - 1; k > 0; --k) recent_[k] = recent_[k - 1];
+  recent_[0] = blocker;
+  return false;
+}
+
+bool LabelPlacer::FaintFree(const Box& box) const {
+  return FirstBlocker(faintCells_, Cells(box.left, box.top, box.right, box.bottom), box, {}) == kNoItem;
+}
 
 // A leader may cross drawn lines, never a label, another's mark or another leader.
 bool LabelPlacer::LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const {
   bool free = true;
-  ForLineCells(a, b, 1, [&](std::size_t cell) {
+  ForLineSpans(a, b, 1, [&](CellSpan span) { ForCells(span, [&](std::size_t cell) {
     for (unsigned link = cells_[cell]; link != kNoLink; link = links_[link].next) {
       if (!free) return;
       const Item& item = items_[links_[link].item];
@@ -175,21 +278,12 @@ bool LabelPlacer::LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const {
       if (item.halfWidth >= 0 || (!item.text && owner.kind != Owner::None && item.owner == owner)) continue;
       if (SegmentMeetsBox(a.x, a.y, b.x, b.y, 1, item.left, item.top, item.right, item.bottom)) free = false;
     }
-  });
+  }); });
   return free;
 }
 
-LabelPlacer::Box LabelPlacer::BoxAt(const Spot& spot, double width, double height) const {
-  const double halfWidth = width / 2, halfHeight = height / 2;
-  const ScreenPoint u = spot.towards;
-  const double reach = spot.gap + std::fabs(u.x) * halfWidth + std::fabs(u.y) * halfHeight;
-  const ScreenPoint centre{spot.at.x + u.x * reach, spot.at.y + u.y * reach};
-  return {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};
-}
-
-bool LabelPlacer::Inside(const Box& box) const {
-  return box.left >= area_.left && box.top >= area_.top && box.right <= area_.left + area_.width &&
-         box.bottom <= area_.top + area_.height;
+inline bool LabelPlacer::Inside(const Box& box) const {
+  return box.left >= area_.left && box.top >= area_.top && box.right <= right_ && box.bottom <= bottom_;
 }
 
 void LabelPlacer::Write(const Box& box, const LabelStyle& style, std::string_view text) {
@@ -197,18 +291,20 @@ void LabelPlacer::Write(const Box& box, const LabelStyle& style, std::string_vie
   markup_.Element("text", {{"class", style.cls}, {"x", x}, {"y", y}, {"text-anchor", "middle"}}, text);
 }
 
-bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const LabelStyle& style, std::string_view text,
-                            Owner owner, const std::vector<ScreenPoint>* keepOut) {
-  const double width = TextWidth(text, style.size, style.weight) + 2 * kPad, height = (kAscent + kDescent) * style.size + 2 * kPad;
+bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, Size size, const LabelStyle& style,
+                            std::string_view text, Owner owner, const std::vector<ScreenPoint>* keepOut) {
   for (const ScreenPoint anchor : anchors) {
+    // Outwards from the drawing's middle first, then turning both ways.
+    const double outwards = std::atan2(anchor.y - (area_.top + area_.height / 2), anchor.x - (area_.left + area_.width / 2));
+    const int first = static_cast<int>(std::lround(outwards / (2 * std::numbers::pi / kDirections))) + kDirections;
+    ScreenPoint turns[kDirections];
+    for (int turn = 0; turn < kDirections; ++turn) {
+      const int step = (turn + 1) / 2 * (turn % 2 == 0 ? -1 : 1);
+      turns[turn] = kCompass[(first + step + kDirections) % kDirections];
+    }
     for (const double ring : kRings) {
-      // Outwards from the drawing's middle first, then turning both ways.
-      const double outwards = std::atan2(anchor.y - (area_.top + area_.height / 2), anchor.x - (area_.left + area_.width / 2));
-      const int first = static_cast<int>(std::lround(outwards / (2 * std::numbers::pi / kDirections))) + kDirections;
-      for (int turn = 0; turn < kDirections; ++turn) {
-        const int step = (turn + 1) / 2 * (turn % 2 == 0 ? -1 : 1);
-        const ScreenPoint u = kCompass[(first + step + kDirections) % kDirections];
-        const Box box = BoxAt({anchor, u, ring}, width, height);
+      for (const ScreenPoint u : turns) {
+        const Box box = BoxAt({anchor, u, ring}, size);
         if (!Inside(box)) continue;
         if (leaderTries_ == 0) return false;
         --leaderTries_;
@@ -232,13 +328,14 @@ bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, const Label
 void LabelPlacer::Place(const std::vector<Spot>& spots, const std::vector<ScreenPoint>& anchors, const LabelStyle& style,
                         std::string_view text, Owner owner, const std::vector<ScreenPoint>* keepOut) {
   const double width = TextWidth(text, style.size, style.weight) + 2 * kPad, height = (kAscent + kDescent) * style.size + 2 * kPad;
+  const Size size{width / 2, height / 2};
   // The first spot clear of everything; but once one clear of all but the faint lines is
   // found, only a few more are tried before it is taken: the faint lines of many edges are
   // everywhere.
   std::optional<Box> overFaint;
   int tries = kFaintLookahead;
   for (const Spot& spot : spots) {
-    const Box box = BoxAt(spot, width, height);
+    const Box box = BoxAt(spot, size);
     if (!Inside(box) || !BoxFree(box, owner)) continue;
     if (FaintFree(box)) {
       Write(box, style, text);
@@ -253,15 +350,17 @@ void LabelPlacer::Place(const std::vector<Spot>& spots, const std::vector<Screen
     AddText(*overFaint, owner);
     return;
   }
-  if (TryLeader(anchors, style, text, owner, keepOut)) return;
+  if (TryLeader(anchors, size, style, text, owner, keepOut)) return;
   // Into the key, with its number where there is room for it.
   const int number = static_cast<int>(key_.size()) + 1;
   key_.push_back({number, std::string(text)});
   std::string mark(1, '[');  // appended: g++ 12 misreads "literal" + string as overlap
   mark.append(std::to_string(number)).append("]");
   const LabelStyle keyStyle{"key-mark", 11, Weight::Bold};
+  const double markWidth = TextWidth(mark, 11, Weight::Bold) + 2 * kPad, markHeight = (kAscent + kDescent) * 11 + 2 * kPad;
+  const Size markSize{markWidth / 2, markHeight / 2};
   for (const Spot& spot : spots) {
-    const Box box = BoxAt(spot, TextWidth(mark, 11, Weight::Bold) + 2 * kPad, (kAscent + kDescent) * 11 + 2 * kPad);
+    const Box box = BoxAt(spot, markSize);
     if (!Inside(box) || !BoxFree(box, {})) continue;
     Write(box, keyStyle, mark);
     AddText(box, {});

@@ -10,8 +10,11 @@
 // everything where there is one: every label is shown somewhere. The caller places the more
 // important labels first. Everything placed is kept in a grid of cells, a query looking only
 // at the cells its box or line passes through, so that the cost grows with the labels' places
-// tried, never with the square of the things drawn. Writes only the labels' and leaders'
+// tried, never with the square of the things drawn; what turned down the last places is
+// asked first, as a label's places lie close together. Writes only the labels' and leaders'
 // markup.
+#include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +74,10 @@ class LabelPlacer {
   [[nodiscard]] const std::vector<KeyEntry>& Key() const { return key_; }
 
  private:
+  struct Box {
+    double left, top, right, bottom;
+  };
+  static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   struct Item {
     double left, top, right, bottom;  // the box; for a line, the box around it
     double x1, y1, x2, y2, halfWidth;  // a line's ends; halfWidth < 0: a box
@@ -78,33 +85,57 @@ class LabelPlacer {
     bool faint;
     bool text;
     bool leader = false;
+    unsigned firstListed = 0, endListed = 0;  // its ranges of cells, in listed_
+    Box sure{kNaN, kNaN, kNaN, kNaN};  // a box a line surely stands on where it overlaps: see Stands
   };
-  struct Box {
-    double left, top, right, bottom;
+  // The cells of a box, clamped to the grid: columns and rows, first and last.
+  struct CellSpan {
+    int firstColumn, lastColumn, firstRow, lastRow;
+  };
+  // A room a label's box takes: half its width and half its height.
+  struct Size {
+    double halfWidth, halfHeight;
   };
   static constexpr double kCell = 32;
+  static constexpr unsigned kNoItem = ~0U;
 
   void Add(const Item& item);
-  [[nodiscard]] bool Hits(const Item& item, const Box& box) const;
-  [[nodiscard]] bool Clear(const std::vector<unsigned>& cells, const Box& box, Owner owner) const;
+  [[nodiscard]] CellSpan Cells(double left, double top, double right, double bottom) const;
+  // Whether the thing covers part of the box and is not `owner`'s own line or mark.
+  [[nodiscard]] static bool Stands(const Item& item, const Box& box, Owner owner);
+  // The first thing in the span's cells that stands on the box, but `owner`'s own lines and
+  // marks, or kNoItem.
+  [[nodiscard]] unsigned FirstBlocker(const std::vector<unsigned>& cells, CellSpan span, const Box& box,
+                                      Owner owner) const;
+  // Whether the thing is in the list of one of the cells of the box.
+  [[nodiscard]] bool Listed(const Item& item, const Box& box) const;
   // Clear of all but the faint lines, but those of `owner`; clear of the faint lines.
-  [[nodiscard]] bool BoxFree(const Box& box, Owner owner) const;
+  [[nodiscard]] bool BoxFree(const Box& box, Owner owner);
+  [[nodiscard]] bool WalkFree(const Box& box, Owner owner);  // BoxFree by the walk of the cells
   [[nodiscard]] bool FaintFree(const Box& box) const;
   [[nodiscard]] bool LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const;
-  [[nodiscard]] Box BoxAt(const Spot& spot, double width, double height) const;
+  // The box of a label of `size` at the spot.
+  [[nodiscard]] static Box BoxAt(const Spot& spot, Size size);
   [[nodiscard]] bool Inside(const Box& box) const;
-  bool TryLeader(const std::vector<ScreenPoint>& anchors, const LabelStyle& style, std::string_view text, Owner owner,
-                 const std::vector<ScreenPoint>* keepOut);
+  bool TryLeader(const std::vector<ScreenPoint>& anchors, Size size, const LabelStyle& style, std::string_view text,
+                 Owner owner, const std::vector<ScreenPoint>* keepOut);
   void Write(const Box& box, const LabelStyle& style, std::string_view text);
   void AddText(const Box& box, Owner owner);
   template <typename Visit>
-  void ForCells(double left, double top, double right, double bottom, Visit visit) const;
+  void ForCells(CellSpan span, Visit visit) const;
   template <typename Visit>
-  void ForLineCells(ScreenPoint a, ScreenPoint b, double halfWidth, Visit visit) const;
+  void ForLineSpans(ScreenPoint a, ScreenPoint b, double halfWidth, Visit visit) const;
 
   Markup& markup_;
   Area area_;
+  double right_, bottom_;  // the area's
+  bool moderate_;          // the area within kModerate: see Stands
   int columns_, rows_;
+  double lastColumn_, lastRow_;  // columns_ and rows_ less a half: see CellOf
+  // The least coordinate of each column's and row's cells, as Cells rounds, and one past the
+  // last (infinite, as the first's is): a thing is listed in a cell of a box exactly where
+  // the box meets one of its ranges of cells given by these.
+  std::vector<double> columnStarts_, rowStarts_;
   std::vector<Item> items_;
   // Each cell's things as a list through links_, newest first, from the cell's first link:
   // one array for all cells, where a vector for each cell was an allocation for each of
@@ -117,7 +148,12 @@ class LabelPlacer {
   std::vector<unsigned> cells_;
   std::vector<unsigned> faintCells_;  // the faint lines apart: most queries pass over them
   std::vector<Link> links_;
+  // Each thing's ranges of cells (a line's one for each row it crosses) as the coordinates
+  // they hold: from columnStarts_ and rowStarts_, the ends past the range.
+  std::vector<Box> listed_;
   std::vector<KeyEntry> key_;
+  // The things that turned down the last boxes, the latest first.
+  std::array<unsigned, 2> recent_{kNoItem, kNoItem};
   // The places a drawing's leaders may try in all: one too crowded for more keys the rest,
   // so that no drawing costs more than its labels' own places and these.
   int leaderTries_ = 600;

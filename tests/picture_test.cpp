@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <string>
 
@@ -187,6 +188,42 @@ TEST(LabelPlacer, TouchingIsNoOverlap) {
     EXPECT_EQ(written[1].first, picture::Number(x));
     EXPECT_EQ(written[1].second == written[0].second, overlap == 0);
   }
+}
+
+// A line that has just turned down another's label still lets its own label stand on it.
+TEST(LabelPlacer, ALineThatTurnedDownTheLastLabelLetsItsOwnStandOnIt) {
+  picture::Markup markup;
+  LabelPlacer labels(markup, kArea);
+  labels.BlockLine({0, 200}, {400, 200}, 1.5, {Owner::Cut, 1});
+  labels.Place({{{100, 200}, {0, 0}, 0}, {{100, 150}, {0, 0}, 0}}, {{100, 200}}, kStyle, "c2", {Owner::Cut, 2});
+  labels.Place({{{300, 200}, {0, 0}, 0}}, {{300, 200}}, kStyle, "c1", {Owner::Cut, 1});
+  const auto written = Written(markup);
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written[0].second, picture::Number(150 - BoxHeight() / 2 + kPad + picture::kAscent * kStyle.size));
+  EXPECT_EQ(written[1], (std::pair<std::string, std::string>(
+                            picture::Number(300), picture::Number(200 - BoxHeight() / 2 + kPad + picture::kAscent * kStyle.size))));
+}
+
+// A label's box that reaches a line's box only by a rounding is the line's own to decide: the
+// line grown to the box only touches it, so the label stands there. (Boxes overlapping a
+// straight line's box by more than a rounding are taken as stood on without that test.)
+TEST(LabelPlacer, ABoxReachingALinesBoxByARoundingIsTheLinesToDecide) {
+  constexpr double kLineY = 128.01, kHalfWidth = 0.7;
+  // The box's bottom one step past the line's box's top, which rounds down here (the line's
+  // row is a binade above it), so that the bottom grown by the half width rounds to the line.
+  const double bottom = std::nextafter(kLineY - kHalfWidth, kLineY), half = BoxHeight() / 2;
+  ASSERT_LE(bottom + kHalfWidth, kLineY);
+  double at = bottom - half;
+  while (at + half < bottom) at = std::nextafter(at, bottom);
+  while (at + half > bottom) at = std::nextafter(at, 0.0);
+  ASSERT_EQ(at + half, bottom);
+  picture::Markup markup;
+  LabelPlacer labels(markup, kArea);
+  labels.BlockLine({100, kLineY}, {300, kLineY}, kHalfWidth, {Owner::Cut, 1});
+  labels.Place({{{200, at}, {0, 0}, 0}, {{200, 50}, {0, 0}, 0}}, {{200, at}}, kStyle, "c2", {Owner::Cut, 2});
+  const auto written = Written(markup);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].second, picture::Number(at - half + kPad + picture::kAscent * kStyle.size));
 }
 
 // A faint line is passed over only where nothing else is free; a drawn line never, but a
