@@ -1,6 +1,8 @@
 #include "picture/markup.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "picture/xml_text.h"
@@ -17,19 +19,21 @@ char* Put(char* at, std::string_view text) {
 }
 
 // Two decimals by integer arithmetic: far cheaper than a formatted print, the same digits
-// for every value a drawing holds (its coordinates stay within a few thousand).
+// for every value a drawing holds (its coordinates stay within a few thousand). The
+// hundredths are rounded half away from zero, as llround rounds: below 2^52 the part after
+// the point, x - trunc(x), is exact (Sterbenz), and from there x is a whole number.
 char* PutNumber(char* at, double value) {
   if (!std::isfinite(value) || std::fabs(value) >= 1e15) return Put(at, RealText(value, 17));
-  const long long hundredths = std::llround(std::fabs(value) * 100);
-  char digits[24];  // written from the end
-  char* first = digits + sizeof digits;
-  long long rest = hundredths;
-  for (int place = 0; place < 3 || rest != 0; ++place, rest /= 10) {
-    if (place == 2) *--first = '.';
-    *--first = static_cast<char>('0' + rest % 10);
-  }
-  if (value < 0 && hundredths != 0) *--first = '-';
-  return Put(at, {first, static_cast<std::size_t>(digits + sizeof digits - first)});
+  const double scaled = std::fabs(value) * 100;
+  auto hundredths = static_cast<std::uint64_t>(scaled);
+  if (scaled - static_cast<double>(hundredths) >= 0.5) ++hundredths;
+  if (value < 0 && hundredths != 0) *at++ = '-';
+  at = std::to_chars(at, at + 20, hundredths / 100).ptr;
+  const auto cents = static_cast<char>(hundredths % 100);
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + cents / 10);
+  *at++ = static_cast<char>('0' + cents % 10);
+  return at;
 }
 
 std::size_t ValueRoom(const Attribute& attribute) {

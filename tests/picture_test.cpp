@@ -100,6 +100,29 @@ TEST(Markup, NumbersHaveTwoRoundedDecimals) {
   for (const auto& [value, text] : cases) EXPECT_EQ(picture::Number(value), text) << value;
 }
 
+// Number rounds |value| * 100 half away from zero, as llround does, for every value it
+// writes in decimals: random ones of every size it takes, and those next to a halfway point.
+TEST(Markup, NumbersRoundTheirHundredthsAsLlroundDoes) {
+  std::vector<double> values;
+  std::mt19937_64 random(20260105);
+  for (int i = 0; i < 100000; ++i) {
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 110) - 110));
+    const double halfway = (static_cast<double>(random() % 100000000) + 0.5) / 100;
+    values.insert(values.end(), {halfway, std::nextafter(halfway, 0.0), std::nextafter(halfway, 1e300)});
+  }
+  for (double power = 1e-3; power < 2e15; power *= 10)
+    values.insert(values.end(), {std::nextafter(power, 0.0), power, std::nextafter(power, 1e300), power * 0.995, power / 0.995});
+  for (const double value : std::vector<double>(values)) values.push_back(-value);
+  for (const double value : values) {
+    if (std::fabs(value) >= 1e15) continue;  // written as RealText writes it
+    const long long hundredths = std::llround(std::fabs(value) * 100);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%s%lld.%02lld", value < 0 && hundredths != 0 ? "-" : "", hundredths / 100,
+                  hundredths % 100);
+    ASSERT_EQ(picture::Number(value), expected) << value;
+  }
+}
+
 // A number or a list of points given as such is written as Number writes it; a text
 // beside it is escaped all the same.
 TEST(Markup, NumbersAndPointsAreWrittenAsNumberWritesThem) {
