@@ -1,11 +1,15 @@
 #include "picture/xml_text.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <checklib/extended.h>
 
 #include "platform/console_encoding.h"
 #include "platform/glyph_policy.h"
@@ -52,26 +56,28 @@ bool Shifted(Wide& x, int by) {
 }
 
 // "%.{digits}Lg" of a finite non-zero value, written at `text` (room for 32 bytes), by exact
-// integer arithmetic: the value is m * 2^e, m a 64-bit integer (the x87 format's own
-// significand), so m * 2^e * 10^k is a quotient of two integers that fit 128 bits for
+// integer arithmetic: the value is m * 2^e, m its 64-bit significand (the 80-bit format's
+// own, taken from its bits: a conversion to an integer costs the x87 two changes of its
+// control word), so m * 2^e * 10^k is a quotient of two integers that fit 128 bits for
 // every value and precision a drawing shows. Rounded to nearest, ties to even, as glibc's
 // printf rounds in the default rounding mode, and laid out as the C standard's %g: style e
 // where the rounded value's exponent X is below -4 or at least `digits`, else style f with
 // digits - 1 - X decimals; trailing zeros of the fraction go, and the point with them.
-// False where the integers would not suffice (or long double is wider than 64 bits of
-// significand): printf is asked then.
+// False where the integers would not suffice, or where a wider long double holds a value no
+// 80-bit one is: printf is asked then.
 bool ExactShortText(long double value, int digits, char* text) {
-  if (digits < 1 || digits > kMostDigits || value == 0) return false;
-  int binaryExponent;
-  const long double fraction = std::frexp(std::fabs(value), &binaryExponent);  // in [1/2, 1)
-  const long double significand = std::ldexp(fraction, 64);
-  const auto m = static_cast<std::uint64_t>(significand);
-  if (static_cast<long double>(m) != significand) return false;
-  const int e = binaryExponent - 64;
+  if (digits < 1 || digits > kMostDigits || value == 0 || !std::isfinite(value)) return false;
+  const checklib::Extended extended = checklib::ExtendedNearest(value);
+  if (checklib::ToLongDouble(extended) != value) return false;
+  const std::uint64_t m = checklib::SignificandOf(extended);
+  const int biased = checklib::SignExponentOf(extended) & 0x7FFF;
+  const int e = std::max(biased, 1) - 16383 - 63;  // a denormal's unit is that of exponent 1
+  const int bits = static_cast<int>(std::bit_width(m)) + e;  // 2^(bits - 1) <= |value| < 2^bits
 
-  // 10^X <= |value| < 10^(X + 1): guessed from 2^(binaryExponent - 1) <= |value|, then
-  // corrected until the integer part of |value| * 10^(digits - 1 - X) has `digits` digits.
-  int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+  // 10^X <= |value| < 10^(X + 1): guessed as (bits - 1) log10 2 (78913 / 2^18 is within
+  // 10^-6 of it), then corrected until the integer part of |value| * 10^(digits - 1 - X) has
+  // `digits` digits.
+  int exponent = (bits - 1) * 78913 >> 18;
   std::uint64_t rounded = 0;
   for (int tries = 0;; ++tries) {
     const int k = digits - 1 - exponent;
