@@ -52,21 +52,27 @@ void Polygon(Markup& svg, std::span<const ScreenPoint> points, std::string_view 
 class Drawing {
  public:
   // A fault too small to see takes the drawing's right part for its inset; the rest is the
-  // scene's.
+  // scene's. Whether there is one the whole drawing's scale decides, and without one that
+  // view is the drawing's.
   Drawing(const PictureModel& model, double top) : Drawing(model, top, ScenePoints(model)) {}
 
   Drawing(const PictureModel& model, double top, const std::vector<DrawPoint>& scene)
-      : model_(model),
-        inset_(InsetFor(model, View(scene, {0, top, kDrawingWidth, kDrawingHeight}, kMargin).Scale())),
-        view_(scene, {0, top, inset_ ? kDrawingWidth - kInsetColumn : kDrawingWidth, kDrawingHeight}, kMargin),
-        top_(top) {
+      : model_(model), view_(scene, {0, top, kDrawingWidth, kDrawingHeight}, kMargin), top_(top) {
+    inset_ = InsetFor(model, view_.Scale());
+    if (inset_) view_ = View(scene, {0, top, kDrawingWidth - kInsetColumn, kDrawingHeight}, kMargin);
     // Every point on the screen once: the marks, the lines and the labels' places all use them.
+    screenVertices_.reserve(model.vertices.size());
     for (const Point& v : model.vertices) screenVertices_.push_back(view_.ToScreen(v));
+    screenEnds_.reserve(model.cuts.size());
     for (const CutSeen& cut : model.cuts) {
       std::array<ScreenPoint, 2>& ends = screenEnds_.emplace_back();
       for (int e = 0; e < cut.endsRead; ++e) ends[static_cast<std::size_t>(e)] = view_.ToScreen(cut.ends[e].point);
     }
     if (model.piecesShown) {
+      std::size_t corners = 0;
+      for (const Piece& piece : model.pieces) corners += piece.outline.size();
+      pieceCorners_.reserve(corners);
+      pieceStarts_.reserve(model.pieces.size() + 1);
       for (const Piece& piece : model.pieces) {
         pieceStarts_.push_back(pieceCorners_.size());
         for (const DrawPoint& corner : piece.outline) pieceCorners_.push_back(view_.ToScreen(corner));
@@ -109,6 +115,7 @@ class Drawing {
  private:
   static std::vector<DrawPoint> ScenePoints(const PictureModel& model) {
     std::vector<DrawPoint> points;
+    points.reserve(model.vertices.size() + 2 * model.cuts.size());
     for (const Point& vertex : model.vertices) points.push_back(ToDraw(vertex));
     for (const CutSeen& cut : model.cuts)
       for (int e = 0; e < cut.endsRead; ++e) points.push_back(ToDraw(cut.ends[e].point));
