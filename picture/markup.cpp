@@ -13,11 +13,6 @@ namespace {
 // The longest a number is written: "-1.7976931348623157e+308", and a little more.
 constexpr std::size_t kNumberRoom = 32;
 
-char* Put(char* at, std::string_view text) {
-  std::memcpy(at, text.data(), text.size());
-  return at + text.size();
-}
-
 // Two decimals by integer arithmetic: far cheaper than a formatted print, the same digits
 // for every value a drawing holds (its coordinates stay within a few thousand). The
 // hundredths are rounded half away from zero, as llround rounds: below 2^52 the part after

@@ -145,19 +145,21 @@ bool ExactShortText(long double value, int digits, char* text) {
 }  // namespace
 
 char* WriteCp866AsXml(char* at, std::string_view cp866) {
-  for (const char c : cp866) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (kItself[byte]) {
-      *at++ = c;
-      continue;
-    }
+  // Runs of bytes that are themselves are copied whole: a drawing's texts are mostly ASCII.
+  const char* const end = cp866.data() + cp866.size();
+  for (const char* from = cp866.data(); from != end;) {
+    const char* run = from;
+    while (run != end && kItself[static_cast<unsigned char>(*run)]) ++run;
+    at = Put(at, {from, static_cast<std::size_t>(run - from)});
+    if (run == end) break;
+    const auto byte = static_cast<unsigned char>(*run);
     const std::string_view escape = Escape(byte);
     if (!escape.empty()) {
-      std::memcpy(at, escape.data(), escape.size());
-      at += escape.size();
+      at = Put(at, escape);
     } else {
       at += platform::EncodeUtf8(platform::Glyph(byte, platform::GlyphProfile::Xml), at);
     }
+    from = run + 1;
   }
   return at;
 }
