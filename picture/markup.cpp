@@ -1,5 +1,6 @@
 #include "picture/markup.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,13 @@ namespace {
 // The longest a number is written: "-1.7976931348623157e+308", and a little more.
 constexpr std::size_t kNumberRoom = 32;
 
+// "00" to "99".
+constexpr auto kTwoDigits = [] {
+  std::array<char, 200> digits{};
+  for (std::size_t n = 0; n < 100; ++n) digits[2 * n] = static_cast<char>('0' + n / 10), digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+  return digits;
+}();
+
 // Two decimals by integer arithmetic: far cheaper than a formatted print, the same digits
 // for every value a drawing holds (its coordinates stay within a few thousand). The
 // hundredths are rounded half away from zero, as llround rounds: below 2^52 the part after
@@ -23,12 +31,11 @@ char* PutNumber(char* at, double value) {
   auto hundredths = static_cast<std::uint64_t>(scaled);
   if (scaled - static_cast<double>(hundredths) >= 0.5) ++hundredths;
   if (value < 0 && hundredths != 0) *at++ = '-';
-  at = std::to_chars(at, at + 20, hundredths / 100).ptr;
-  const auto cents = static_cast<char>(hundredths % 100);
-  *at++ = '.';
-  *at++ = static_cast<char>('0' + cents / 10);
-  *at++ = static_cast<char>('0' + cents % 10);
-  return at;
+  const std::uint64_t whole = hundredths / 100;
+  at = std::to_chars(at, at + 20, whole).ptr;
+  *at = '.';
+  std::memcpy(at + 1, &kTwoDigits[2 * (hundredths - 100 * whole)], 2);
+  return at + 3;
 }
 
 std::size_t ValueRoom(const Attribute& attribute) {
