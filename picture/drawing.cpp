@@ -60,6 +60,7 @@ class Drawing {
       : model_(model), view_(scene, {0, top, kDrawingWidth, kDrawingHeight}, kMargin), top_(top) {
     inset_ = InsetFor(model, view_.Scale());
     if (inset_) view_ = View(scene, {0, top, kDrawingWidth - kInsetColumn, kDrawingHeight}, kMargin);
+    spots_.reserve(32);  // the most places a label is given (a cut's)
     // Every point on the screen once: the marks, the lines and the labels' places all use them.
     screenVertices_.reserve(model.vertices.size());
     for (const Point& v : model.vertices) screenVertices_.push_back(view_.ToScreen(v));
