@@ -17,14 +17,17 @@ constexpr std::size_t kNumberRoom = 32;
 // "00" to "99".
 constexpr auto kTwoDigits = [] {
   std::array<char, 200> digits{};
-  for (std::size_t n = 0; n < 100; ++n) digits[2 * n] = static_cast<char>('0' + n / 10), digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+  for (std::size_t n = 0; n < 100; ++n) {
+    digits[2 * n] = static_cast<char>('0' + n / 10);
+    digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
   return digits;
 }();
 
-// Two decimals by integer arithmetic: far cheaper than a formatted print, the same digits
-// for every value a drawing holds (its coordinates stay within a few thousand). The
-// hundredths are rounded half away from zero, as llround rounds: below 2^52 the part after
-// the point, x - trunc(x), is exact (Sterbenz), and from there x is a whole number.
+// Two decimals by integer arithmetic, far cheaper than a formatted print: |value| * 100
+// rounded half away from zero, as llround rounds it, below 10^15 (larger values, and those
+// that are no number, as RealText writes them). Below 2^52 the part after the point,
+// x - trunc(x), is exact (Sterbenz), and from there x is a whole number.
 char* PutNumber(char* at, double value) {
   if (!std::isfinite(value) || std::fabs(value) >= 1e15) return Put(at, RealText(value, 17));
   const double scaled = std::fabs(value) * 100;
