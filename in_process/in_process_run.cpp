@@ -40,6 +40,14 @@ std::string TakeCapturedConsole() {
 
 [[noreturn]] void ThrowRunEnded(std::uint8_t code) { throw RunEnded(code, TakeCapturedConsole()); }
 
+// What a tool does where its check ends (RunThenEnd).
+int (*toolAtEnd)(int exitCode) = nullptr;
+
+[[noreturn]] void EndWithTool(int exitCode) {
+  platform::SetEndProcessHook(nullptr);
+  platform::EndProcess(static_cast<std::uint8_t>(toolAtEnd(exitCode)));
+}
+
 bool ValidUtf8(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -113,6 +121,15 @@ InProcessOutcome RunInProcess(const std::vector<std::string>& commandLine, const
   argv.push_back(nullptr);
   platform::RecordCommandLine(static_cast<int>(commandLine.size()), argv.data());
   return RunInProcess(body, captureConsole);
+}
+
+void RunThenEnd(const std::function<void()>& body, int (*then)(int exitCode)) {
+  if (seam.active) std::abort();
+  ResetRunState();
+  toolAtEnd = then;
+  platform::SetEndProcessHook([](std::uint8_t code) { EndWithTool(code); });
+  body();
+  EndWithTool(-1);
 }
 
 InProcessOutcome RunInProcess(const std::function<void()>& body, bool captureConsole) {

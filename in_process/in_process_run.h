@@ -50,4 +50,13 @@ InProcessOutcome RunInProcess(const std::vector<std::string>& commandLine, const
 // of main's own arguments, which on Windows stand for the exact UTF-16 names.
 InProcessOutcome RunInProcess(const std::function<void()>& body, bool captureConsole);
 
+// For a tool whose process ends with its one check: resets the run state and runs `body`
+// (which records its own command line); where the process would end, `then` runs instead,
+// given the exit code (-1 where the body returned), and the process ends with the code
+// `then` returns. Nothing is unwound, as nothing is where a checker ends: a throw across the
+// check's frames reads the unwinder's tables, and in a process that lives a millisecond
+// paging them in costs more than much of the tool's own work. The console is not captured.
+// Not within a seam, and never returns.
+[[noreturn]] void RunThenEnd(const std::function<void()>& body, int (*then)(int exitCode));
+
 }  // namespace in_process

@@ -46,6 +46,9 @@ void OpenCheckFiles() {
 
 constinit const checklib::Protocol kKeepingProtocol{OpenCheckFiles, {KeepVerdict}};
 
+// What the tool does with the check it ends with (RunCheckThenEnd).
+int (*toolThen)(const CheckSeen& seen) = nullptr;
+
 }  // namespace
 
 CheckSeen RunCheck(int argc, char** argv, const CheckArguments& arguments) {
@@ -56,6 +59,15 @@ CheckSeen RunCheck(int argc, char** argv, const CheckArguments& arguments) {
       [argc, argv] { checklib::RunChecker(argc, argv, checker::VerifyAnswerByFlag, kKeepingProtocol); }, false);
   run = Run{};
   return seen;
+}
+
+void RunCheckThenEnd(int argc, char** argv, const CheckArguments& arguments, int (*then)(const CheckSeen& seen)) {
+  // Lives to the end of the process: this frame is never left.
+  CheckSeen seen;
+  run = Run{arguments, &seen};
+  toolThen = then;
+  in_process::RunThenEnd([argc, argv] { checklib::RunChecker(argc, argv, checker::VerifyAnswerByFlag, kKeepingProtocol); },
+                         [](int) { return toolThen(*run.seen); });
 }
 
 CheckSeen RunCheck(const char* inputPath, const char* outputPath, const char* answerPath,

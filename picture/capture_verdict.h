@@ -48,6 +48,11 @@ struct CheckArguments {
 // value naming neither: the checker's failure, naming it); other flags are ignored.
 CheckSeen RunCheck(int argc, char** argv, const CheckArguments& arguments);
 
+// The same check for a tool that ends with it: `then` gets what the check saw where the check
+// ends, and the process ends with the exit code `then` returns (in_process::RunThenEnd:
+// nothing is unwound). Never returns.
+[[noreturn]] void RunCheckThenEnd(int argc, char** argv, const CheckArguments& arguments, int (*then)(const CheckSeen& seen));
+
 // The same for files by name, as a test gives them: a null output is standard input, a null
 // answer an empty one, the flags behind them.
 CheckSeen RunCheck(const char* inputPath, const char* outputPath, const char* answerPath,

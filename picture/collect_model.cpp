@@ -44,8 +44,10 @@ CutEndSeen SeeEnd(const checker::DecisionRecord& record, int end, int cut, bool 
 void AddPieces(PictureModel& model) {
   if (model.verdict != VerdictKind::Accepted || !model.testRead) return;
   std::vector<CutSegment> segments;
+  segments.reserve(model.cuts.size());
   for (const CutSeen& cut : model.cuts) segments.emplace_back(ToDraw(cut.ends[0].point), ToDraw(cut.ends[1].point));
   std::vector<DrawPoint> polygon;
+  polygon.reserve(model.vertices.size());
   for (const geometry::Point& vertex : model.vertices) polygon.push_back(ToDraw(vertex));
   PiecesOutcome outcome = SplitIntoPieces(polygon, segments);
   model.piecesShown = outcome.defined;
@@ -71,8 +73,9 @@ PictureModel CollectModel(const CheckSeen& seen, bool nearestOfEveryEnd) {
 
   model.pieceCount = record.pieceCount;
   model.vertexCount = record.vertexCount;
-  for (int i = 1; i <= model.vertexCount; ++i) model.vertices.push_back(record.vertices[i]);
+  model.vertices.assign(record.vertices + 1, record.vertices + 1 + model.vertexCount);
 
+  model.cuts.reserve(static_cast<std::size_t>((record.endsRead + 1) / 2));
   for (int cut = 1; 2 * (cut - 1) < record.endsRead; ++cut) {
     CutSeen seen;
     seen.number = cut;

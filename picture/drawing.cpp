@@ -1,6 +1,8 @@
 #include "picture/drawing.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "picture/inset.h"
@@ -35,30 +37,49 @@ ScreenPoint Away(ScreenPoint from, ScreenPoint to) {
 }
 
 void Line(Markup& svg, ScreenPoint a, ScreenPoint b, std::string_view cls) {
-  svg.Empty("line", {{"class", cls}, {"x1", Number(a.x)}, {"y1", Number(a.y)}, {"x2", Number(b.x)}, {"y2", Number(b.y)}});
+  svg.Empty("line", {{"class", cls}, {"x1", a.x}, {"y1", a.y}, {"x2", b.x}, {"y2", b.y}});
 }
 
 void Circle(Markup& svg, ScreenPoint c, double r, std::string_view cls) {
-  svg.Empty("circle", {{"class", cls}, {"cx", Number(c.x)}, {"cy", Number(c.y)}, {"r", Number(r)}});
+  svg.Empty("circle", {{"class", cls}, {"cx", c.x}, {"cy", c.y}, {"r", r}});
 }
 
-void Polygon(Markup& svg, const std::vector<ScreenPoint>& points, std::string_view cls, std::string_view fill = {}) {
-  std::string list;
-  for (const ScreenPoint& p : points) list.append(Number(p.x)).append(",").append(Number(p.y)).append(" ");
-  if (fill.empty()) svg.Empty("polygon", {{"class", cls}, {"points", list}});
-  else svg.Empty("polygon", {{"class", cls}, {"points", list}, {"fill", fill}});
+void Polygon(Markup& svg, std::span<const ScreenPoint> points, std::string_view cls, std::string_view fill = {}) {
+  if (fill.empty()) svg.Empty("polygon", {{"class", cls}, {"points", points}});
+  else svg.Empty("polygon", {{"class", cls}, {"points", points}, {"fill", fill}});
 }
 
 class Drawing {
  public:
   // A fault too small to see takes the drawing's right part for its inset; the rest is the
-  // scene's.
-  Drawing(const PictureModel& model, double top)
-      : model_(model),
-        inset_(InsetFor(model, View(ScenePoints(model), {0, top, kDrawingWidth, kDrawingHeight}, kMargin).Scale())),
-        view_(ScenePoints(model), {0, top, inset_ ? kDrawingWidth - kInsetColumn : kDrawingWidth, kDrawingHeight}, kMargin),
-        top_(top) {
+  // scene's. Whether there is one the whole drawing's scale decides, and without one that
+  // view is the drawing's.
+  Drawing(const PictureModel& model, double top) : Drawing(model, top, ScenePoints(model)) {}
+
+  Drawing(const PictureModel& model, double top, const std::vector<DrawPoint>& scene)
+      : model_(model), view_(scene, {0, top, kDrawingWidth, kDrawingHeight}, kMargin), top_(top) {
+    inset_ = InsetFor(model, view_.Scale());
+    if (inset_) view_ = View(scene, {0, top, kDrawingWidth - kInsetColumn, kDrawingHeight}, kMargin);
+    spots_.reserve(32);  // the most places a label is given (a cut's)
+    // Every point on the screen once: the marks, the lines and the labels' places all use them.
+    screenVertices_.reserve(model.vertices.size());
     for (const Point& v : model.vertices) screenVertices_.push_back(view_.ToScreen(v));
+    screenEnds_.reserve(model.cuts.size());
+    for (const CutSeen& cut : model.cuts) {
+      std::array<ScreenPoint, 2>& ends = screenEnds_.emplace_back();
+      for (int e = 0; e < cut.endsRead; ++e) ends[static_cast<std::size_t>(e)] = view_.ToScreen(cut.ends[e].point);
+    }
+    if (model.piecesShown) {
+      std::size_t corners = 0;
+      for (const Piece& piece : model.pieces) corners += piece.outline.size();
+      pieceCorners_.reserve(corners);
+      pieceStarts_.reserve(model.pieces.size() + 1);
+      for (const Piece& piece : model.pieces) {
+        pieceStarts_.push_back(pieceCorners_.size());
+        for (const DrawPoint& corner : piece.outline) pieceCorners_.push_back(view_.ToScreen(corner));
+      }
+      pieceStarts_.push_back(pieceCorners_.size());
+    }
     centre_ = {kDrawingWidth / 2, top + kDrawingHeight / 2};
     if (!screenVertices_.empty()) {
       double x = 0, y = 0;
@@ -95,6 +116,7 @@ class Drawing {
  private:
   static std::vector<DrawPoint> ScenePoints(const PictureModel& model) {
     std::vector<DrawPoint> points;
+    points.reserve(model.vertices.size() + 2 * model.cuts.size());
     for (const Point& vertex : model.vertices) points.push_back(ToDraw(vertex));
     for (const CutSeen& cut : model.cuts)
       for (int e = 0; e < cut.endsRead; ++e) points.push_back(ToDraw(cut.ends[e].point));
@@ -115,15 +137,18 @@ class Drawing {
   const CutSeen& Cut(int number) const { return model_.cuts[static_cast<std::size_t>(number - 1)]; }
 
   ScreenPoint VertexAt(int index) const { return screenVertices_[static_cast<std::size_t>(index) % screenVertices_.size()]; }
+  // End e (0 or 1) of a cut, of those read.
+  ScreenPoint EndAt(const CutSeen& cut, int e) const {
+    return screenEnds_[static_cast<std::size_t>(cut.number - 1)][static_cast<std::size_t>(e)];
+  }
+  std::span<const ScreenPoint> PieceOnScreen(std::size_t i) const {
+    return std::span(pieceCorners_).subspan(pieceStarts_[i], pieceStarts_[i + 1] - pieceStarts_[i]);
+  }
 
   void DrawPieces(Markup& svg) {
     if (!model_.piecesShown) return;
     svg.Open("g", {{"class", "pieces"}});
-    for (std::size_t i = 0; i < model_.pieces.size(); ++i) {
-      std::vector<ScreenPoint> outline;
-      for (const DrawPoint& p : model_.pieces[i].outline) outline.push_back(view_.ToScreen(p));
-      Polygon(svg, outline, "piece", kPieceFills[i % std::size(kPieceFills)]);
-    }
+    for (std::size_t i = 0; i < model_.pieces.size(); ++i) Polygon(svg, PieceOnScreen(i), "piece", kPieceFills[i % std::size(kPieceFills)]);
     svg.Close("g");
   }
 
@@ -143,17 +168,17 @@ class Drawing {
 
   int NearestEdge() const { return model_.decision.kind == Failure::EndOffPolygon ? FailingEnd().nearestEdge : 0; }
   const CutEndSeen& FailingEnd() const { return Cut(model_.decision.cut).ends[model_.decision.end - 1]; }
+  ScreenPoint FailingEndAt() const { return EndAt(Cut(model_.decision.cut), model_.decision.end - 1); }
 
   void DrawDecisionLines(Markup& svg) {
     ScreenPoint from, to;
     // Its edge's number, for tools: the line stands for that edge's own.
     if (NearestEdge() > 0 && view_.LineAcross(VertexAt(NearestEdge() - 1), VertexAt(NearestEdge()), from, to))
-      svg.Empty("line", {{"class", "nearest"}, {"data-edge", std::to_string(NearestEdge())}, {"x1", Number(from.x)},
-                         {"y1", Number(from.y)}, {"x2", Number(to.x)}, {"y2", Number(to.y)}});
+      svg.Empty("line", {{"class", "nearest"}, {"data-edge", std::to_string(NearestEdge())}, {"x1", from.x}, {"y1", from.y},
+                         {"x2", to.x}, {"y2", to.y}});
     if (ClassicCrossing()) {
       const CutSeen& earlier = Cut(model_.decision.first);
-      if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
-        Line(svg, from, to, "fault across");
+      if (view_.LineAcross(EndAt(earlier, 0), EndAt(earlier, 1), from, to)) Line(svg, from, to, "fault across");
     }
   }
 
@@ -169,7 +194,7 @@ class Drawing {
     if (d.kind == Failure::TouchesVertex && d.vertex >= 1 && d.vertex <= model_.vertexCount)
       Circle(svg, VertexAt(d.vertex - 1), 9, "fault touched");
     if (d.kind == Failure::AlongBoundary || d.kind == Failure::Outside) Circle(svg, view_.ToScreen(d.meeting), 7, "fault middle");
-    if (d.kind == Failure::NoLength) Circle(svg, view_.ToScreen(Cut(d.cut).ends[0].point), 9, "fault");
+    if (d.kind == Failure::NoLength) Circle(svg, EndAt(Cut(d.cut), 0), 9, "fault");
     if (d.kind == Failure::CrossesEdge || d.kind == Failure::Crossing || d.kind == Failure::EndOnCut ||
         d.kind == Failure::Overlapping)
       Circle(svg, view_.ToScreen(d.meeting), 11, "fault meeting");
@@ -179,20 +204,19 @@ class Drawing {
   void DrawCuts(Markup& svg) {
     svg.Open("g", {{"class", "cuts"}});
     for (const CutSeen& cut : model_.cuts) {
-      const ScreenPoint a = view_.ToScreen(cut.ends[0].point);
+      const ScreenPoint a = EndAt(cut, 0);
       const bool fault = IsFaultCut(cut.number);
       if (cut.endsRead == 2) {
-        const ScreenPoint b = view_.ToScreen(cut.ends[1].point);
+        const ScreenPoint b = EndAt(cut, 1);
         const std::string number = std::to_string(cut.number);
         const std::string_view marker = fault ? "url(#arrow-fault)" : "url(#arrow)";
-        const std::string x1 = Number(a.x), y1 = Number(a.y), x2 = Number(b.x), y2 = Number(b.y);
         if (IsDashedCut(cut.number))
-          svg.Empty("line", {{"class", fault ? "cut fault" : "cut"}, {"data-cut", number}, {"x1", x1}, {"y1", y1}, {"x2", x2},
-                             {"y2", y2}, {"marker-end", marker},
+          svg.Empty("line", {{"class", fault ? "cut fault" : "cut"}, {"data-cut", number}, {"x1", a.x}, {"y1", a.y}, {"x2", b.x},
+                             {"y2", b.y}, {"marker-end", marker},
                              {"style", "stroke-width:7;stroke-dasharray:14 10;stroke-opacity:0.55"}});
         else
-          svg.Empty("line", {{"class", fault ? "cut fault" : "cut"}, {"data-cut", number}, {"x1", x1}, {"y1", y1}, {"x2", x2},
-                             {"y2", y2}, {"marker-end", marker}});
+          svg.Empty("line", {{"class", fault ? "cut fault" : "cut"}, {"data-cut", number}, {"x1", a.x}, {"y1", a.y}, {"x2", b.x},
+                             {"y2", b.y}, {"marker-end", marker}});
       }
       Circle(svg, a, 3.5, "cut-start");
     }
@@ -205,9 +229,9 @@ class Drawing {
 
   void DrawDecisionMarks(Markup& svg) {
     const Decision& d = model_.decision;
-    if (d.kind == Failure::EndOffPolygon) Circle(svg, view_.ToScreen(FailingEnd().point), 9, "fault");
+    if (d.kind == Failure::EndOffPolygon) Circle(svg, FailingEndAt(), 9, "fault");
     if (ClassicCrossing())
-      for (const CutEndSeen& end : Cut(d.second).ends) Circle(svg, view_.ToScreen(end.point), 6, "fault side");
+      for (int e = 0; e < 2; ++e) Circle(svg, EndAt(Cut(d.second), e), 6, "fault side");
   }
 
   static constexpr LabelStyle kVertexStyle{"vertex-label", 13, Weight::Bold};
@@ -240,10 +264,10 @@ class Drawing {
     }
     for (const CutSeen& cut : model_.cuts) {
       const Owner owner{Owner::Cut, cut.number};
-      const ScreenPoint a = view_.ToScreen(cut.ends[0].point);
+      const ScreenPoint a = EndAt(cut, 0);
       labels.BlockPoint(a, 5, owner);
       if (cut.endsRead < 2) continue;
-      const ScreenPoint b = view_.ToScreen(cut.ends[1].point), along = Away(a, b);
+      const ScreenPoint b = EndAt(cut, 1), along = Away(a, b);
       const double arrow = ArrowSize(cut.number);
       labels.BlockLine(a, b, IsDashedCut(cut.number) ? 4.5 : IsFaultCut(cut.number) ? kFaultCutReach : kCutReach, owner);
       labels.BlockLine(Offset(b, along.x * arrow * 0.1, along.y * arrow * 0.1), Offset(b, -along.x * arrow * 0.9, -along.y * arrow * 0.9),
@@ -254,11 +278,11 @@ class Drawing {
     ScreenPoint from, to;
     if (ClassicCrossing()) {
       const CutSeen& earlier = Cut(d.first);
-      if (view_.LineAcross(view_.ToScreen(earlier.ends[0].point), view_.ToScreen(earlier.ends[1].point), from, to))
+      if (view_.LineAcross(EndAt(earlier, 0), EndAt(earlier, 1), from, to))
         labels.BlockLine(from, to, 1.5, {Owner::Fault, 1});  // no label's own: d1 and d2 label the ends
-      for (const CutEndSeen& end : Cut(d.second).ends) labels.BlockPoint(view_.ToScreen(end.point), 7, fault);
+      for (int e = 0; e < 2; ++e) labels.BlockPoint(EndAt(Cut(d.second), e), 7, fault);
     }
-    if (d.kind == Failure::EndOffPolygon) labels.BlockPoint(view_.ToScreen(FailingEnd().point), 11, fault);
+    if (d.kind == Failure::EndOffPolygon) labels.BlockPoint(FailingEndAt(), 11, fault);
     if (inset_) labels.BlockPoint(view_.ToScreen(inset_->point), 10, fault);  // the inset's square
     if (!model_.strict || d.kind == Failure::Nothing || d.kind == Failure::EndOffPolygon) return;
     if (d.kind == Failure::CrossesEdge || d.kind == Failure::TouchesVertex || d.kind == Failure::Outside)
@@ -267,7 +291,7 @@ class Drawing {
     if (d.kind == Failure::TouchesVertex && d.vertex >= 1 && d.vertex <= model_.vertexCount)
       labels.BlockPoint(VertexAt(d.vertex - 1), 11, fault);
     if (d.kind == Failure::AlongBoundary || d.kind == Failure::Outside) labels.BlockPoint(view_.ToScreen(d.meeting), 9, fault);
-    if (d.kind == Failure::NoLength) labels.BlockPoint(view_.ToScreen(Cut(d.cut).ends[0].point), 11, fault);
+    if (d.kind == Failure::NoLength) labels.BlockPoint(EndAt(Cut(d.cut), 0), 11, fault);
     if (d.kind == Failure::CrossesEdge || d.kind == Failure::Crossing || d.kind == Failure::EndOnCut ||
         d.kind == Failure::Overlapping)
       labels.BlockPoint(view_.ToScreen(d.meeting), 13, fault);
@@ -277,18 +301,18 @@ class Drawing {
     const Decision& d = model_.decision;
     const Owner fault{Owner::Fault, 0};
     if (d.kind == Failure::EndOffPolygon) {
-      const ScreenPoint p = view_.ToScreen(FailingEnd().point);
-      labels.Place({{p, {0, -1}, 12}, {p, {0, 1}, 12}, {p, {1, 0}, 12}, {p, {-1, 0}, 12}}, {p}, kFaultStyle,
+      const ScreenPoint p = FailingEndAt();
+      labels.Place(Spots({{p, {0, -1}, 12}, {p, {0, 1}, 12}, {p, {1, 0}, 12}, {p, {-1, 0}, 12}}), Anchors({p}), kFaultStyle,
                    Fill(model_.language, messages::labels::kEndOfCut, {std::to_string(d.end), std::to_string(d.cut)}), fault);
     }
     if (ClassicCrossing()) {
       const long double values[2] = {d.d1, d.d2};
       for (int e = 0; e < 2; ++e) {
-        const ScreenPoint p = view_.ToScreen(Cut(d.second).ends[e].point);
+        const ScreenPoint p = EndAt(Cut(d.second), e);
         constexpr double kSlant = 0.7071;
-        labels.Place({{p, {kSlant, -kSlant}, 6}, {p, {kSlant, kSlant}, 6}, {p, {-kSlant, -kSlant}, 6}, {p, {-kSlant, kSlant}, 6},
-                      {p, {1, 0}, 8}, {p, {-1, 0}, 8}},
-                     {p}, kFaultStyle, Label("d", e + 1).append(" = ").append(ShortReal(values[e])), fault);
+        labels.Place(Spots({{p, {kSlant, -kSlant}, 6}, {p, {kSlant, kSlant}, 6}, {p, {-kSlant, -kSlant}, 6}, {p, {-kSlant, kSlant}, 6},
+                            {p, {1, 0}, 8}, {p, {-1, 0}, 8}}),
+                     Anchors({p}), kFaultStyle, Label("d", e + 1).append(" = ").append(ShortReal(values[e])), fault);
       }
     }
   }
@@ -298,21 +322,21 @@ class Drawing {
   // where it stands in no other piece, with a leader.
   void PieceLabels(LabelPlacer& labels) {
     if (!model_.piecesShown) return;
-    for (const Piece& piece : model_.pieces) {
+    for (std::size_t i = 0; i < model_.pieces.size(); ++i) {
+      const Piece& piece = model_.pieces[i];
       const ScreenPoint p = view_.ToScreen(piece.labelAt);
-      labels.Place({{p, {0, 0}, 0}, {p, {0, -1}, 1}, {p, {0, 1}, 1}}, LeaderAnchors(piece, p), kPieceStyle,
+      labels.Place(Spots({{p, {0, 0}, 0}, {p, {0, -1}, 1}, {p, {0, 1}, 1}}), LeaderAnchors(PieceOnScreen(i), p), kPieceStyle,
                    PieceLabel(model_, piece), {}, &screenVertices_);
     }
   }
 
   // Where a piece's leader may start: its label point, and inside its two ends farthest apart
   // across the screen, where a thin piece comes nearest the room outside the polygon.
-  std::vector<ScreenPoint> LeaderAnchors(const Piece& piece, ScreenPoint labelAt) const {
-    std::vector<ScreenPoint> anchors{labelAt};
-    if (piece.outline.empty()) return anchors;
-    ScreenPoint low = view_.ToScreen(piece.outline[0]), high = low;
-    for (const DrawPoint& corner : piece.outline) {
-      const ScreenPoint s = view_.ToScreen(corner);
+  const std::vector<ScreenPoint>& LeaderAnchors(std::span<const ScreenPoint> outline, ScreenPoint labelAt) {
+    std::vector<ScreenPoint>& anchors = Anchors({labelAt});
+    if (outline.empty()) return anchors;
+    ScreenPoint low = outline[0], high = low;
+    for (const ScreenPoint& s : outline) {
       if (s.x < low.x) low = s;
       if (s.x > high.x) high = s;
     }
@@ -337,7 +361,7 @@ class Drawing {
       for (const double t : {0.5, 0.35, 0.65, 0.2, 0.8}) spots.push_back({at(t), outside, 3});
       spots.push_back({at(0.5), outside, 12});
       for (const double t : {0.5, 0.35, 0.65}) spots.push_back({at(t), {-outside.x, -outside.y}, 3});
-      labels.Place(spots, {{(p.x + q.x) / 2, (p.y + q.y) / 2}}, kEdgeStyle, Label("e", static_cast<long long>(k + 1)),
+      labels.Place(spots, Anchors({{(p.x + q.x) / 2, (p.y + q.y) / 2}}), kEdgeStyle, Label("e", static_cast<long long>(k + 1)),
                    {Owner::Edge, static_cast<int>(k + 1)});
     }
     for (std::size_t k = 0; k < n; ++k) {
@@ -346,7 +370,7 @@ class Drawing {
       for (const double gap : {4.0, 10.0})
         for (const Turn turn : kEighths) spots.push_back({p, Turned(out, turn), gap});
       for (const Turn turn : kFarTurns) spots.push_back({p, Turned(out, turn), 18});
-      labels.Place(spots, {p}, kVertexStyle, Label("", static_cast<long long>(k + 1)), {Owner::Vertex, static_cast<int>(k + 1)});
+      labels.Place(spots, Anchors({p}), kVertexStyle, Label("", static_cast<long long>(k + 1)), {Owner::Vertex, static_cast<int>(k + 1)});
     }
   }
 
@@ -356,14 +380,14 @@ class Drawing {
     for (const CutSeen& cut : model_.cuts) {
       if (cut.endsRead < 2) {
         // A cut whose output ended after its first end: its number beside its ring.
-        const ScreenPoint a = view_.ToScreen(cut.ends[0].point);
+        const ScreenPoint a = EndAt(cut, 0);
         std::vector<Spot>& spots = Spots();
         for (const Turn turn : kEighths) spots.push_back({a, Turned({0, -1}, turn), 6});
-        labels.Place(spots, {a}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle, Label("c", cut.number),
+        labels.Place(spots, Anchors({a}), IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle, Label("c", cut.number),
                      {Owner::Cut, cut.number}, &screenVertices_);
         continue;
       }
-      const ScreenPoint a = view_.ToScreen(cut.ends[0].point), b = view_.ToScreen(cut.ends[1].point);
+      const ScreenPoint a = EndAt(cut, 0), b = EndAt(cut, 1);
       const ScreenPoint along = Away(a, b);
       const double side = IsDashedCut(cut.number) ? -1 : 1;
       // Clear of the wide dashed line of a coinciding pair, on either of its cuts.
@@ -380,7 +404,7 @@ class Drawing {
       // Between close cuts, on its own line.
       for (const double t : {0.35, 0.65, 0.5}) spots.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {0, 0}, 0});
       // Led out, from an end to the room outside the polygon, clear of the other cuts' middles.
-      labels.Place(spots, {a, b}, IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle, Label("c", cut.number),
+      labels.Place(spots, Anchors({a, b}), IsFaultCut(cut.number) ? kFaultCutStyle : kCutStyle, Label("c", cut.number),
                    {Owner::Cut, cut.number}, &screenVertices_);
     }
   }
@@ -404,10 +428,15 @@ class Drawing {
   static constexpr Turn kFarTurns[] = {{1, 0}, {0.9211, 0.3894}, {0.9211, -0.3894}, {0.7071, 0.7071}, {0.7071, -0.7071}};
   static ScreenPoint Turned(ScreenPoint u, Turn turn) { return {u.x * turn.cos - u.y * turn.sin, u.x * turn.sin + u.y * turn.cos}; }
 
-  // One list of places, emptied for each label: a drawing has hundreds of labels.
-  std::vector<Spot>& Spots() {
-    spots_.clear();
+  // One list of places and one of anchors, refilled for each label: a drawing has hundreds
+  // of labels, and a list made for each was an allocation for each.
+  std::vector<Spot>& Spots(std::initializer_list<Spot> spots = {}) {
+    spots_.assign(spots);
     return spots_;
+  }
+  std::vector<ScreenPoint>& Anchors(std::initializer_list<ScreenPoint> anchors) {
+    anchors_.assign(anchors);
+    return anchors_;
   }
 
   static constexpr double kMargin = 46;
@@ -417,7 +446,11 @@ class Drawing {
   View view_;
   double top_;
   std::vector<Spot> spots_;
+  std::vector<ScreenPoint> anchors_;
   std::vector<ScreenPoint> screenVertices_;
+  std::vector<std::array<ScreenPoint, 2>> screenEnds_;  // cut k's at k - 1
+  std::vector<ScreenPoint> pieceCorners_;  // every shown piece's outline, one after another
+  std::vector<std::size_t> pieceStarts_;   // piece i's first corner; its end the next one's start
   ScreenPoint centre_{};
 };
 

@@ -164,6 +164,8 @@ std::string HtmlReport(const PictureModel& model) {
   const std::string title = VerdictTitle(model);
   Report report(model);
   Markup& html = report.html();
+  // The drawing and about as much again for the tables.
+  html.Reserve(2 * SvgRoom(model));
   html.Raw("<!DOCTYPE html>\n");
   // The page speaks the one language of all its texts.
   html.Open("html", {{"xmlns", "http://www.w3.org/1999/xhtml"}, {"lang", model.language == checklib::Language::English ? "en" : "ru"}});
@@ -177,7 +179,7 @@ std::string HtmlReport(const PictureModel& model) {
   html.Open("body");
   html.Element("h1", {{"class", VerdictMark(model.verdict)}}, title);
   html.Open("div", {{"class", "drawing"}});
-  html.Raw(SvgElement(model));
+  WriteSvgElement(model, html);
   html.Close("div");
   if (model.testRead) {
     report.TestTable();

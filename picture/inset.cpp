@@ -158,11 +158,11 @@ class InsetView {
 };
 
 void Line(Markup& svg, ScreenPoint a, ScreenPoint b, std::string_view cls) {
-  svg.Empty("line", {{"class", cls}, {"x1", Number(a.x)}, {"y1", Number(a.y)}, {"x2", Number(b.x)}, {"y2", Number(b.y)}});
+  svg.Empty("line", {{"class", cls}, {"x1", a.x}, {"y1", a.y}, {"x2", b.x}, {"y2", b.y}});
 }
 
 void Circle(Markup& svg, ScreenPoint c, double r, std::string_view cls) {
-  svg.Empty("circle", {{"class", cls}, {"cx", Number(c.x)}, {"cy", Number(c.y)}, {"r", Number(r)}});
+  svg.Empty("circle", {{"class", cls}, {"cx", c.x}, {"cy", c.y}, {"r", r}});
 }
 
 }  // namespace
@@ -186,8 +186,7 @@ std::optional<Inset> InsetFor(const PictureModel& model, long double scale) {
 void DrawInsetMark(const Inset& inset, const View& view, Markup& svg) {
   const ScreenPoint at = view.ToScreen(inset.point);
   constexpr double kHalf = 9;
-  svg.Empty("rect", {{"class", "inset-mark"}, {"x", Number(at.x - kHalf)}, {"y", Number(at.y - kHalf)}, {"width", Number(2 * kHalf)},
-                     {"height", Number(2 * kHalf)}});
+  svg.Empty("rect", {{"class", "inset-mark"}, {"x", at.x - kHalf}, {"y", at.y - kHalf}, {"width", 2 * kHalf}, {"height", 2 * kHalf}});
 }
 
 void DrawInset(const PictureModel& model, const Inset& inset, long double scale, Area column, Markup& svg) {
@@ -206,13 +205,12 @@ void DrawInset(const PictureModel& model, const Inset& inset, long double scale,
                  {"data-y", RealText(inset.point.y, 21)},
                  {"data-distance", RealText(inset.distance, 6)},
                  {"data-magnification", magnificationText},
-                 {"data-distance-shown", Number(shown)}});
+                 {"data-distance-shown", shown}});
   svg.Element("style", {}, kStyle);
-  svg.Empty("rect", {{"class", "inset-box"}, {"x", Number(left)}, {"y", Number(top)}, {"width", Number(kInsetSide)},
-                     {"height", Number(kInsetSide)}});
-  svg.Element("text", {{"class", "inset-caption"}, {"x", Number(left)}, {"y", Number(top - 28)}, {"text-anchor", "start"}},
+  svg.Empty("rect", {{"class", "inset-box"}, {"x", left}, {"y", top}, {"width", kInsetSide}, {"height", kInsetSide}});
+  svg.Element("text", {{"class", "inset-caption"}, {"x", left}, {"y", top - 28}, {"text-anchor", "start"}},
               Fill(model.language, messages::inset::kTheSquare));
-  svg.Element("text", {{"class", "inset-caption"}, {"x", Number(left)}, {"y", Number(top - 10)}, {"text-anchor", "start"}},
+  svg.Element("text", {{"class", "inset-caption"}, {"x", left}, {"y", top - 10}, {"text-anchor", "start"}},
               Fill(model.language, messages::inset::kTimes, {magnificationText}));
 
   ScreenPoint a, b;
@@ -239,8 +237,8 @@ void DrawInset(const PictureModel& model, const Inset& inset, long double scale,
     normal = {-normal.x, -normal.y};
   const ScreenPoint middle{(point.x + from.x) / 2, (point.y + from.y) / 2};
   svg.Element("text", {{"class", "inset-label"},
-                       {"x", Number(middle.x + normal.x * 12)},
-                       {"y", Number(middle.y + normal.y * 12 + 4)},
+                       {"x", middle.x + normal.x * 12},
+                       {"y", middle.y + normal.y * 12 + 4},
                        {"text-anchor", normal.x > 0.5 ? "start" : normal.x < -0.5 ? "end" : "middle"}},
               ShortReal(inset.distance));
   svg.Close("g");

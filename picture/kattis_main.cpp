@@ -46,11 +46,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   const picture::CheckArguments files{kLayout.input, kLayout.output, kLayout.answer, kLayout.firstFlag};
-  const std::string failure =
-      picture::DrawCheck(argc, argv, files, {folder, "judgeimage.svg"}, picture::PictureFormat::Svg, language);
-  if (!failure.empty()) {
-    picture::ShowFailure(program, failure);
-    return 1;
-  }
-  return 0;
+  picture::DrawCheckAndEnd(argc, argv, files, {folder, "judgeimage.svg"}, picture::PictureFormat::Svg, language, program);
 }

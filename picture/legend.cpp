@@ -60,7 +60,9 @@ void DecisionLine(const PictureModel& model, std::vector<std::string>& lines) {
 std::string ShortReal(long double value) { return RealText(value, 6); }
 
 std::string PieceLabel(const PictureModel& model, const Piece& piece) {
-  std::string label = ShortReal(piece.area);
+  std::string label;
+  label.reserve(40);  // "-1.23457e+4931 (1.23e+4931 %)": grown once, not per part
+  label.append(ShortReal(piece.area));
   if (model.polygonArea > 0) label.append(" (").append(RealText(piece.area / model.polygonArea * 100, 3)).append(" %)");
   return label;
 }

@@ -39,11 +39,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The answer file is never read: an empty one stands in.
-  const std::string failure =
-      picture::DrawCheck(argc, argv, kFiles, {nullptr, picturePath}, format, language);
-  if (!failure.empty()) {
-    picture::ShowFailure(program, failure);
-    return 1;
-  }
-  return 0;
+  picture::DrawCheckAndEnd(argc, argv, kFiles, {nullptr, picturePath}, format, language, program);
 }

@@ -42,6 +42,24 @@ std::string WriteWhole(const PictureTarget& target, const std::string& bytes, ch
   return "";
 }
 
+// What the tool's main asked for, for where its check ends.
+struct Drawing {
+  PictureTarget target;
+  PictureFormat format;
+  checklib::Language language;
+  std::string_view program;
+};
+Drawing drawing{};
+
+int DrawSeen(const CheckSeen& seen) {
+  const PictureModel model = CollectModel(seen, drawing.format == PictureFormat::Html);
+  const std::string failure =
+      WriteWhole(drawing.target, drawing.format == PictureFormat::Html ? HtmlReport(model) : SvgDocument(model), drawing.language);
+  if (failure.empty()) return 0;
+  ShowFailure(drawing.program, failure);
+  return 1;
+}
+
 }  // namespace
 
 PictureFormat FormatOfName(std::string_view name) {
@@ -50,10 +68,10 @@ PictureFormat FormatOfName(std::string_view name) {
   return PictureFormat::Unknown;
 }
 
-std::string DrawCheck(int argc, char** argv, const CheckArguments& files, const PictureTarget& target,
-                      PictureFormat format, checklib::Language language) {
-  const PictureModel model = CollectModel(RunCheck(argc, argv, files), format == PictureFormat::Html);
-  return WriteWhole(target, format == PictureFormat::Html ? HtmlReport(model) : SvgDocument(model), language);
+void DrawCheckAndEnd(int argc, char** argv, const CheckArguments& files, const PictureTarget& target,
+                     PictureFormat format, checklib::Language language, std::string_view program) {
+  drawing = {target, format, language, program};
+  RunCheckThenEnd(argc, argv, files, DrawSeen);
 }
 
 std::string ShownName(std::string_view name, std::string_view fallback) {

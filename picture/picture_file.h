@@ -26,10 +26,12 @@ struct PictureTarget {
   const char* name;
 };
 
-// Checks the files of main's command line as `files` places them, and draws; returns the
-// empty text on success, else what went wrong (code page 866, in `language`).
-std::string DrawCheck(int argc, char** argv, const CheckArguments& files, const PictureTarget& target,
-                      PictureFormat format, checklib::Language language);
+// Checks the files of main's command line as `files` places them, draws and writes the
+// picture, and ends the process: with 0, or with 1 after "<program>: <what went wrong>"
+// (code page 866, in `language`) on the console. The tool ends where the check ends
+// (RunCheckThenEnd), never returning into main.
+[[noreturn]] void DrawCheckAndEnd(int argc, char** argv, const CheckArguments& files, const PictureTarget& target,
+                                  PictureFormat format, checklib::Language language, std::string_view program);
 
 // A name as a message shows it (checklib::ShownName), code page 866; `fallback` where the
 // name is empty (a program started without argument 0).

@@ -103,13 +103,15 @@ std::string VerdictTitle(const PictureModel& model) {
   return title;
 }
 
-std::string SvgElement(const PictureModel& model) {
+void WriteSvgElement(const PictureModel& model, Markup& svg) {
   const std::vector<std::string> title = TitleLines(model);
   const double drawingTop = 14 + kTitleLineHeight * static_cast<double>(title.size());
-  Markup drawing;
+  // The drawing first, where it stands in the markup: the labels it had no room for go into
+  // the legend, and the legend's length decides the height the head names, put in after.
+  const std::size_t headAt = svg.Size();
   std::vector<std::string> legendItems = LegendLines(model);
   if (model.testRead) {
-    const std::vector<KeyEntry> key = DrawModel(model, drawingTop, drawing);
+    const std::vector<KeyEntry> key = DrawModel(model, drawingTop, svg);
     if (!key.empty()) legendItems.push_back(KeyLine(model.language, key));
   }
   const std::vector<LegendLine> legend = WrappedLegend(legendItems);
@@ -117,44 +119,58 @@ std::string SvgElement(const PictureModel& model) {
   const double height = legendTop + kLineHeight * static_cast<double>(legend.size()) + 8;
   const std::string width = Number(kDrawingWidth);
 
-  Markup svg;
-  svg.Open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
-                   {"viewBox", "0 0 " + width + " " + Number(height)},
-                   {"width", "100%"},
-                   {"height", "100%"},
-                   {"data-verdict", VerdictMark(model.verdict)},
-                   {"data-comment", model.comment},
-                   {"data-lang", model.language == checklib::Language::English ? "en" : "ru"}});
-  svg.Element("title", {}, VerdictTitle(model));
-  svg.Raw("<style>");
-  svg.Raw(kStyle);
-  svg.Raw("</style>\n");
-  svg.Raw(kMarkers);
-  svg.Empty("rect", {{"x", "0"}, {"y", "0"}, {"width", width}, {"height", Number(height)}, {"fill", "#ffffff"}});
-  svg.Empty("rect", {{"x", "0"}, {"y", Number(drawingTop)}, {"width", width}, {"height", Number(kDrawingHeight)},
-                     {"fill", "#fbfbfd"}, {"stroke", "#dde"}});
+  Markup head;
+  head.Open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
+                    {"viewBox", "0 0 " + width + " " + Number(height)},
+                    {"width", "100%"},
+                    {"height", "100%"},
+                    {"data-verdict", VerdictMark(model.verdict)},
+                    {"data-comment", model.comment},
+                    {"data-lang", model.language == checklib::Language::English ? "en" : "ru"}});
+  head.Element("title", {}, VerdictTitle(model));
+  head.Raw("<style>");
+  head.Raw(kStyle);
+  head.Raw("</style>\n");
+  head.Raw(kMarkers);
+  head.Empty("rect", {{"x", "0"}, {"y", "0"}, {"width", kDrawingWidth}, {"height", height}, {"fill", "#ffffff"}});
+  head.Empty("rect", {{"x", "0"}, {"y", drawingTop}, {"width", kDrawingWidth}, {"height", kDrawingHeight},
+                      {"fill", "#fbfbfd"}, {"stroke", "#dde"}});
 
   const std::string_view colour = kTitleColours[static_cast<int>(model.verdict)];
   const std::string style = "fill:" + std::string(colour);
-  svg.Open("g", {{"class", "verdict"}});
+  head.Open("g", {{"class", "verdict"}});
   for (std::size_t i = 0; i < title.size(); ++i)
-    svg.Element("text", {{"class", "title"}, {"x", "12"}, {"y", Number(8 + kTitleLineHeight * static_cast<double>(i + 1) - 6)},
-                         {"fill", colour}, {"style", style}},
-                title[i]);
-  svg.Close("g");
-
-  svg.Raw(drawing.Text());
+    head.Element("text", {{"class", "title"}, {"x", "12"}, {"y", 8 + kTitleLineHeight * static_cast<double>(i + 1) - 6},
+                          {"fill", colour}, {"style", style}},
+                 title[i]);
+  head.Close("g");
+  svg.Insert(headAt, head.Text());
 
   for (std::size_t i = 0; i < legend.size(); ++i)
-    svg.Element("text", {{"class", "legend"}, {"x", Number(kMargin + (legend[i].continuation ? kIndent : 0))},
-                         {"y", Number(legendTop + kLineHeight * static_cast<double>(i + 1) - 6)}, {"text-anchor", "start"}},
+    svg.Element("text", {{"class", "legend"}, {"x", kMargin + (legend[i].continuation ? kIndent : 0)},
+                         {"y", legendTop + kLineHeight * static_cast<double>(i + 1) - 6}, {"text-anchor", "start"}},
                 legend[i].text);
   svg.Close("svg");
+}
+
+std::size_t SvgRoom(const PictureModel& model) {
+  std::size_t corners = 0;
+  for (const Piece& piece : model.pieces) corners += piece.outline.size();
+  return 8192 + 512 * (model.vertices.size() + model.cuts.size() + model.pieces.size()) + 32 * corners;
+}
+
+std::string SvgElement(const PictureModel& model) {
+  Markup svg;
+  WriteSvgElement(model, svg);
   return svg.Take();
 }
 
 std::string SvgDocument(const PictureModel& model) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + SvgElement(model);
+  Markup svg;
+  svg.Reserve(SvgRoom(model));
+  svg.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  WriteSvgElement(model, svg);
+  return svg.Take();
 }
 
 }  // namespace picture

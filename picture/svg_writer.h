@@ -3,15 +3,22 @@
 // (drawing.h) and the legend (legend.h) under it. The root carries data-verdict,
 // data-comment (UTF-8) and data-lang, the language of every text. Self-contained: no
 // scripts, fonts or styles from outside.
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "picture/markup.h"
 #include "picture/model.h"
 
 namespace picture {
 
-// The <svg> element alone, for embedding in a page.
+// The <svg> element alone, for embedding in a page; and the same written at the end of
+// `markup`, as a page writes it into itself.
 std::string SvgElement(const PictureModel& model);
+void WriteSvgElement(const PictureModel& model, Markup& markup);
+
+// More room than the model's drawing takes, to reserve for it (Markup::Reserve).
+std::size_t SvgRoom(const PictureModel& model);
 
 // A standalone SVG file.
 std::string SvgDocument(const PictureModel& model);

@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "picture/draw_point.h"
+#include "picture/screen_point.h"
 
 namespace picture {
-
-struct ScreenPoint {
-  double x;
-  double y;
-};
 
 struct Area {
   double left, top, width, height;

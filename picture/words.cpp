@@ -24,17 +24,19 @@ Words PieceNoun(checklib::Language language, long long count) {
 
 std::string Fill(checklib::Language language, Words words, std::initializer_list<std::string_view> values) {
   const std::string_view text = language == checklib::Language::English ? words.english : words.russian;
+  std::size_t length = text.size();
+  for (const std::string_view value : values) length += value.size();
   std::string filled;
-  const std::string_view* next = values.begin();
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] == '{' && at + 1 < text.size() && text[at + 1] == '}' && next != values.end()) {
-      filled += *next++;
-      ++at;
-    } else {
-      filled += text[at];
-    }
+  filled.reserve(length);
+  // The text between the marks whole, not byte by byte.
+  std::size_t from = 0;
+  for (const std::string_view value : values) {
+    const std::size_t mark = text.find("{}", from);
+    if (mark == std::string_view::npos) break;
+    filled.append(text, from, mark - from).append(value);
+    from = mark + 2;
   }
-  return filled;
+  return filled.append(text, from);
 }
 
 std::string PieceCount(checklib::Language language, long long count) {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
 #include <regex>
 #include <string>
 
@@ -51,6 +54,43 @@ TEST(XmlText, RealsKeepTheirDigitsAndNamesForTheRest) {
   EXPECT_EQ(picture::RealText(__builtin_nanl(""), 6), "nan");
 }
 
+// RealText computes its digits itself where integers suffice; they must be printf's, byte
+// for byte, at every precision the pictures use and beyond: random values of every size,
+// exact halfway cases (a binary fraction's last decimal digit is a 5), the neighbours of
+// powers of ten and of the values that round up to one, where the style changes.
+TEST(XmlText, RealsAreTheBytesPrintfGives) {
+  std::vector<long double> values;
+  std::mt19937_64 random(20260104);
+  for (int i = 0; i < 20000; ++i) {
+    const auto significand = static_cast<long double>(random() | (std::uint64_t{1} << 63));
+    values.push_back(std::ldexp(significand, static_cast<int>(random() % 240) - 180));
+    if (i % 10 == 0) values.push_back(std::ldexp(significand, static_cast<int>(random() % 32000) - 16000));
+  }
+  for (int i = 0; i < 5000; ++i) {
+    const auto odd = static_cast<long double>((random() % (1u << 24)) | 1);
+    values.push_back(std::ldexp(odd, -static_cast<int>(random() % 40) - 1));  // its decimals end in a 5
+    values.push_back(std::ldexp(odd, static_cast<int>(random() % 20)) * 5);  // an odd 5 before the zeros
+  }
+  for (long double power = 1e-7L; power < 1e22L; power *= 10) {
+    for (const long double near : {power, 9.5L * power, 9.95L * power, 9.9995L * power, 9.999995L * power}) {
+      values.push_back(std::nextafter(near, 0.0L));
+      values.push_back(near);
+      values.push_back(std::nextafter(near, 1e30L));
+    }
+  }
+  values.push_back(std::numeric_limits<long double>::max());
+  values.push_back(std::numeric_limits<long double>::denorm_min());
+  values.push_back(0.0L);
+  for (const long double value : std::vector<long double>(values)) values.push_back(-value);
+  for (const long double value : values) {
+    for (const int digits : {1, 2, 3, 4, 6, 10, 17, 18, 19, 20, 21}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.*Lg", digits, value);
+      ASSERT_EQ(picture::RealText(value, digits), expected) << digits << " digits";
+    }
+  }
+}
+
 // A coordinate's two decimals, rounded: a leading zero, no minus on a value that rounds to
 // zero, every digit of a large one.
 TEST(Markup, NumbersHaveTwoRoundedDecimals) {
@@ -58,6 +98,49 @@ TEST(Markup, NumbersHaveTwoRoundedDecimals) {
                                                   {-0.004, "0.00"},     {-1.5, "-1.50"},      {12.345678, "12.35"},
                                                   {123456.789, "123456.79"}, {-98765432.1, "-98765432.10"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(picture::Number(value), text) << value;
+}
+
+// Number rounds |value| * 100 half away from zero, as llround does, for every value it
+// writes in decimals: random ones of every size it takes, and those next to a halfway point.
+TEST(Markup, NumbersRoundTheirHundredthsAsLlroundDoes) {
+  std::vector<double> values;
+  std::mt19937_64 random(20260105);
+  for (int i = 0; i < 100000; ++i) {
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 110) - 110));
+    const double halfway = (static_cast<double>(random() % 100000000) + 0.5) / 100;
+    values.insert(values.end(), {halfway, std::nextafter(halfway, 0.0), std::nextafter(halfway, 1e300)});
+  }
+  for (double power = 1e-3; power < 2e15; power *= 10)
+    values.insert(values.end(), {std::nextafter(power, 0.0), power, std::nextafter(power, 1e300), power * 0.995, power / 0.995});
+  for (const double value : std::vector<double>(values)) values.push_back(-value);
+  for (const double value : values) {
+    if (std::fabs(value) >= 1e15) continue;  // written as RealText writes it
+    const long long hundredths = std::llround(std::fabs(value) * 100);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%s%lld.%02lld", value < 0 && hundredths != 0 ? "-" : "", hundredths / 100,
+                  hundredths % 100);
+    ASSERT_EQ(picture::Number(value), expected) << value;
+  }
+}
+
+// A number or a list of points given as such is written as Number writes it; a text
+// beside it is escaped all the same.
+TEST(Markup, NumbersAndPointsAreWrittenAsNumberWritesThem) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const double value : {0.0, -0.004, 2.345, -1.996, 123456.789, 1e15, -1e300, kInfinity, -kInfinity,
+                             std::numeric_limits<double>::quiet_NaN()}) {
+    picture::Markup given, asText;
+    given.Element("text", {{"class", "a<b"}, {"x", value}}, "c&d");
+    asText.Element("text", {{"class", "a<b"}, {"x", picture::Number(value)}}, "c&d");
+    EXPECT_EQ(given.Text(), asText.Text()) << value;
+  }
+  const std::vector<picture::ScreenPoint> points{{0, 1.25}, {-2.5, 1e16}};
+  picture::Markup polygon;
+  polygon.Empty("polygon", {{"class", "piece"}, {"points", points}, {"fill", "#fff"}});
+  EXPECT_EQ(polygon.Text(), "<polygon class=\"piece\" points=\"0.00,1.25 -2.50,10000000000000000 \" fill=\"#fff\"/>\n");
+  picture::Markup text;
+  text.Element("text", {{"x", 1.5}}, "c&d");
+  EXPECT_EQ(text.Text(), "<text x=\"1.50\">c&amp;d</text>\n");
 }
 
 const std::vector<Point> kSquare{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
