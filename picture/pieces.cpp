@@ -101,26 +101,37 @@ Box BoxOf(const Ring& ring) {
   return box;
 }
 
-// Boxes farther apart than a few tolerances and far more than the rounding of differences
-// of their coordinates: no point of one comes within the tolerance of the other, however
-// it is rounded, so the distances need not be computed (hypot is most of their cost).
-bool FarApart(const Box& one, long double oneMagnitude, const Box& other, long double otherMagnitude, long double tolerance) {
-  const long double gap = 4 * tolerance + 1e-16L * std::max(oneMagnitude, otherMagnitude);
-  return other.left - one.right > gap || one.left - other.right > gap || other.low - one.high > gap ||
-         one.low - other.high > gap;
-}
-
-// An edge's box and its magnitude, computed once for all the pairs it is in.
+// An edge's box and how far another edge's box must stay from it for the two to be apart
+// (FarApart), computed once for all the pairs it is in.
 struct EdgeBox {
   Box box;
-  long double magnitude;
+  long double gap;
 };
 
-bool SegmentsTouch(Point a, Point b, Point c, Point d, const EdgeBox& ab, const EdgeBox& cd, long double tolerance) {
-  const long double abc = Cross(Minus(b, a), Minus(c, a)), abd = Cross(Minus(b, a), Minus(d, a));
-  const long double cda = Cross(Minus(d, c), Minus(a, c)), cdb = Cross(Minus(d, c), Minus(b, c));
-  if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) return true;
-  if (FarApart(ab.box, ab.magnitude, cd.box, cd.magnitude, tolerance)) return false;
+EdgeBox EdgeBoxOf(Point a, Point b, long double tolerance) {
+  const Box box = BoxOf(a, b);
+  return {box, 4 * tolerance + 1e-16L * box.Magnitude()};
+}
+
+// Boxes farther apart than a few tolerances and far more than the rounding of differences
+// of their coordinates: no point of one comes within the tolerance of the other, however
+// it is rounded, so the distances need not be computed (hypot is most of their cost). The
+// pair's gap is the larger edge's own: rounding is monotone, so the gap of the larger
+// magnitude is the larger gap.
+bool FarApart(const EdgeBox& one, const EdgeBox& other) {
+  const long double gap = std::max(one.gap, other.gap);
+  return other.box.left - one.box.right > gap || one.box.left - other.box.right > gap || other.box.low - one.box.high > gap ||
+         one.box.low - other.box.high > gap;
+}
+
+bool Straddle(long double one, long double other) { return (one > 0 && other < 0) || (one < 0 && other > 0); }
+
+// abc and abd: Cross(b - a, c - a) and Cross(b - a, d - a), which the caller has at hand.
+// The crossing of the other pair is asked only when c and d lie on both sides of ab.
+bool SegmentsTouch(Point a, Point b, Point c, Point d, long double abc, long double abd, const EdgeBox& ab, const EdgeBox& cd,
+                   long double tolerance) {
+  if (Straddle(abc, abd) && Straddle(Cross(Minus(d, c), Minus(a, c)), Cross(Minus(d, c), Minus(b, c)))) return true;
+  if (FarApart(ab, cd)) return false;
   return Within(OffSegment(c, a, b), tolerance) || Within(OffSegment(d, a, b), tolerance) ||
          Within(OffSegment(a, c, d), tolerance) || Within(OffSegment(b, c, d), tolerance);
 }
@@ -136,29 +147,40 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
     return false;
   }
   const std::size_t n = ring.size();
+  const auto next = [n](std::size_t i) { return i + 1 == n ? 0 : i + 1; };
   std::vector<EdgeBox> edges;
   edges.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) edges.push_back(EdgeBoxOf(ring[i], ring[next(i)], scene.tolerance));
+  // Neighbours meet only at their shared vertex: no fold back along each other.
+  const auto overlap = [&](Point p, Point shared, Point q) {
+    const Point u = Minus(p, shared), v = Minus(q, shared);
+    return std::fabs(Cross(u, v)) <= scene.tolerance * std::max(Length(u), Length(v)) && Dot(u, v) > 0;
+  };
+  // The pairs in order, edge i with every later edge j, the first that meets decides the note.
   for (std::size_t i = 0; i < n; ++i) {
-    const Box box = BoxOf(ring[i], ring[i + 1 == n ? 0 : i + 1]);
-    edges.push_back({box, box.Magnitude()});
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
-      const Point a = ring[i], b = ring[i + 1 == n ? 0 : i + 1], c = ring[j], d = ring[j + 1 == n ? 0 : j + 1];
-      if (neighbours) {
-        // Neighbours meet only at their shared vertex: no fold back along each other.
-        const Point shared = j == i + 1 ? b : a;
-        const Point p = j == i + 1 ? a : b, q = j == i + 1 ? d : c;
-        const Point u = Minus(p, shared), v = Minus(q, shared);
-        if (std::fabs(Cross(u, v)) <= scene.tolerance * std::max(Length(u), Length(v)) && Dot(u, v) > 0) {
-          note = notes::kEdgesOverlap;
-          return false;
-        }
-      } else if (SegmentsTouch(a, b, c, d, edges[i], edges[j], scene.tolerance)) {
+    const Point a = ring[i], b = ring[next(i)];
+    if (i + 1 < n && overlap(a, b, ring[next(i + 1)])) {
+      note = notes::kEdgesOverlap;
+      return false;
+    }
+    // Edges i + 2 up to the last but for edge 0, whose last neighbour is edge n - 1. Each
+    // vertex's side of ab, Cross(b - a, vertex - a), is the end of one edge and the start of
+    // the next.
+    const std::size_t last = i == 0 ? n - 2 : n - 1;
+    const Point ab = Minus(b, a);
+    long double abc = i + 2 <= last ? Cross(ab, Minus(ring[i + 2], a)) : 0;
+    for (std::size_t j = i + 2; j <= last; ++j) {
+      const Point c = ring[j], d = ring[next(j)];
+      const long double abd = Cross(ab, Minus(d, a));
+      if (SegmentsTouch(a, b, c, d, abc, abd, edges[i], edges[j], scene.tolerance)) {
         note = notes::kNotSimple;
         return false;
       }
+      abc = abd;
+    }
+    if (i == 0 && overlap(b, a, ring[n - 1])) {
+      note = notes::kEdgesOverlap;
+      return false;
     }
   }
   if (std::fabs(SignedArea(ring)) <= scene.tolerance * scene.tolerance) {
@@ -191,20 +213,26 @@ CutLine LineOf(Point a, Point b) {
 // tolerance, or wholly beyond one of its ends, each by far more than the rounding of the
 // walk's values (they are linear, so a box's corners bound them). Then the walk finds no
 // point of the ring on the cut, and the cut's middle lies outside the ring.
+//
+// Side and along are asked only at the corners where they are least and largest: each is a
+// difference or sum of products of a corner's coordinate differences, every step rounded,
+// and rounding is monotone, so each grows or falls with each coordinate as the cut's
+// direction says (side with y where ab.x >= 0 and falls with x where ab.y >= 0; along
+// grows with x where ab.x >= 0 and with y where ab.y >= 0), and the corner the direction
+// picks holds the least over the four corners exactly, ties included.
 bool ClearOfCut(const Box& box, const CutLine& cut, const Scene& scene) {
-  const Point corners[4] = {{box.left, box.low}, {box.left, box.high}, {box.right, box.low}, {box.right, box.high}};
   const long double rounding = 1e-15L * std::max(box.Magnitude(), cut.magnitude);
   // In units of the cut's length, which only scales them.
-  long double lowSide = INFINITY, highSide = -INFINITY, lowAlong = INFINITY, highAlong = -INFINITY;
-  for (const Point& corner : corners) {
-    const Point fromA = Minus(corner, cut.a);
-    const long double side = Cross(cut.ab, fromA), along = Dot(fromA, cut.ab);
-    lowSide = std::min(lowSide, side), highSide = std::max(highSide, side);
-    lowAlong = std::min(lowAlong, along), highAlong = std::max(highAlong, along);
-  }
+  const auto side = [&](long double x, long double y) { return Cross(cut.ab, Minus({x, y}, cut.a)); };
+  const auto along = [&](long double x, long double y) { return Dot(Minus({x, y}, cut.a), cut.ab); };
+  const bool sideLowAtRight = cut.ab.y >= 0, sideLowAtLow = cut.ab.x >= 0;
+  const bool alongLowAtLeft = cut.ab.x >= 0, alongLowAtLow = cut.ab.y >= 0;
   const long double sideGap = (scene.tolerance + rounding) * cut.length;
+  if (side(sideLowAtRight ? box.right : box.left, sideLowAtLow ? box.low : box.high) > sideGap) return true;
+  if (side(sideLowAtRight ? box.left : box.right, sideLowAtLow ? box.high : box.low) < -sideGap) return true;
   const long double alongGap = (2 * scene.tolerance + rounding) * cut.length;
-  return lowSide > sideGap || highSide < -sideGap || lowAlong > cut.length * cut.length + alongGap || highAlong < -alongGap;
+  if (along(alongLowAtLeft ? box.left : box.right, alongLowAtLow ? box.low : box.high) > cut.length * cut.length + alongGap) return true;
+  return along(alongLowAtLeft ? box.right : box.left, alongLowAtLow ? box.high : box.low) < -alongGap;
 }
 
 // Splits `ring` by the parts of the cut that run through its inside; false when the cut ends
@@ -379,17 +407,35 @@ Point LabelPoint(const Ring& ring, SearchSpace& space) {
 // The largest distance between two vertices, the same as the largest of every pair's hypot:
 // hypot only for the pairs whose squared distance comes near the largest one (the squares
 // stay finite below kCoordinateLimit, and rounding moves them by far less than the margin,
-// where they are not so small that their precision is gone).
+// where they are not so small that their precision is gone). The walk keeps the pairs that
+// came near the largest so far: the margin grows with the largest, so every pair near the
+// last one was near it when it was met. Should too many come near, all are walked again.
 long double Span(const std::vector<Point>& polygon) {
   const auto squared = [](Point u) { return u.x * u.x + u.y * u.y; };
-  long double largest = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i)
-    for (std::size_t j = i + 1; j < polygon.size(); ++j) largest = std::max(largest, squared(Minus(polygon[i], polygon[j])));
-  const long double near = largest > 1e-4800L ? largest * (1 - 1e-9L) : 0;
+  const auto nearTo = [](long double largest) { return largest > 1e-4800L ? largest * (1 - 1e-9L) : 0; };
+  constexpr std::size_t kKept = 64;
+  std::pair<std::size_t, std::size_t> kept[kKept];
+  std::size_t keptCount = 0;
+  long double largest = 0, near = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    for (std::size_t j = i + 1; j < polygon.size(); ++j) {
+      const long double s = squared(Minus(polygon[i], polygon[j]));
+      if (s < near) continue;
+      if (s > largest) largest = s, near = nearTo(largest);
+      if (keptCount < kKept) kept[keptCount] = {i, j};
+      ++keptCount;
+    }
+  }
   long double span = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i)
-    for (std::size_t j = i + 1; j < polygon.size(); ++j)
-      if (squared(Minus(polygon[i], polygon[j])) >= near) span = std::max(span, Length(Minus(polygon[i], polygon[j])));
+  const auto measure = [&](std::size_t i, std::size_t j) {
+    if (squared(Minus(polygon[i], polygon[j])) >= near) span = std::max(span, Length(Minus(polygon[i], polygon[j])));
+  };
+  if (keptCount <= kKept) {
+    for (std::size_t k = 0; k < keptCount; ++k) measure(kept[k].first, kept[k].second);
+  } else {
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+      for (std::size_t j = i + 1; j < polygon.size(); ++j) measure(i, j);
+  }
   return span;
 }
 
