@@ -48,15 +48,37 @@ bool Within(Point offset, long double limit) {
   return Length(offset) <= limit;
 }
 
+// The smallest box around some points.
+struct Box {
+  long double left, right, low, high;
+
+  [[nodiscard]] long double Magnitude() const { return std::max({std::fabs(left), std::fabs(right), std::fabs(low), std::fabs(high)}); }
+};
+
+Box BoxOf(Point a, Point b) { return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}; }
+
+Box BoxOf(const Ring& ring) {
+  Box box{ring[0].x, ring[0].x, ring[0].y, ring[0].y};
+  for (const Point& p : ring) {
+    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+    box.low = std::min(box.low, p.y), box.high = std::max(box.high, p.y);
+  }
+  return box;
+}
+
+constexpr std::size_t kNoEdge = SIZE_MAX;
+
 // Whether p is farther than `limit` from every edge: the nearest one's distance above it.
 // An edge whose box p is far outside of (by twice the limit, and far more than rounding
-// moves the nearest point) is not measured.
-bool FartherThan(Point p, const Ring& ring, long double limit) {
-  long double magnitude = std::max(std::fabs(p.x), std::fabs(p.y));
-  for (const Point& q : ring) magnitude = std::max({magnitude, std::fabs(q.x), std::fabs(q.y)});
+// moves the nearest point) is not measured. `box` is the ring's: the largest coordinate
+// of its vertices is the largest of its sides'. The edges are tried from `first` on, where
+// the caller expects the nearest: the answer is the same in any order.
+bool FartherThan(Point p, const Ring& ring, const Box& box, long double limit, std::size_t first = 0) {
+  const long double magnitude = std::max({std::fabs(p.x), std::fabs(p.y), box.Magnitude()});
   const long double margin = 2 * limit + 1e-16L * magnitude;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Point a = ring[i], b = ring[i + 1 == ring.size() ? 0 : i + 1];
+  const std::size_t n = ring.size();
+  for (std::size_t k = 0, i = first; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+    const Point a = ring[i], b = ring[i + 1 == n ? 0 : i + 1];
     if (std::min(a.x, b.x) - p.x > margin || p.x - std::max(a.x, b.x) > margin || std::min(a.y, b.y) - p.y > margin ||
         p.y - std::max(a.y, b.y) > margin)
       continue;
@@ -79,26 +101,11 @@ struct Scene {
   long double endTolerance;  // a cut end this close to a boundary reaches it
 };
 
-bool StrictlyInside(const Ring& ring, Point p, const Scene& scene) {
-  return Encloses(ring, p) && FartherThan(p, ring, scene.tolerance);
-}
-
-// The smallest box around some points.
-struct Box {
-  long double left, right, low, high;
-
-  [[nodiscard]] long double Magnitude() const { return std::max({std::fabs(left), std::fabs(right), std::fabs(low), std::fabs(high)}); }
-};
-
-Box BoxOf(Point a, Point b) { return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}; }
-
-Box BoxOf(const Ring& ring) {
-  Box box{ring[0].x, ring[0].x, ring[0].y, ring[0].y};
-  for (const Point& p : ring) {
-    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
-    box.low = std::min(box.low, p.y), box.high = std::max(box.high, p.y);
-  }
-  return box;
+// Both tests are pure: where the caller names an edge the point likely lies on, the
+// distances go first, from that edge, as one edge within the tolerance answers.
+bool StrictlyInside(const Ring& ring, const Box& box, Point p, const Scene& scene, std::size_t nearEdge = kNoEdge) {
+  if (nearEdge != kNoEdge) return FartherThan(p, ring, box, scene.tolerance, nearEdge) && Encloses(ring, p);
+  return Encloses(ring, p) && FartherThan(p, ring, box, scene.tolerance);
 }
 
 // An edge's box and how far another edge's box must stay from it for the two to be apart
@@ -202,17 +209,34 @@ struct CutLine {
   Point ab;              // b - a
   long double length;    // of ab
   long double magnitude; // the largest coordinate of a and b
+  long double low, high; // the least and largest y of a and b
+  long double apart;     // how far below or above that a box is apart from the cut (ClearOfCut)
 };
 
-CutLine LineOf(Point a, Point b) {
-  return {a, b, Minus(b, a), Length(Minus(b, a)), std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)})};
+// `magnitude`: the largest coordinate of any piece the cut is tried against.
+CutLine LineOf(Point a, Point b, long double magnitude, const Scene& scene) {
+  CutLine cut{a, b, Minus(b, a), Length(Minus(b, a)), std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}),
+              std::min(a.y, b.y), std::max(a.y, b.y), INFINITY};
+  // Only where rounding is relative: a subnormal product divided by a tolerance this small
+  // is not.
+  if (scene.tolerance > 1e-2000L) cut.apart = 3 * scene.tolerance + 1e-15L * std::max(magnitude, cut.magnitude);
+  return cut;
 }
 
 // Whether SplitRing would keep a ring in this box whole, without walking it, as most pieces
-// are kept for most cuts: the box lies wholly on one side of the cut's line beyond the
-// tolerance, or wholly beyond one of its ends, each by far more than the rounding of the
-// walk's values (they are linear, so a box's corners bound them). Then the walk finds no
-// point of the ring on the cut, and the cut's middle lies outside the ring.
+// are kept for most cuts. Two ways, the cheaper first.
+//
+// The box lies below or above the cut's segment by cut.apart: three tolerances, and far more
+// than rounding. A point the walk puts on the cut lies within two tolerances of the segment,
+// up to rounding: a vertex within the tolerance of its line and of its span, or a crossing,
+// which lies on its edge and as near the line as rounding leaves its ends' sides. Every
+// walked point lies in the box, up to rounding. So the walk puts none on the cut, and the
+// cut's middle lies above or below every vertex, where the even-odd test meets no edge.
+//
+// Or the box lies wholly on one side of the cut's line beyond the tolerance, or wholly
+// beyond one of its ends, each by far more than the rounding of the walk's values (they are
+// linear, so a box's corners bound them). Then the walk finds no point of the ring on the
+// cut, and the cut's middle lies outside the ring.
 //
 // Side and along are asked only at the corners where they are least and largest: each is a
 // difference or sum of products of a corner's coordinate differences, every step rounded,
@@ -220,8 +244,9 @@ CutLine LineOf(Point a, Point b) {
 // direction says (side with y where ab.x >= 0 and falls with x where ab.y >= 0; along
 // grows with x where ab.x >= 0 and with y where ab.y >= 0), and the corner the direction
 // picks holds the least over the four corners exactly, ties included.
-bool ClearOfCut(const Box& box, const CutLine& cut, const Scene& scene) {
-  const long double rounding = 1e-15L * std::max(box.Magnitude(), cut.magnitude);
+bool ClearOfCut(const Box& box, long double boxMagnitude, const CutLine& cut, const Scene& scene) {
+  if (box.low - cut.high > cut.apart || cut.low - box.high > cut.apart) return true;
+  const long double rounding = 1e-15L * std::max(boxMagnitude, cut.magnitude);
   // In units of the cut's length, which only scales them.
   const auto side = [&](long double x, long double y) { return Cross(cut.ab, Minus({x, y}, cut.a)); };
   const auto along = [&](long double x, long double y) { return Dot(Minus({x, y}, cut.a), cut.ab); };
@@ -235,63 +260,116 @@ bool ClearOfCut(const Box& box, const CutLine& cut, const Scene& scene) {
   return along(alongLowAtLeft ? box.right : box.left, alongLowAtLow ? box.high : box.low) < -alongGap;
 }
 
-// Splits `ring` by the parts of the cut that run through its inside; false when the cut ends
-// strictly inside it.
-bool SplitRing(Ring ring, const CutLine& cut, const Scene& scene, std::vector<Ring>& out, int depth) {
+// A piece with its box and the box's largest coordinate, carried from cut to cut.
+struct Part {
+  Ring ring;
+  Box box;
+  long double magnitude;
+};
+
+Part PartOf(Ring ring) {
+  const Box box = BoxOf(ring);
+  return {std::move(ring), box, box.Magnitude()};
+}
+
+// Of a point: how far it lies to the left of the cut's line.
+long double SideOf(const CutLine& cut, Point p) { return Cross(cut.ab, Minus(p, cut.a)) / cut.length; }
+
+// Where a side puts a point: 1 left of the line beyond the tolerance, -1 right of it, 0 on it.
+signed char PlaceOf(long double side, const Scene& scene) {
+  return side > scene.tolerance ? 1 : side < -scene.tolerance ? -1 : 0;
+}
+
+// The edge from one vertex of a ring of n to the other, if they are neighbours.
+std::size_t EdgeBetween(std::size_t i, std::size_t j, std::size_t n) {
+  if (j == i + 1 || (i == n - 1 && j == 0)) return i;
+  if (i == j + 1 || (j == n - 1 && i == 0)) return j;
+  return kNoEdge;
+}
+
+// Splits `ring` (its box `box`, each vertex's PlaceOf in `places`) by the parts of the cut that
+// run through its inside; false when the cut ends strictly inside it. The parts it is split
+// into take their vertices' places along: a side is computed again only where an edge
+// crosses the line, and gives the same value.
+bool SplitRing(Ring ring, std::vector<signed char> places, const Box& box, const CutLine& cut, const Scene& scene,
+               std::vector<Part>& out, int depth) {
   const Point a = cut.a, b = cut.b, ab = cut.ab;
   const long double length = cut.length;
-  const auto side = [&](Point p) { return Cross(ab, Minus(p, a)) / length; };
   const auto along = [&](Point p) { return Dot(Minus(p, a), ab) / (length * length); };
   const long double slack = scene.tolerance / length;
 
+  // The ring with the crossings inserted, made only once there is one: the same as the ring
+  // until then, and most rings a cut reaches are only kept whole.
   Ring withCrossings;
-  withCrossings.reserve(2 * ring.size());
+  std::vector<signed char> withPlaces;
+  Box withBox = box;
+  std::size_t inserted = 0;
   std::vector<BoundaryPoint> onCut;
-  long double sq = side(ring[0]);
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Point p = ring[i], q = ring[i + 1 == ring.size() ? 0 : i + 1];
-    const long double sp = sq;  // q's side, one vertex ago
-    sq = side(q);
-    if (std::fabs(sp) <= scene.tolerance) {
-      const long double t = along(p);
-      if (t >= -slack && t <= 1 + slack) onCut.push_back({withCrossings.size(), t});
+  const std::size_t n = ring.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t next = i + 1 == n ? 0 : i + 1;
+    if (places[i] == 0) {
+      const long double t = along(ring[i]);
+      if (t >= -slack && t <= 1 + slack) onCut.push_back({i + inserted, t});
     }
-    withCrossings.push_back(p);
-    if ((sp > scene.tolerance && sq < -scene.tolerance) || (sp < -scene.tolerance && sq > scene.tolerance)) {
+    if (inserted > 0) withCrossings.push_back(ring[i]), withPlaces.push_back(places[i]);
+    if (places[i] * places[next] < 0) {
+      const Point p = ring[i], q = ring[next];
+      const long double sp = SideOf(cut, p), sq = SideOf(cut, q);
       const long double f = sp / (sp - sq);
       const Point x{p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f};
       const long double t = along(x);
       if (t >= -slack && t <= 1 + slack) {
-        onCut.push_back({withCrossings.size(), t});
+        if (inserted == 0) {
+          withCrossings.reserve(2 * n);
+          withPlaces.reserve(2 * n);
+          withCrossings.assign(ring.begin(), ring.begin() + static_cast<long>(i) + 1);
+          withPlaces.assign(places.begin(), places.begin() + static_cast<long>(i) + 1);
+        }
+        ++inserted;
+        onCut.push_back({i + inserted, t});
         withCrossings.push_back(x);
+        withPlaces.push_back(PlaceOf(SideOf(cut, x), scene));
+        withBox.left = std::min(withBox.left, x.x), withBox.right = std::max(withBox.right, x.x);
+        withBox.low = std::min(withBox.low, x.y), withBox.high = std::max(withBox.high, x.y);
       }
     }
   }
+  const Ring& walked = inserted > 0 ? withCrossings : ring;
+  const std::vector<signed char>& walkedPlaces = inserted > 0 ? withPlaces : places;
+  const Box& walkedBox = inserted > 0 ? withBox : box;
   std::sort(onCut.begin(), onCut.end(), [](const BoundaryPoint& l, const BoundaryPoint& r) { return l.t < r.t; });
 
   const auto at = [&](long double t) { return Point{a.x + ab.x * t, a.y + ab.y * t}; };
   // A cut end short of the boundary, with the inside on its way to the boundary: dangling.
-  const auto dangles = [&](Point end) { return FartherThan(end, ring, scene.endTolerance); };
+  const auto dangles = [&](Point end) { return FartherThan(end, ring, box, scene.endTolerance); };
   if (onCut.empty()) {
     // Both ends are short of it, and the way of each to it is the cut's middle.
-    if (slack < 1 && StrictlyInside(ring, at(0.5L), scene) && (dangles(a) || dangles(b))) return false;
+    if (slack < 1 && StrictlyInside(ring, box, at(0.5L), scene) && (dangles(a) || dangles(b))) return false;
   } else {
     const long double first = onCut.front().t, last = onCut.back().t;
-    if (first > slack && StrictlyInside(ring, at(std::min(first, 1.0L) / 2), scene) && dangles(a)) return false;
-    if (last < 1 - slack && StrictlyInside(ring, at((std::max(last, 0.0L) + 1) / 2), scene) && dangles(b)) return false;
+    if (first > slack && StrictlyInside(ring, box, at(std::min(first, 1.0L) / 2), scene) && dangles(a)) return false;
+    if (last < 1 - slack && StrictlyInside(ring, box, at((std::max(last, 0.0L) + 1) / 2), scene) && dangles(b)) return false;
   }
 
   for (std::size_t k = 0; k + 1 < onCut.size(); ++k) {
     const BoundaryPoint u = onCut[k], v = onCut[k + 1];
-    if (v.t - u.t <= slack || !StrictlyInside(withCrossings, at((u.t + v.t) / 2), scene)) continue;
+    if (v.t - u.t <= slack) continue;
+    // Two points on the cut joined by an edge: the cut's part between them likely runs along it.
+    if (!StrictlyInside(walked, walkedBox, at((u.t + v.t) / 2), scene, EdgeBetween(u.index, v.index, walked.size()))) continue;
     if (depth > 200) return false;
-    const std::size_t from = std::min(u.index, v.index), to = std::max(u.index, v.index);
-    Ring one(withCrossings.begin() + static_cast<long>(from), withCrossings.begin() + static_cast<long>(to) + 1);
-    Ring other(withCrossings.begin() + static_cast<long>(to), withCrossings.end());
-    other.insert(other.end(), withCrossings.begin(), withCrossings.begin() + static_cast<long>(from) + 1);
-    return SplitRing(std::move(one), cut, scene, out, depth + 1) && SplitRing(std::move(other), cut, scene, out, depth + 1);
+    const auto from = static_cast<long>(std::min(u.index, v.index)), to = static_cast<long>(std::max(u.index, v.index));
+    Ring one(walked.begin() + from, walked.begin() + to + 1);
+    std::vector<signed char> onePlaces(walkedPlaces.begin() + from, walkedPlaces.begin() + to + 1);
+    Ring other(walked.begin() + to, walked.end());
+    other.insert(other.end(), walked.begin(), walked.begin() + from + 1);
+    std::vector<signed char> otherPlaces(walkedPlaces.begin() + to, walkedPlaces.end());
+    otherPlaces.insert(otherPlaces.end(), walkedPlaces.begin(), walkedPlaces.begin() + from + 1);
+    const Box oneBox = BoxOf(one), otherBox = BoxOf(other);
+    return SplitRing(std::move(one), std::move(onePlaces), oneBox, cut, scene, out, depth + 1) &&
+           SplitRing(std::move(other), std::move(otherPlaces), otherBox, cut, scene, out, depth + 1);
   }
-  out.push_back(std::move(ring));
+  out.push_back({std::move(ring), box, box.Magnitude()});
   return true;
 }
 
@@ -362,12 +440,8 @@ struct SearchSpace {
 // The label's place: an inside point as far from the piece's boundary as a search finds,
 // so that the label sits inside a piece of any shape (a U's centroid lies outside it). A
 // grid over the piece's box, then finer grids around the best point so far.
-Point LabelPoint(const Ring& ring, SearchSpace& space) {
-  long double left = ring[0].x, right = ring[0].x, low = ring[0].y, high = ring[0].y;
-  for (const Point& p : ring) {
-    left = std::min(left, p.x), right = std::max(right, p.x);
-    low = std::min(low, p.y), high = std::max(high, p.y);
-  }
+Point LabelPoint(const Ring& ring, const Box& box, SearchSpace& space) {
+  const long double left = box.left, right = box.right, low = box.low, high = box.high;
   const long double scale = std::max(right - left, high - low);
   if (!(scale > 0) || !std::isfinite(scale)) return ring[0];
   std::vector<Flat>& points = space.points;
@@ -469,37 +543,43 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
   if (!MakeSimpleRing(polygon, scene, ring, outcome.note)) return outcome;
   outcome.polygonArea = SignedArea(ring);
 
-  std::vector<Ring> pieces{ring};
-  std::vector<Box> boxes{BoxOf(ring)};  // each piece's
+  // The pieces, and their order as places in that store: a split piece's first part takes
+  // its place, the others go to the end of the store, and no piece moves.
+  std::vector<Part> parts{PartOf(ring)};
+  std::vector<std::size_t> order{0};
+  long double magnitude = parts[0].magnitude;  // the largest coordinate of any piece so far
+  std::vector<Part> split;
   for (std::size_t c = 0; c < cuts.size(); ++c) {
-    const CutLine cut = LineOf(cuts[c].first, cuts[c].second);
+    const CutLine cut = LineOf(cuts[c].first, cuts[c].second, magnitude, scene);
     if (cut.length <= scene.tolerance) continue;
-    std::vector<Ring> next;
-    std::vector<Box> nextBoxes;
-    next.reserve(pieces.size() + 2);
-    nextBoxes.reserve(pieces.size() + 2);
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-      if (ClearOfCut(boxes[k], cut, scene)) {
-        next.push_back(std::move(pieces[k]));
-        nextBoxes.push_back(boxes[k]);
-        continue;
-      }
-      if (!SplitRing(std::move(pieces[k]), cut, scene, next, 0)) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      Part& part = parts[order[k]];
+      if (ClearOfCut(part.box, part.magnitude, cut, scene)) continue;
+      std::vector<signed char> places;
+      places.reserve(part.ring.size());
+      for (const Point& p : part.ring) places.push_back(PlaceOf(SideOf(cut, p), scene));
+      split.clear();
+      if (!SplitRing(std::move(part.ring), std::move(places), part.box, cut, scene, split, 0)) {
         outcome.note = notes::kEndsInside;
         outcome.noteCut = std::to_string(c + 1);
         return outcome;
       }
-      while (nextBoxes.size() < next.size()) nextBoxes.push_back(BoxOf(next[nextBoxes.size()]));
+      for (const Part& piece : split) magnitude = std::max(magnitude, piece.magnitude);
+      part = std::move(split[0]);
+      // This cut is done with the pieces it made.
+      for (std::size_t i = 1; i < split.size(); ++i, ++k) {
+        order.insert(order.begin() + static_cast<long>(k) + 1, parts.size());
+        parts.push_back(std::move(split[i]));
+      }
     }
-    pieces = std::move(next);
-    boxes = std::move(nextBoxes);
   }
-  outcome.pieces.reserve(pieces.size());
+  outcome.pieces.reserve(order.size());
   SearchSpace space;
-  for (Ring& piece : pieces) {
-    const long double area = SignedArea(piece);
-    const Point label = LabelPoint(piece, space);
-    outcome.pieces.push_back({std::move(piece), area, label});
+  for (const std::size_t k : order) {
+    Part& part = parts[k];
+    const long double area = SignedArea(part.ring);
+    const Point label = LabelPoint(part.ring, part.box, space);
+    outcome.pieces.push_back({std::move(part.ring), area, label});
   }
   outcome.defined = true;
   return outcome;
