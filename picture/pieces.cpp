@@ -287,12 +287,21 @@ std::size_t EdgeBetween(std::size_t i, std::size_t j, std::size_t n) {
   return kNoEdge;
 }
 
+// What a split works in, kept from split to split: a split is done with it once it splits
+// its ring further, so the parts' own splits use it too.
+struct SplitSpace {
+  std::vector<signed char> places;  // the ring's, for the first split of a piece by a cut
+  Ring withCrossings;
+  std::vector<signed char> withPlaces;
+  std::vector<BoundaryPoint> onCut;
+};
+
 // Splits `ring` (its box `box`, each vertex's PlaceOf in `places`) by the parts of the cut that
 // run through its inside; false when the cut ends strictly inside it. The parts it is split
 // into take their vertices' places along: a side is computed again only where an edge
 // crosses the line, and gives the same value.
-bool SplitRing(Ring ring, std::vector<signed char> places, const Box& box, const CutLine& cut, const Scene& scene,
-               std::vector<Part>& out, int depth) {
+bool SplitRing(Ring ring, const std::vector<signed char>& places, const Box& box, const CutLine& cut, const Scene& scene,
+               SplitSpace& space, std::vector<Part>& out, int depth) {
   const Point a = cut.a, b = cut.b, ab = cut.ab;
   const long double length = cut.length;
   const auto along = [&](Point p) { return Dot(Minus(p, a), ab) / (length * length); };
@@ -300,11 +309,12 @@ bool SplitRing(Ring ring, std::vector<signed char> places, const Box& box, const
 
   // The ring with the crossings inserted, made only once there is one: the same as the ring
   // until then, and most rings a cut reaches are only kept whole.
-  Ring withCrossings;
-  std::vector<signed char> withPlaces;
+  Ring& withCrossings = space.withCrossings;
+  std::vector<signed char>& withPlaces = space.withPlaces;
   Box withBox = box;
   std::size_t inserted = 0;
-  std::vector<BoundaryPoint> onCut;
+  std::vector<BoundaryPoint>& onCut = space.onCut;
+  onCut.clear();
   const std::size_t n = ring.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t next = i + 1 == n ? 0 : i + 1;
@@ -321,8 +331,6 @@ bool SplitRing(Ring ring, std::vector<signed char> places, const Box& box, const
       const long double t = along(x);
       if (t >= -slack && t <= 1 + slack) {
         if (inserted == 0) {
-          withCrossings.reserve(2 * n);
-          withPlaces.reserve(2 * n);
           withCrossings.assign(ring.begin(), ring.begin() + static_cast<long>(i) + 1);
           withPlaces.assign(places.begin(), places.begin() + static_cast<long>(i) + 1);
         }
@@ -360,14 +368,19 @@ bool SplitRing(Ring ring, std::vector<signed char> places, const Box& box, const
     if (depth > 200) return false;
     const auto from = static_cast<long>(std::min(u.index, v.index)), to = static_cast<long>(std::max(u.index, v.index));
     Ring one(walked.begin() + from, walked.begin() + to + 1);
-    std::vector<signed char> onePlaces(walkedPlaces.begin() + from, walkedPlaces.begin() + to + 1);
-    Ring other(walked.begin() + to, walked.end());
+    const std::vector<signed char> onePlaces(walkedPlaces.begin() + from, walkedPlaces.begin() + to + 1);
+    const auto otherSize = static_cast<std::size_t>(static_cast<long>(walked.size()) - to + from + 1);
+    Ring other;
+    other.reserve(otherSize);
+    other.insert(other.end(), walked.begin() + to, walked.end());
     other.insert(other.end(), walked.begin(), walked.begin() + from + 1);
-    std::vector<signed char> otherPlaces(walkedPlaces.begin() + to, walkedPlaces.end());
+    std::vector<signed char> otherPlaces;
+    otherPlaces.reserve(otherSize);
+    otherPlaces.insert(otherPlaces.end(), walkedPlaces.begin() + to, walkedPlaces.end());
     otherPlaces.insert(otherPlaces.end(), walkedPlaces.begin(), walkedPlaces.begin() + from + 1);
     const Box oneBox = BoxOf(one), otherBox = BoxOf(other);
-    return SplitRing(std::move(one), std::move(onePlaces), oneBox, cut, scene, out, depth + 1) &&
-           SplitRing(std::move(other), std::move(otherPlaces), otherBox, cut, scene, out, depth + 1);
+    return SplitRing(std::move(one), onePlaces, oneBox, cut, scene, space, out, depth + 1) &&
+           SplitRing(std::move(other), otherPlaces, otherBox, cut, scene, space, out, depth + 1);
   }
   out.push_back({std::move(ring), box, box.Magnitude()});
   return true;
@@ -409,6 +422,27 @@ void CrossingsAt(const FlatRing& ring, double y, std::vector<double>& crossings)
     if ((e.u.y > y) != (e.v.y > y)) crossings.push_back(e.u.x + (y - e.u.y) * e.dx / e.dy);
 }
 
+// The same for the vertical line at x: the heights where it crosses the edges.
+void CrossingsAcross(const FlatRing& ring, double x, std::vector<double>& crossings) {
+  crossings.clear();
+  for (const FlatEdge& e : ring.edges)
+    if ((e.u.x > x) != (e.v.x > x)) crossings.push_back(e.u.y + (x - e.u.x) * e.dy / e.dx);
+}
+
+// A bound on what InsideDistance2 finds for a point of a row or a column of the grid, from
+// where that line crosses the boundary (`crossings`, and `along`, the point's coordinate
+// along the line): such a crossing lies on its edge but for rounding, so the point is no
+// farther from that edge than from it, and the nearest edge is no farther still. The slack
+// covers the rounding of the crossing and of the squared distance to the edge: a few units
+// of 2^-53 on coordinates below 2, where it is a thousand times more.
+double Reach2(const std::vector<double>& crossings, double along) {
+  constexpr double kSlack = 1e-12;
+  double nearest = INFINITY;
+  for (const double at : crossings) nearest = std::min(nearest, std::fabs(along - at));
+  const double reach = nearest + kSlack;
+  return reach * reach;
+}
+
 // The squared distance from a point at one of those heights to the boundary where inside,
 // -1 elsewhere. Only a value above `beat` is asked for: the distance is not computed further
 // once an edge comes as near as that.
@@ -434,12 +468,16 @@ constexpr int kSteps = 6;
 struct SearchSpace {
   std::vector<Flat> points;
   FlatRing flat;
-  std::vector<double> rows[kSteps + 1];  // the crossings at each height of a round's grid
+  std::vector<double> rows[kSteps + 1];     // the crossings at each height of a round's grid
+  std::vector<double> columns[kSteps + 1];  // and at each of its x
 };
 
 // The label's place: an inside point as far from the piece's boundary as a search finds,
 // so that the label sits inside a piece of any shape (a U's centroid lies outside it). A
-// grid over the piece's box, then finer grids around the best point so far.
+// grid over the piece's box, then finer grids around the best point so far. A point wins
+// only by a distance above the best so far, so one whose Reach2 is no more is not measured:
+// the same point wins, and the distance InsideDistance2 returns for a point it measures
+// does not hang on which edge it tries first.
 Point LabelPoint(const Ring& ring, const Box& box, SearchSpace& space) {
   const long double left = box.left, right = box.right, low = box.low, high = box.high;
   const long double scale = std::max(right - left, high - low);
@@ -458,16 +496,31 @@ Point LabelPoint(const Ring& ring, const Box& box, SearchSpace& space) {
   double stepX = static_cast<double>((right - left) / scale) / kSteps, stepY = static_cast<double>((high - low) / scale) / kSteps;
   Flat best{stepX * kSteps / 2, stepY * kSteps / 2};
   std::vector<double>* rows = space.rows;
+  std::vector<double>* columns = space.columns;
   CrossingsAt(flat, best.y, rows[0]);
   double bestDistance = InsideDistance2(flat, rows[0], best, -INFINITY);
   Flat centre = best;
+  // The bound from the lines across the piece's narrower side, where the boundary is nearer.
+  // A row's crossings are made when a point of it is measured.
+  const bool wide = stepX > stepY;
   for (int round = 0; round < 3; ++round) {
     const double shift = round == 0 ? 0.5 : 0;
-    for (int j = -kSteps / 2; j <= kSteps / 2; ++j) CrossingsAt(flat, centre.y + stepY * (j + shift), rows[j + kSteps / 2]);
-    for (int i = -kSteps / 2; i <= kSteps / 2; ++i) {
-      for (int j = -kSteps / 2; j <= kSteps / 2; ++j) {
-        const Flat p{centre.x + stepX * (i + shift), centre.y + stepY * (j + shift)};
-        const double distance = InsideDistance2(flat, rows[j + kSteps / 2], p, bestDistance);
+    double xs[kSteps + 1], ys[kSteps + 1];
+    bool rowMade[kSteps + 1];
+    for (int k = 0; k <= kSteps; ++k) {
+      xs[k] = centre.x + stepX * (k - kSteps / 2 + shift), ys[k] = centre.y + stepY * (k - kSteps / 2 + shift);
+      rowMade[k] = !wide;
+      if (wide)
+        CrossingsAcross(flat, xs[k], columns[k]);
+      else
+        CrossingsAt(flat, ys[k], rows[k]);
+    }
+    for (int i = 0; i <= kSteps; ++i) {
+      for (int j = 0; j <= kSteps; ++j) {
+        const Flat p{xs[i], ys[j]};
+        if ((wide ? Reach2(columns[i], p.y) : Reach2(rows[j], p.x)) <= bestDistance) continue;
+        if (!rowMade[j]) CrossingsAt(flat, ys[j], rows[j]), rowMade[j] = true;
+        const double distance = InsideDistance2(flat, rows[j], p, bestDistance);
         if (distance > bestDistance) bestDistance = distance, best = p;
       }
     }
@@ -549,17 +602,18 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
   std::vector<std::size_t> order{0};
   long double magnitude = parts[0].magnitude;  // the largest coordinate of any piece so far
   std::vector<Part> split;
+  SplitSpace splitSpace;
   for (std::size_t c = 0; c < cuts.size(); ++c) {
     const CutLine cut = LineOf(cuts[c].first, cuts[c].second, magnitude, scene);
     if (cut.length <= scene.tolerance) continue;
     for (std::size_t k = 0; k < order.size(); ++k) {
       Part& part = parts[order[k]];
       if (ClearOfCut(part.box, part.magnitude, cut, scene)) continue;
-      std::vector<signed char> places;
-      places.reserve(part.ring.size());
+      std::vector<signed char>& places = splitSpace.places;
+      places.clear();
       for (const Point& p : part.ring) places.push_back(PlaceOf(SideOf(cut, p), scene));
       split.clear();
-      if (!SplitRing(std::move(part.ring), std::move(places), part.box, cut, scene, split, 0)) {
+      if (!SplitRing(std::move(part.ring), places, part.box, cut, scene, splitSpace, split, 0)) {
         outcome.note = notes::kEndsInside;
         outcome.noteCut = std::to_string(c + 1);
         return outcome;
