@@ -40,11 +40,15 @@ Point OffSegment(Point p, Point a, Point b) {
 }
 
 // Length(offset) <= limit, hypot asked only where the square comes near the limit's: a
-// square beyond four times the limit's is beyond it however both are rounded (the squares
-// of the coordinates below kCoordinateLimit are finite, and of a limit within these
-// bounds normal).
+// square beyond four times the limit's is beyond it however both are rounded, and one below
+// a quarter of it within it (the squares of the coordinates below kCoordinateLimit are
+// finite, and of a limit within these bounds normal).
 bool Within(Point offset, long double limit) {
-  if (limit > 1e-2400L && limit < 1e2400L && Dot(offset, offset) > 4 * limit * limit) return false;
+  if (limit > 1e-2400L && limit < 1e2400L) {
+    const long double square = Dot(offset, offset);
+    if (square > 4 * limit * limit) return false;
+    if (4 * square < limit * limit) return true;
+  }
   return Length(offset) <= limit;
 }
 
@@ -131,13 +135,15 @@ bool FarApart(const EdgeBox& one, const EdgeBox& other) {
          one.box.low - other.box.high > gap;
 }
 
-bool Straddle(long double one, long double other) { return (one > 0 && other < 0) || (one < 0 && other > 0); }
+int SignOf(long double value) { return (value > 0) - (value < 0); }
 
-// abc and abd: Cross(b - a, c - a) and Cross(b - a, d - a), which the caller has at hand.
-// The crossing of the other pair is asked only when c and d lie on both sides of ab.
-bool SegmentsTouch(Point a, Point b, Point c, Point d, long double abc, long double abd, const EdgeBox& ab, const EdgeBox& cd,
-                   long double tolerance) {
-  if (Straddle(abc, abd) && Straddle(Cross(Minus(d, c), Minus(a, c)), Cross(Minus(d, c), Minus(b, c)))) return true;
+// cAgainstAb and dAgainstAb: the signs of Cross(b - a, c - a) and Cross(b - a, d - a), which
+// the caller has at hand. The crossing of the other pair is asked only when c and d lie on
+// both sides of ab.
+bool SegmentsTouch(const Point& a, const Point& b, const Point& c, const Point& d, int cAgainstAb, int dAgainstAb,
+                   const EdgeBox& ab, const EdgeBox& cd, long double tolerance) {
+  if (cAgainstAb * dAgainstAb < 0 && SignOf(Cross(Minus(d, c), Minus(a, c))) * SignOf(Cross(Minus(d, c), Minus(b, c))) < 0)
+    return true;
   if (FarApart(ab, cd)) return false;
   return Within(OffSegment(c, a, b), tolerance) || Within(OffSegment(d, a, b), tolerance) ||
          Within(OffSegment(a, c, d), tolerance) || Within(OffSegment(b, c, d), tolerance);
@@ -147,8 +153,8 @@ bool SegmentsTouch(Point a, Point b, Point c, Point d, long double abc, long dou
 // shared vertex.
 bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring& ring, Words& note) {
   for (const Point& p : polygon)
-    if (ring.empty() || Length(Minus(p, ring.back())) > scene.tolerance) ring.push_back(p);
-  while (ring.size() > 1 && Length(Minus(ring.front(), ring.back())) <= scene.tolerance) ring.pop_back();
+    if (ring.empty() || !Within(Minus(p, ring.back()), scene.tolerance)) ring.push_back(p);
+  while (ring.size() > 1 && Within(Minus(ring.front(), ring.back()), scene.tolerance)) ring.pop_back();
   if (ring.size() < 3) {
     note = notes::kFewVertices;
     return false;
@@ -158,10 +164,11 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
   std::vector<EdgeBox> edges;
   edges.reserve(n);
   for (std::size_t i = 0; i < n; ++i) edges.push_back(EdgeBoxOf(ring[i], ring[next(i)], scene.tolerance));
-  // Neighbours meet only at their shared vertex: no fold back along each other.
+  // Neighbours meet only at their shared vertex: no fold back along each other. The pure
+  // tests in the order of their cost.
   const auto overlap = [&](Point p, Point shared, Point q) {
     const Point u = Minus(p, shared), v = Minus(q, shared);
-    return std::fabs(Cross(u, v)) <= scene.tolerance * std::max(Length(u), Length(v)) && Dot(u, v) > 0;
+    return Dot(u, v) > 0 && std::fabs(Cross(u, v)) <= scene.tolerance * std::max(Length(u), Length(v));
   };
   // The pairs in order, edge i with every later edge j, the first that meets decides the note.
   for (std::size_t i = 0; i < n; ++i) {
@@ -171,19 +178,19 @@ bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring&
       return false;
     }
     // Edges i + 2 up to the last but for edge 0, whose last neighbour is edge n - 1. Each
-    // vertex's side of ab, Cross(b - a, vertex - a), is the end of one edge and the start of
-    // the next.
+    // vertex's side of ab, the sign of Cross(b - a, vertex - a), is the end of one edge and the
+    // start of the next.
     const std::size_t last = i == 0 ? n - 2 : n - 1;
     const Point ab = Minus(b, a);
-    long double abc = i + 2 <= last ? Cross(ab, Minus(ring[i + 2], a)) : 0;
+    int cAgainstAb = i + 2 <= last ? SignOf(Cross(ab, Minus(ring[i + 2], a))) : 0;
     for (std::size_t j = i + 2; j <= last; ++j) {
-      const Point c = ring[j], d = ring[next(j)];
-      const long double abd = Cross(ab, Minus(d, a));
-      if (SegmentsTouch(a, b, c, d, abc, abd, edges[i], edges[j], scene.tolerance)) {
+      const Point& d = ring[next(j)];
+      const int dAgainstAb = SignOf(Cross(ab, Minus(d, a)));
+      if (SegmentsTouch(a, b, ring[j], d, cAgainstAb, dAgainstAb, edges[i], edges[j], scene.tolerance)) {
         note = notes::kNotSimple;
         return false;
       }
-      abc = abd;
+      cAgainstAb = dAgainstAb;
     }
     if (i == 0 && overlap(b, a, ring[n - 1])) {
       note = notes::kEdgesOverlap;
@@ -211,15 +218,20 @@ struct CutLine {
   long double magnitude; // the largest coordinate of a and b
   long double low, high; // the least and largest y of a and b
   long double apart;     // how far below or above that a box is apart from the cut (ClearOfCut)
+  long double surelyOn, surelyOff;  // where a cross product's size puts a point (PlaceAgainst)
 };
 
 // `magnitude`: the largest coordinate of any piece the cut is tried against.
 CutLine LineOf(Point a, Point b, long double magnitude, const Scene& scene) {
   CutLine cut{a, b, Minus(b, a), Length(Minus(b, a)), std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}),
-              std::min(a.y, b.y), std::max(a.y, b.y), INFINITY};
+              std::min(a.y, b.y), std::max(a.y, b.y), INFINITY, -1, INFINITY};
   // Only where rounding is relative: a subnormal product divided by a tolerance this small
   // is not.
   if (scene.tolerance > 1e-2000L) cut.apart = 3 * scene.tolerance + 1e-15L * std::max(magnitude, cut.magnitude);
+  if (scene.tolerance > 1e-2000L && cut.length < 1e2000L) {
+    const long double reach = scene.tolerance * cut.length;
+    cut.surelyOn = reach * (1 - 1e-15L), cut.surelyOff = reach * (1 + 1e-15L);
+  }
   return cut;
 }
 
@@ -280,6 +292,17 @@ signed char PlaceOf(long double side, const Scene& scene) {
   return side > scene.tolerance ? 1 : side < -scene.tolerance ? -1 : 0;
 }
 
+// PlaceOf(SideOf(cut, p)), the division asked only where the cross product's size comes
+// near the tolerance times the length: beyond cut.surelyOff the exact quotient exceeds the
+// tolerance by far more than rounding, below cut.surelyOn it falls short of it so, and
+// division rounds monotonically.
+signed char PlaceAgainst(const CutLine& cut, Point p, const Scene& scene) {
+  const long double cross = Cross(cut.ab, Minus(p, cut.a));
+  if (std::fabs(cross) > cut.surelyOff) return cross > 0 ? 1 : -1;
+  if (std::fabs(cross) < cut.surelyOn) return 0;
+  return PlaceOf(cross / cut.length, scene);
+}
+
 // The edge from one vertex of a ring of n to the other, if they are neighbours.
 std::size_t EdgeBetween(std::size_t i, std::size_t j, std::size_t n) {
   if (j == i + 1 || (i == n - 1 && j == 0)) return i;
@@ -337,7 +360,7 @@ bool SplitRing(Ring ring, const std::vector<signed char>& places, const Box& box
         ++inserted;
         onCut.push_back({i + inserted, t});
         withCrossings.push_back(x);
-        withPlaces.push_back(PlaceOf(SideOf(cut, x), scene));
+        withPlaces.push_back(PlaceAgainst(cut, x, scene));
         withBox.left = std::min(withBox.left, x.x), withBox.right = std::max(withBox.right, x.x);
         withBox.low = std::min(withBox.low, x.y), withBox.high = std::max(withBox.high, x.y);
       }
@@ -611,7 +634,7 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
       if (ClearOfCut(part.box, part.magnitude, cut, scene)) continue;
       std::vector<signed char>& places = splitSpace.places;
       places.clear();
-      for (const Point& p : part.ring) places.push_back(PlaceOf(SideOf(cut, p), scene));
+      for (const Point& p : part.ring) places.push_back(PlaceAgainst(cut, p, scene));
       split.clear();
       if (!SplitRing(std::move(part.ring), places, part.box, cut, scene, splitSpace, split, 0)) {
         outcome.note = notes::kEndsInside;
