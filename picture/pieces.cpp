@@ -294,8 +294,8 @@ signed char PlaceOf(long double side, const Scene& scene) {
 
 // PlaceOf(SideOf(cut, p)), the division asked only where the cross product's size comes
 // near the tolerance times the length: beyond cut.surelyOff the exact quotient exceeds the
-// tolerance by far more than rounding, below cut.surelyOn it falls short of it so, and
-// division rounds monotonically.
+// tolerance by far more than rounding, below cut.surelyOn it falls as far short of it, and
+// division rounds monotonically, so the rounded quotient lies on the same side.
 signed char PlaceAgainst(const CutLine& cut, Point p, const Scene& scene) {
   const long double cross = Cross(cut.ab, Minus(p, cut.a));
   if (std::fabs(cross) > cut.surelyOff) return cross > 0 ? 1 : -1;
@@ -319,7 +319,7 @@ struct SplitSpace {
   std::vector<BoundaryPoint> onCut;
 };
 
-// Splits `ring` (its box `box`, each vertex's PlaceOf in `places`) by the parts of the cut that
+// Splits `ring` (its box `box`, each vertex's PlaceAgainst in `places`) by the parts of the cut that
 // run through its inside; false when the cut ends strictly inside it. The parts it is split
 // into take their vertices' places along: a side is computed again only where an edge
 // crosses the line, and gives the same value.
