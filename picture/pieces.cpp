@@ -40,23 +40,49 @@ Point OffSegment(Point p, Point a, Point b) {
 }
 
 // Length(offset) <= limit, hypot asked only where the square comes near the limit's: a
-// square beyond four times the limit's is beyond it however both are rounded (the squares
-// of the coordinates below kCoordinateLimit are finite, and of a limit within these
-// bounds normal).
+// square beyond four times the limit's is beyond it however both are rounded, and one below
+// a quarter of it within it (the squares of the coordinates below kCoordinateLimit are
+// finite, and of a limit within these bounds normal).
 bool Within(Point offset, long double limit) {
-  if (limit > 1e-2400L && limit < 1e2400L && Dot(offset, offset) > 4 * limit * limit) return false;
+  if (limit > 1e-2400L && limit < 1e2400L) {
+    const long double square = Dot(offset, offset);
+    if (square > 4 * limit * limit) return false;
+    if (4 * square < limit * limit) return true;
+  }
   return Length(offset) <= limit;
 }
 
+// The smallest box around some points.
+struct Box {
+  long double left, right, low, high;
+
+  [[nodiscard]] long double Magnitude() const { return std::max({std::fabs(left), std::fabs(right), std::fabs(low), std::fabs(high)}); }
+};
+
+Box BoxOf(Point a, Point b) { return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}; }
+
+Box BoxOf(const Ring& ring) {
+  Box box{ring[0].x, ring[0].x, ring[0].y, ring[0].y};
+  for (const Point& p : ring) {
+    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+    box.low = std::min(box.low, p.y), box.high = std::max(box.high, p.y);
+  }
+  return box;
+}
+
+constexpr std::size_t kNoEdge = SIZE_MAX;
+
 // Whether p is farther than `limit` from every edge: the nearest one's distance above it.
 // An edge whose box p is far outside of (by twice the limit, and far more than rounding
-// moves the nearest point) is not measured.
-bool FartherThan(Point p, const Ring& ring, long double limit) {
-  long double magnitude = std::max(std::fabs(p.x), std::fabs(p.y));
-  for (const Point& q : ring) magnitude = std::max({magnitude, std::fabs(q.x), std::fabs(q.y)});
+// moves the nearest point) is not measured. `box` is the ring's: the largest coordinate
+// of its vertices is the largest of its sides'. The edges are tried from `first` on, where
+// the caller expects the nearest: the answer is the same in any order.
+bool FartherThan(Point p, const Ring& ring, const Box& box, long double limit, std::size_t first = 0) {
+  const long double magnitude = std::max({std::fabs(p.x), std::fabs(p.y), box.Magnitude()});
   const long double margin = 2 * limit + 1e-16L * magnitude;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Point a = ring[i], b = ring[i + 1 == ring.size() ? 0 : i + 1];
+  const std::size_t n = ring.size();
+  for (std::size_t k = 0, i = first; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+    const Point a = ring[i], b = ring[i + 1 == n ? 0 : i + 1];
     if (std::min(a.x, b.x) - p.x > margin || p.x - std::max(a.x, b.x) > margin || std::min(a.y, b.y) - p.y > margin ||
         p.y - std::max(a.y, b.y) > margin)
       continue;
@@ -79,48 +105,46 @@ struct Scene {
   long double endTolerance;  // a cut end this close to a boundary reaches it
 };
 
-bool StrictlyInside(const Ring& ring, Point p, const Scene& scene) {
-  return Encloses(ring, p) && FartherThan(p, ring, scene.tolerance);
+// Both tests are pure: where the caller names an edge the point likely lies on, the
+// distances go first, from that edge, as one edge within the tolerance answers.
+bool StrictlyInside(const Ring& ring, const Box& box, Point p, const Scene& scene, std::size_t nearEdge = kNoEdge) {
+  if (nearEdge != kNoEdge) return FartherThan(p, ring, box, scene.tolerance, nearEdge) && Encloses(ring, p);
+  return Encloses(ring, p) && FartherThan(p, ring, box, scene.tolerance);
 }
 
-// The smallest box around some points.
-struct Box {
-  long double left, right, low, high;
-
-  [[nodiscard]] long double Magnitude() const { return std::max({std::fabs(left), std::fabs(right), std::fabs(low), std::fabs(high)}); }
+// An edge's box and how far another edge's box must stay from it for the two to be apart
+// (FarApart), computed once for all the pairs it is in.
+struct EdgeBox {
+  Box box;
+  long double gap;
 };
 
-Box BoxOf(Point a, Point b) { return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}; }
-
-Box BoxOf(const Ring& ring) {
-  Box box{ring[0].x, ring[0].x, ring[0].y, ring[0].y};
-  for (const Point& p : ring) {
-    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
-    box.low = std::min(box.low, p.y), box.high = std::max(box.high, p.y);
-  }
-  return box;
+EdgeBox EdgeBoxOf(Point a, Point b, long double tolerance) {
+  const Box box = BoxOf(a, b);
+  return {box, 4 * tolerance + 1e-16L * box.Magnitude()};
 }
 
 // Boxes farther apart than a few tolerances and far more than the rounding of differences
 // of their coordinates: no point of one comes within the tolerance of the other, however
-// it is rounded, so the distances need not be computed (hypot is most of their cost).
-bool FarApart(const Box& one, long double oneMagnitude, const Box& other, long double otherMagnitude, long double tolerance) {
-  const long double gap = 4 * tolerance + 1e-16L * std::max(oneMagnitude, otherMagnitude);
-  return other.left - one.right > gap || one.left - other.right > gap || other.low - one.high > gap ||
-         one.low - other.high > gap;
+// it is rounded, so the distances need not be computed (hypot is most of their cost). The
+// pair's gap is the larger edge's own: rounding is monotone, so the gap of the larger
+// magnitude is the larger gap.
+bool FarApart(const EdgeBox& one, const EdgeBox& other) {
+  const long double gap = std::max(one.gap, other.gap);
+  return other.box.left - one.box.right > gap || one.box.left - other.box.right > gap || other.box.low - one.box.high > gap ||
+         one.box.low - other.box.high > gap;
 }
 
-// An edge's box and its magnitude, computed once for all the pairs it is in.
-struct EdgeBox {
-  Box box;
-  long double magnitude;
-};
+int SignOf(long double value) { return (value > 0) - (value < 0); }
 
-bool SegmentsTouch(Point a, Point b, Point c, Point d, const EdgeBox& ab, const EdgeBox& cd, long double tolerance) {
-  const long double abc = Cross(Minus(b, a), Minus(c, a)), abd = Cross(Minus(b, a), Minus(d, a));
-  const long double cda = Cross(Minus(d, c), Minus(a, c)), cdb = Cross(Minus(d, c), Minus(b, c));
-  if (((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0))) return true;
-  if (FarApart(ab.box, ab.magnitude, cd.box, cd.magnitude, tolerance)) return false;
+// cAgainstAb and dAgainstAb: the signs of Cross(b - a, c - a) and Cross(b - a, d - a), which
+// the caller has at hand. The crossing of the other pair is asked only when c and d lie on
+// both sides of ab.
+bool SegmentsTouch(const Point& a, const Point& b, const Point& c, const Point& d, int cAgainstAb, int dAgainstAb,
+                   const EdgeBox& ab, const EdgeBox& cd, long double tolerance) {
+  if (cAgainstAb * dAgainstAb < 0 && SignOf(Cross(Minus(d, c), Minus(a, c))) * SignOf(Cross(Minus(d, c), Minus(b, c))) < 0)
+    return true;
+  if (FarApart(ab, cd)) return false;
   return Within(OffSegment(c, a, b), tolerance) || Within(OffSegment(d, a, b), tolerance) ||
          Within(OffSegment(a, c, d), tolerance) || Within(OffSegment(b, c, d), tolerance);
 }
@@ -129,36 +153,48 @@ bool SegmentsTouch(Point a, Point b, Point c, Point d, const EdgeBox& ab, const 
 // shared vertex.
 bool MakeSimpleRing(const std::vector<Point>& polygon, const Scene& scene, Ring& ring, Words& note) {
   for (const Point& p : polygon)
-    if (ring.empty() || Length(Minus(p, ring.back())) > scene.tolerance) ring.push_back(p);
-  while (ring.size() > 1 && Length(Minus(ring.front(), ring.back())) <= scene.tolerance) ring.pop_back();
+    if (ring.empty() || !Within(Minus(p, ring.back()), scene.tolerance)) ring.push_back(p);
+  while (ring.size() > 1 && Within(Minus(ring.front(), ring.back()), scene.tolerance)) ring.pop_back();
   if (ring.size() < 3) {
     note = notes::kFewVertices;
     return false;
   }
   const std::size_t n = ring.size();
+  const auto next = [n](std::size_t i) { return i + 1 == n ? 0 : i + 1; };
   std::vector<EdgeBox> edges;
   edges.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) edges.push_back(EdgeBoxOf(ring[i], ring[next(i)], scene.tolerance));
+  // Neighbours meet only at their shared vertex: no fold back along each other. The pure
+  // tests in the order of their cost.
+  const auto overlap = [&](Point p, Point shared, Point q) {
+    const Point u = Minus(p, shared), v = Minus(q, shared);
+    return Dot(u, v) > 0 && std::fabs(Cross(u, v)) <= scene.tolerance * std::max(Length(u), Length(v));
+  };
+  // The pairs in order, edge i with every later edge j, the first that meets decides the note.
   for (std::size_t i = 0; i < n; ++i) {
-    const Box box = BoxOf(ring[i], ring[i + 1 == n ? 0 : i + 1]);
-    edges.push_back({box, box.Magnitude()});
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
-      const Point a = ring[i], b = ring[i + 1 == n ? 0 : i + 1], c = ring[j], d = ring[j + 1 == n ? 0 : j + 1];
-      if (neighbours) {
-        // Neighbours meet only at their shared vertex: no fold back along each other.
-        const Point shared = j == i + 1 ? b : a;
-        const Point p = j == i + 1 ? a : b, q = j == i + 1 ? d : c;
-        const Point u = Minus(p, shared), v = Minus(q, shared);
-        if (std::fabs(Cross(u, v)) <= scene.tolerance * std::max(Length(u), Length(v)) && Dot(u, v) > 0) {
-          note = notes::kEdgesOverlap;
-          return false;
-        }
-      } else if (SegmentsTouch(a, b, c, d, edges[i], edges[j], scene.tolerance)) {
+    const Point a = ring[i], b = ring[next(i)];
+    if (i + 1 < n && overlap(a, b, ring[next(i + 1)])) {
+      note = notes::kEdgesOverlap;
+      return false;
+    }
+    // Edges i + 2 up to the last but for edge 0, whose last neighbour is edge n - 1. Each
+    // vertex's side of ab, the sign of Cross(b - a, vertex - a), is the end of one edge and the
+    // start of the next.
+    const std::size_t last = i == 0 ? n - 2 : n - 1;
+    const Point ab = Minus(b, a);
+    int cAgainstAb = i + 2 <= last ? SignOf(Cross(ab, Minus(ring[i + 2], a))) : 0;
+    for (std::size_t j = i + 2; j <= last; ++j) {
+      const Point& d = ring[next(j)];
+      const int dAgainstAb = SignOf(Cross(ab, Minus(d, a)));
+      if (SegmentsTouch(a, b, ring[j], d, cAgainstAb, dAgainstAb, edges[i], edges[j], scene.tolerance)) {
         note = notes::kNotSimple;
         return false;
       }
+      cAgainstAb = dAgainstAb;
+    }
+    if (i == 0 && overlap(b, a, ring[n - 1])) {
+      note = notes::kEdgesOverlap;
+      return false;
     }
   }
   if (std::fabs(SignedArea(ring)) <= scene.tolerance * scene.tolerance) {
@@ -180,90 +216,196 @@ struct CutLine {
   Point ab;              // b - a
   long double length;    // of ab
   long double magnitude; // the largest coordinate of a and b
+  long double low, high; // the least and largest y of a and b
+  long double apart;     // how far below or above that a box is apart from the cut (ClearOfCut)
+  long double surelyOn, surelyOff;  // where a cross product's size puts a point (PlaceAgainst)
 };
 
-CutLine LineOf(Point a, Point b) {
-  return {a, b, Minus(b, a), Length(Minus(b, a)), std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)})};
+// `magnitude`: the largest coordinate of any piece the cut is tried against.
+CutLine LineOf(Point a, Point b, long double magnitude, const Scene& scene) {
+  CutLine cut{a, b, Minus(b, a), Length(Minus(b, a)), std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}),
+              std::min(a.y, b.y), std::max(a.y, b.y), INFINITY, -1, INFINITY};
+  // Only where rounding is relative: a subnormal product divided by a tolerance this small
+  // is not.
+  if (scene.tolerance > 1e-2000L) cut.apart = 3 * scene.tolerance + 1e-15L * std::max(magnitude, cut.magnitude);
+  if (scene.tolerance > 1e-2000L && cut.length < 1e2000L) {
+    const long double reach = scene.tolerance * cut.length;
+    cut.surelyOn = reach * (1 - 1e-15L), cut.surelyOff = reach * (1 + 1e-15L);
+  }
+  return cut;
 }
 
 // Whether SplitRing would keep a ring in this box whole, without walking it, as most pieces
-// are kept for most cuts: the box lies wholly on one side of the cut's line beyond the
-// tolerance, or wholly beyond one of its ends, each by far more than the rounding of the
-// walk's values (they are linear, so a box's corners bound them). Then the walk finds no
-// point of the ring on the cut, and the cut's middle lies outside the ring.
-bool ClearOfCut(const Box& box, const CutLine& cut, const Scene& scene) {
-  const Point corners[4] = {{box.left, box.low}, {box.left, box.high}, {box.right, box.low}, {box.right, box.high}};
-  const long double rounding = 1e-15L * std::max(box.Magnitude(), cut.magnitude);
+// are kept for most cuts. Two ways, the cheaper first.
+//
+// The box lies below or above the cut's segment by cut.apart: three tolerances, and far more
+// than rounding. A point the walk puts on the cut lies within two tolerances of the segment,
+// up to rounding: a vertex within the tolerance of its line and of its span, or a crossing,
+// which lies on its edge and as near the line as rounding leaves its ends' sides. Every
+// walked point lies in the box, up to rounding. So the walk puts none on the cut, and the
+// cut's middle lies above or below every vertex, where the even-odd test meets no edge.
+//
+// Or the box lies wholly on one side of the cut's line beyond the tolerance, or wholly
+// beyond one of its ends, each by far more than the rounding of the walk's values (they are
+// linear, so a box's corners bound them). Then the walk finds no point of the ring on the
+// cut, and the cut's middle lies outside the ring.
+//
+// Side and along are asked only at the corners where they are least and largest: each is a
+// difference or sum of products of a corner's coordinate differences, every step rounded,
+// and rounding is monotone, so each grows or falls with each coordinate as the cut's
+// direction says (side with y where ab.x >= 0 and falls with x where ab.y >= 0; along
+// grows with x where ab.x >= 0 and with y where ab.y >= 0), and the corner the direction
+// picks holds the least over the four corners exactly, ties included.
+bool ClearOfCut(const Box& box, long double boxMagnitude, const CutLine& cut, const Scene& scene) {
+  if (box.low - cut.high > cut.apart || cut.low - box.high > cut.apart) return true;
+  const long double rounding = 1e-15L * std::max(boxMagnitude, cut.magnitude);
   // In units of the cut's length, which only scales them.
-  long double lowSide = INFINITY, highSide = -INFINITY, lowAlong = INFINITY, highAlong = -INFINITY;
-  for (const Point& corner : corners) {
-    const Point fromA = Minus(corner, cut.a);
-    const long double side = Cross(cut.ab, fromA), along = Dot(fromA, cut.ab);
-    lowSide = std::min(lowSide, side), highSide = std::max(highSide, side);
-    lowAlong = std::min(lowAlong, along), highAlong = std::max(highAlong, along);
-  }
+  const auto side = [&](long double x, long double y) { return Cross(cut.ab, Minus({x, y}, cut.a)); };
+  const auto along = [&](long double x, long double y) { return Dot(Minus({x, y}, cut.a), cut.ab); };
+  const bool sideLowAtRight = cut.ab.y >= 0, sideLowAtLow = cut.ab.x >= 0;
+  const bool alongLowAtLeft = cut.ab.x >= 0, alongLowAtLow = cut.ab.y >= 0;
   const long double sideGap = (scene.tolerance + rounding) * cut.length;
+  if (side(sideLowAtRight ? box.right : box.left, sideLowAtLow ? box.low : box.high) > sideGap) return true;
+  if (side(sideLowAtRight ? box.left : box.right, sideLowAtLow ? box.high : box.low) < -sideGap) return true;
   const long double alongGap = (2 * scene.tolerance + rounding) * cut.length;
-  return lowSide > sideGap || highSide < -sideGap || lowAlong > cut.length * cut.length + alongGap || highAlong < -alongGap;
+  if (along(alongLowAtLeft ? box.left : box.right, alongLowAtLow ? box.low : box.high) > cut.length * cut.length + alongGap) return true;
+  return along(alongLowAtLeft ? box.right : box.left, alongLowAtLow ? box.high : box.low) < -alongGap;
 }
 
-// Splits `ring` by the parts of the cut that run through its inside; false when the cut ends
-// strictly inside it.
-bool SplitRing(Ring ring, const CutLine& cut, const Scene& scene, std::vector<Ring>& out, int depth) {
+// A piece with its box and the box's largest coordinate, carried from cut to cut.
+struct Part {
+  Ring ring;
+  Box box;
+  long double magnitude;
+};
+
+Part PartOf(Ring ring) {
+  const Box box = BoxOf(ring);
+  return {std::move(ring), box, box.Magnitude()};
+}
+
+// Of a point: how far it lies to the left of the cut's line.
+long double SideOf(const CutLine& cut, Point p) { return Cross(cut.ab, Minus(p, cut.a)) / cut.length; }
+
+// Where a side puts a point: 1 left of the line beyond the tolerance, -1 right of it, 0 on it.
+signed char PlaceOf(long double side, const Scene& scene) {
+  return side > scene.tolerance ? 1 : side < -scene.tolerance ? -1 : 0;
+}
+
+// PlaceOf(SideOf(cut, p)), the division asked only where the cross product's size comes
+// near the tolerance times the length: beyond cut.surelyOff the exact quotient exceeds the
+// tolerance by far more than rounding, below cut.surelyOn it falls as far short of it, and
+// division rounds monotonically, so the rounded quotient lies on the same side.
+signed char PlaceAgainst(const CutLine& cut, Point p, const Scene& scene) {
+  const long double cross = Cross(cut.ab, Minus(p, cut.a));
+  if (std::fabs(cross) > cut.surelyOff) return cross > 0 ? 1 : -1;
+  if (std::fabs(cross) < cut.surelyOn) return 0;
+  return PlaceOf(cross / cut.length, scene);
+}
+
+// The edge from one vertex of a ring of n to the other, if they are neighbours.
+std::size_t EdgeBetween(std::size_t i, std::size_t j, std::size_t n) {
+  if (j == i + 1 || (i == n - 1 && j == 0)) return i;
+  if (i == j + 1 || (j == n - 1 && i == 0)) return j;
+  return kNoEdge;
+}
+
+// What a split works in, kept from split to split: a split is done with it once it splits
+// its ring further, so the parts' own splits use it too.
+struct SplitSpace {
+  std::vector<signed char> places;  // the ring's, for the first split of a piece by a cut
+  Ring withCrossings;
+  std::vector<signed char> withPlaces;
+  std::vector<BoundaryPoint> onCut;
+};
+
+// Splits `ring` (its box `box`, each vertex's PlaceAgainst in `places`) by the parts of the cut that
+// run through its inside; false when the cut ends strictly inside it. The parts it is split
+// into take their vertices' places along: a side is computed again only where an edge
+// crosses the line, and gives the same value.
+bool SplitRing(Ring ring, const std::vector<signed char>& places, const Box& box, const CutLine& cut, const Scene& scene,
+               SplitSpace& space, std::vector<Part>& out, int depth) {
   const Point a = cut.a, b = cut.b, ab = cut.ab;
   const long double length = cut.length;
-  const auto side = [&](Point p) { return Cross(ab, Minus(p, a)) / length; };
   const auto along = [&](Point p) { return Dot(Minus(p, a), ab) / (length * length); };
   const long double slack = scene.tolerance / length;
 
-  Ring withCrossings;
-  withCrossings.reserve(2 * ring.size());
-  std::vector<BoundaryPoint> onCut;
-  long double sq = side(ring[0]);
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Point p = ring[i], q = ring[i + 1 == ring.size() ? 0 : i + 1];
-    const long double sp = sq;  // q's side, one vertex ago
-    sq = side(q);
-    if (std::fabs(sp) <= scene.tolerance) {
-      const long double t = along(p);
-      if (t >= -slack && t <= 1 + slack) onCut.push_back({withCrossings.size(), t});
+  // The ring with the crossings inserted, made only once there is one: the same as the ring
+  // until then, and most rings a cut reaches are only kept whole.
+  Ring& withCrossings = space.withCrossings;
+  std::vector<signed char>& withPlaces = space.withPlaces;
+  Box withBox = box;
+  std::size_t inserted = 0;
+  std::vector<BoundaryPoint>& onCut = space.onCut;
+  onCut.clear();
+  const std::size_t n = ring.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t next = i + 1 == n ? 0 : i + 1;
+    if (places[i] == 0) {
+      const long double t = along(ring[i]);
+      if (t >= -slack && t <= 1 + slack) onCut.push_back({i + inserted, t});
     }
-    withCrossings.push_back(p);
-    if ((sp > scene.tolerance && sq < -scene.tolerance) || (sp < -scene.tolerance && sq > scene.tolerance)) {
+    if (inserted > 0) withCrossings.push_back(ring[i]), withPlaces.push_back(places[i]);
+    if (places[i] * places[next] < 0) {
+      const Point p = ring[i], q = ring[next];
+      const long double sp = SideOf(cut, p), sq = SideOf(cut, q);
       const long double f = sp / (sp - sq);
       const Point x{p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f};
       const long double t = along(x);
       if (t >= -slack && t <= 1 + slack) {
-        onCut.push_back({withCrossings.size(), t});
+        if (inserted == 0) {
+          withCrossings.assign(ring.begin(), ring.begin() + static_cast<long>(i) + 1);
+          withPlaces.assign(places.begin(), places.begin() + static_cast<long>(i) + 1);
+        }
+        ++inserted;
+        onCut.push_back({i + inserted, t});
         withCrossings.push_back(x);
+        withPlaces.push_back(PlaceAgainst(cut, x, scene));
+        withBox.left = std::min(withBox.left, x.x), withBox.right = std::max(withBox.right, x.x);
+        withBox.low = std::min(withBox.low, x.y), withBox.high = std::max(withBox.high, x.y);
       }
     }
   }
+  const Ring& walked = inserted > 0 ? withCrossings : ring;
+  const std::vector<signed char>& walkedPlaces = inserted > 0 ? withPlaces : places;
+  const Box& walkedBox = inserted > 0 ? withBox : box;
   std::sort(onCut.begin(), onCut.end(), [](const BoundaryPoint& l, const BoundaryPoint& r) { return l.t < r.t; });
 
   const auto at = [&](long double t) { return Point{a.x + ab.x * t, a.y + ab.y * t}; };
   // A cut end short of the boundary, with the inside on its way to the boundary: dangling.
-  const auto dangles = [&](Point end) { return FartherThan(end, ring, scene.endTolerance); };
+  const auto dangles = [&](Point end) { return FartherThan(end, ring, box, scene.endTolerance); };
   if (onCut.empty()) {
     // Both ends are short of it, and the way of each to it is the cut's middle.
-    if (slack < 1 && StrictlyInside(ring, at(0.5L), scene) && (dangles(a) || dangles(b))) return false;
+    if (slack < 1 && StrictlyInside(ring, box, at(0.5L), scene) && (dangles(a) || dangles(b))) return false;
   } else {
     const long double first = onCut.front().t, last = onCut.back().t;
-    if (first > slack && StrictlyInside(ring, at(std::min(first, 1.0L) / 2), scene) && dangles(a)) return false;
-    if (last < 1 - slack && StrictlyInside(ring, at((std::max(last, 0.0L) + 1) / 2), scene) && dangles(b)) return false;
+    if (first > slack && StrictlyInside(ring, box, at(std::min(first, 1.0L) / 2), scene) && dangles(a)) return false;
+    if (last < 1 - slack && StrictlyInside(ring, box, at((std::max(last, 0.0L) + 1) / 2), scene) && dangles(b)) return false;
   }
 
   for (std::size_t k = 0; k + 1 < onCut.size(); ++k) {
     const BoundaryPoint u = onCut[k], v = onCut[k + 1];
-    if (v.t - u.t <= slack || !StrictlyInside(withCrossings, at((u.t + v.t) / 2), scene)) continue;
+    if (v.t - u.t <= slack) continue;
+    // Two points on the cut joined by an edge: the cut's part between them likely runs along it.
+    if (!StrictlyInside(walked, walkedBox, at((u.t + v.t) / 2), scene, EdgeBetween(u.index, v.index, walked.size()))) continue;
     if (depth > 200) return false;
-    const std::size_t from = std::min(u.index, v.index), to = std::max(u.index, v.index);
-    Ring one(withCrossings.begin() + static_cast<long>(from), withCrossings.begin() + static_cast<long>(to) + 1);
-    Ring other(withCrossings.begin() + static_cast<long>(to), withCrossings.end());
-    other.insert(other.end(), withCrossings.begin(), withCrossings.begin() + static_cast<long>(from) + 1);
-    return SplitRing(std::move(one), cut, scene, out, depth + 1) && SplitRing(std::move(other), cut, scene, out, depth + 1);
+    const auto from = static_cast<long>(std::min(u.index, v.index)), to = static_cast<long>(std::max(u.index, v.index));
+    Ring one(walked.begin() + from, walked.begin() + to + 1);
+    const std::vector<signed char> onePlaces(walkedPlaces.begin() + from, walkedPlaces.begin() + to + 1);
+    const auto otherSize = static_cast<std::size_t>(static_cast<long>(walked.size()) - to + from + 1);
+    Ring other;
+    other.reserve(otherSize);
+    other.insert(other.end(), walked.begin() + to, walked.end());
+    other.insert(other.end(), walked.begin(), walked.begin() + from + 1);
+    std::vector<signed char> otherPlaces;
+    otherPlaces.reserve(otherSize);
+    otherPlaces.insert(otherPlaces.end(), walkedPlaces.begin() + to, walkedPlaces.end());
+    otherPlaces.insert(otherPlaces.end(), walkedPlaces.begin(), walkedPlaces.begin() + from + 1);
+    const Box oneBox = BoxOf(one), otherBox = BoxOf(other);
+    return SplitRing(std::move(one), onePlaces, oneBox, cut, scene, space, out, depth + 1) &&
+           SplitRing(std::move(other), otherPlaces, otherBox, cut, scene, space, out, depth + 1);
   }
-  out.push_back(std::move(ring));
+  out.push_back({std::move(ring), box, box.Magnitude()});
   return true;
 }
 
@@ -303,6 +445,27 @@ void CrossingsAt(const FlatRing& ring, double y, std::vector<double>& crossings)
     if ((e.u.y > y) != (e.v.y > y)) crossings.push_back(e.u.x + (y - e.u.y) * e.dx / e.dy);
 }
 
+// The same for the vertical line at x: the heights where it crosses the edges.
+void CrossingsAcross(const FlatRing& ring, double x, std::vector<double>& crossings) {
+  crossings.clear();
+  for (const FlatEdge& e : ring.edges)
+    if ((e.u.x > x) != (e.v.x > x)) crossings.push_back(e.u.y + (x - e.u.x) * e.dy / e.dx);
+}
+
+// A bound on what InsideDistance2 finds for a point of a row or a column of the grid, from
+// where that line crosses the boundary (`crossings`, and `along`, the point's coordinate
+// along the line): such a crossing lies on its edge but for rounding, so the point is no
+// farther from that edge than from it, and the nearest edge is no farther still. The slack
+// covers the rounding of the crossing and of the squared distance to the edge: a few units
+// of 2^-53 on coordinates below 2, where it is a thousand times more.
+double Reach2(const std::vector<double>& crossings, double along) {
+  constexpr double kSlack = 1e-12;
+  double nearest = INFINITY;
+  for (const double at : crossings) nearest = std::min(nearest, std::fabs(along - at));
+  const double reach = nearest + kSlack;
+  return reach * reach;
+}
+
 // The squared distance from a point at one of those heights to the boundary where inside,
 // -1 elsewhere. Only a value above `beat` is asked for: the distance is not computed further
 // once an edge comes as near as that.
@@ -328,18 +491,18 @@ constexpr int kSteps = 6;
 struct SearchSpace {
   std::vector<Flat> points;
   FlatRing flat;
-  std::vector<double> rows[kSteps + 1];  // the crossings at each height of a round's grid
+  std::vector<double> rows[kSteps + 1];     // the crossings at each height of a round's grid
+  std::vector<double> columns[kSteps + 1];  // and at each of its x
 };
 
 // The label's place: an inside point as far from the piece's boundary as a search finds,
 // so that the label sits inside a piece of any shape (a U's centroid lies outside it). A
-// grid over the piece's box, then finer grids around the best point so far.
-Point LabelPoint(const Ring& ring, SearchSpace& space) {
-  long double left = ring[0].x, right = ring[0].x, low = ring[0].y, high = ring[0].y;
-  for (const Point& p : ring) {
-    left = std::min(left, p.x), right = std::max(right, p.x);
-    low = std::min(low, p.y), high = std::max(high, p.y);
-  }
+// grid over the piece's box, then finer grids around the best point so far. A point wins
+// only by a distance above the best so far, so one whose Reach2 is no more is not measured:
+// the same point wins, and the distance InsideDistance2 returns for a point it measures
+// does not hang on which edge it tries first.
+Point LabelPoint(const Ring& ring, const Box& box, SearchSpace& space) {
+  const long double left = box.left, right = box.right, low = box.low, high = box.high;
   const long double scale = std::max(right - left, high - low);
   if (!(scale > 0) || !std::isfinite(scale)) return ring[0];
   std::vector<Flat>& points = space.points;
@@ -356,16 +519,31 @@ Point LabelPoint(const Ring& ring, SearchSpace& space) {
   double stepX = static_cast<double>((right - left) / scale) / kSteps, stepY = static_cast<double>((high - low) / scale) / kSteps;
   Flat best{stepX * kSteps / 2, stepY * kSteps / 2};
   std::vector<double>* rows = space.rows;
+  std::vector<double>* columns = space.columns;
   CrossingsAt(flat, best.y, rows[0]);
   double bestDistance = InsideDistance2(flat, rows[0], best, -INFINITY);
   Flat centre = best;
+  // The bound from the lines across the piece's narrower side, where the boundary is nearer.
+  // A row's crossings are made when a point of it is measured.
+  const bool wide = stepX > stepY;
   for (int round = 0; round < 3; ++round) {
     const double shift = round == 0 ? 0.5 : 0;
-    for (int j = -kSteps / 2; j <= kSteps / 2; ++j) CrossingsAt(flat, centre.y + stepY * (j + shift), rows[j + kSteps / 2]);
-    for (int i = -kSteps / 2; i <= kSteps / 2; ++i) {
-      for (int j = -kSteps / 2; j <= kSteps / 2; ++j) {
-        const Flat p{centre.x + stepX * (i + shift), centre.y + stepY * (j + shift)};
-        const double distance = InsideDistance2(flat, rows[j + kSteps / 2], p, bestDistance);
+    double xs[kSteps + 1], ys[kSteps + 1];
+    bool rowMade[kSteps + 1];
+    for (int k = 0; k <= kSteps; ++k) {
+      xs[k] = centre.x + stepX * (k - kSteps / 2 + shift), ys[k] = centre.y + stepY * (k - kSteps / 2 + shift);
+      rowMade[k] = !wide;
+      if (wide)
+        CrossingsAcross(flat, xs[k], columns[k]);
+      else
+        CrossingsAt(flat, ys[k], rows[k]);
+    }
+    for (int i = 0; i <= kSteps; ++i) {
+      for (int j = 0; j <= kSteps; ++j) {
+        const Flat p{xs[i], ys[j]};
+        if ((wide ? Reach2(columns[i], p.y) : Reach2(rows[j], p.x)) <= bestDistance) continue;
+        if (!rowMade[j]) CrossingsAt(flat, ys[j], rows[j]), rowMade[j] = true;
+        const double distance = InsideDistance2(flat, rows[j], p, bestDistance);
         if (distance > bestDistance) bestDistance = distance, best = p;
       }
     }
@@ -379,17 +557,35 @@ Point LabelPoint(const Ring& ring, SearchSpace& space) {
 // The largest distance between two vertices, the same as the largest of every pair's hypot:
 // hypot only for the pairs whose squared distance comes near the largest one (the squares
 // stay finite below kCoordinateLimit, and rounding moves them by far less than the margin,
-// where they are not so small that their precision is gone).
+// where they are not so small that their precision is gone). The walk keeps the pairs that
+// came near the largest so far: the margin grows with the largest, so every pair near the
+// last one was near it when it was met. Should too many come near, all are walked again.
 long double Span(const std::vector<Point>& polygon) {
   const auto squared = [](Point u) { return u.x * u.x + u.y * u.y; };
-  long double largest = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i)
-    for (std::size_t j = i + 1; j < polygon.size(); ++j) largest = std::max(largest, squared(Minus(polygon[i], polygon[j])));
-  const long double near = largest > 1e-4800L ? largest * (1 - 1e-9L) : 0;
+  const auto nearTo = [](long double largest) { return largest > 1e-4800L ? largest * (1 - 1e-9L) : 0; };
+  constexpr std::size_t kKept = 64;
+  std::pair<std::size_t, std::size_t> kept[kKept];
+  std::size_t keptCount = 0;
+  long double largest = 0, near = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    for (std::size_t j = i + 1; j < polygon.size(); ++j) {
+      const long double s = squared(Minus(polygon[i], polygon[j]));
+      if (s < near) continue;
+      if (s > largest) largest = s, near = nearTo(largest);
+      if (keptCount < kKept) kept[keptCount] = {i, j};
+      ++keptCount;
+    }
+  }
   long double span = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i)
-    for (std::size_t j = i + 1; j < polygon.size(); ++j)
-      if (squared(Minus(polygon[i], polygon[j])) >= near) span = std::max(span, Length(Minus(polygon[i], polygon[j])));
+  const auto measure = [&](std::size_t i, std::size_t j) {
+    if (squared(Minus(polygon[i], polygon[j])) >= near) span = std::max(span, Length(Minus(polygon[i], polygon[j])));
+  };
+  if (keptCount <= kKept) {
+    for (std::size_t k = 0; k < keptCount; ++k) measure(kept[k].first, kept[k].second);
+  } else {
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+      for (std::size_t j = i + 1; j < polygon.size(); ++j) measure(i, j);
+  }
   return span;
 }
 
@@ -423,37 +619,44 @@ PiecesOutcome SplitIntoPieces(const std::vector<Point>& polygon, const std::vect
   if (!MakeSimpleRing(polygon, scene, ring, outcome.note)) return outcome;
   outcome.polygonArea = SignedArea(ring);
 
-  std::vector<Ring> pieces{ring};
-  std::vector<Box> boxes{BoxOf(ring)};  // each piece's
+  // The pieces, and their order as places in that store: a split piece's first part takes
+  // its place, the others go to the end of the store, and no piece moves.
+  std::vector<Part> parts{PartOf(ring)};
+  std::vector<std::size_t> order{0};
+  long double magnitude = parts[0].magnitude;  // the largest coordinate of any piece so far
+  std::vector<Part> split;
+  SplitSpace splitSpace;
   for (std::size_t c = 0; c < cuts.size(); ++c) {
-    const CutLine cut = LineOf(cuts[c].first, cuts[c].second);
+    const CutLine cut = LineOf(cuts[c].first, cuts[c].second, magnitude, scene);
     if (cut.length <= scene.tolerance) continue;
-    std::vector<Ring> next;
-    std::vector<Box> nextBoxes;
-    next.reserve(pieces.size() + 2);
-    nextBoxes.reserve(pieces.size() + 2);
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-      if (ClearOfCut(boxes[k], cut, scene)) {
-        next.push_back(std::move(pieces[k]));
-        nextBoxes.push_back(boxes[k]);
-        continue;
-      }
-      if (!SplitRing(std::move(pieces[k]), cut, scene, next, 0)) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      Part& part = parts[order[k]];
+      if (ClearOfCut(part.box, part.magnitude, cut, scene)) continue;
+      std::vector<signed char>& places = splitSpace.places;
+      places.clear();
+      for (const Point& p : part.ring) places.push_back(PlaceAgainst(cut, p, scene));
+      split.clear();
+      if (!SplitRing(std::move(part.ring), places, part.box, cut, scene, splitSpace, split, 0)) {
         outcome.note = notes::kEndsInside;
         outcome.noteCut = std::to_string(c + 1);
         return outcome;
       }
-      while (nextBoxes.size() < next.size()) nextBoxes.push_back(BoxOf(next[nextBoxes.size()]));
+      for (const Part& piece : split) magnitude = std::max(magnitude, piece.magnitude);
+      part = std::move(split[0]);
+      // This cut is done with the pieces it made.
+      for (std::size_t i = 1; i < split.size(); ++i, ++k) {
+        order.insert(order.begin() + static_cast<long>(k) + 1, parts.size());
+        parts.push_back(std::move(split[i]));
+      }
     }
-    pieces = std::move(next);
-    boxes = std::move(nextBoxes);
   }
-  outcome.pieces.reserve(pieces.size());
+  outcome.pieces.reserve(order.size());
   SearchSpace space;
-  for (Ring& piece : pieces) {
-    const long double area = SignedArea(piece);
-    const Point label = LabelPoint(piece, space);
-    outcome.pieces.push_back({std::move(piece), area, label});
+  for (const std::size_t k : order) {
+    Part& part = parts[k];
+    const long double area = SignedArea(part.ring);
+    const Point label = LabelPoint(part.ring, part.box, space);
+    outcome.pieces.push_back({std::move(part.ring), area, label});
   }
   outcome.defined = true;
   return outcome;

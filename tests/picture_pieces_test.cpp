@@ -1,6 +1,8 @@
 // The pieces' finer promises: each label at an inside point about as far from the piece's
-// boundary as any, a vertex within the tolerance of another edge found however the distance
-// is reached, and a cut that passes a piece's box by a hair still splitting what it crosses.
+// boundary as any, and at the very point a search that measures every point of its grids
+// finds; a vertex within the tolerance of another edge found however the distance is reached,
+// the tolerance taken from the largest distance between vertices; and a cut that passes a
+// piece's box by a hair still splitting what it crosses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,18 +49,87 @@ TEST(PiecesLabel, StandsAboutAsFarFromTheBoundaryAsAnyInsidePoint) {
   }
 }
 
-// Two points closer than the tolerance (a billionth of the polygon's size) are one: a spike
-// whose tip comes that near the opposite edge makes the polygon not simple; a tip twice as
-// far does not.
-TEST(PiecesTolerance, AVertexWithinItOfAnotherEdgeTouchesIt) {
-  const auto spike = [](long double tip) {
-    return std::vector<Point>{{0, 0}, {10, 0}, {10, 10}, {6, 10}, {5, tip}, {4, 10}, {0, 10}};
+// The search skips the grid points a bound shows cannot beat the best so far; measuring
+// every one puts each label at the point pinned here, to the bit. A skip of a point that
+// could win, or a bound that is none, moves a label. Wide and tall pieces, as the bound
+// looks across the narrower side. Every coordinate and every box side a power of two keep
+// the arithmetic exact, and so the points the same on every target.
+TEST(PiecesLabel, LandsWhereMeasuringEveryGridPointPutsIt) {
+  const struct {
+    const char* what;
+    std::vector<Point> polygon;
+    std::vector<CutSegment> cuts;
+    std::vector<Point> labels;  // of the pieces in order
+  } cases[] = {
+      {"a U cut across its arms",
+       {{0, 0}, {32, 0}, {32, 32}, {20, 32}, {20, 8}, {12, 8}, {12, 32}, {0, 32}},
+       {{{0, 16}, {32, 16}}},
+       {{0xcp-1L, 0xcp+1L}, {0xdp+1L, 0xcp+1L}, {0xc.71c71c71c71c8p-1L, 0xc.25ed097b425fp-1L}}},
+      {"a right triangle", {{0, 0}, {16, 0}, {0, 16}}, {}, {{0x9.2f684bda12f7p-1L, 0x9.2f684bda12f7p-1L}}},
+      {"an L cut into a tall and a wide bar",
+       {{0, 0}, {64, 0}, {64, 16}, {16, 16}, {16, 80}, {0, 80}},
+       {{{0, 16}, {16, 16}}},
+       {{0x8p+0L, 0xcp+2L}, {0x8p+2L, 0x8p+0L}}},
+      {"a pentagon", {{0, 0}, {64, 8}, {56, 48}, {24, 64}, {4, 40}}, {}, {{0xf.684bda12f685p+1L, 0xf.684bda12f685p+1L}}},
+      {"a chevron cut between its inner corners",
+       {{0, 0}, {32, 16}, {64, 0}, {48, 32}, {64, 64}, {32, 48}, {0, 64}, {16, 32}},
+       {{{16, 32}, {48, 32}}},
+       {{0xa.f684bda12f69p+1L, 0xa.71c71c71c71c8p+2L}, {0xa.f684bda12f69p+1L, 0xb.1c71c71c71c7p+1L}}},
+      {"a wide octagon, its best point found late", {{64, 5}, {62, 6}, {47, 7}, {9, 7}, {11, 5}, {0, 0}, {15, 0}, {21, 0}}, {},
+       {{0xe.d097b425ed098p+0L, 0xe.425ed097b4258p-2L}}},
+      {"a tall hexagon, its best point found late", {{11, 64}, {11, 59}, {11, 0}, {0, 1}, {0, 4}, {0, 28}}, {},
+       {{0xa.cbda12f684bd8p-1L, 0xd.097b425ed099p-1L}}},
+      {"a square cut along its diagonal",
+       {{0, 0}, {32, 0}, {32, 32}, {0, 32}},
+       {{{0, 0}, {32, 32}}},
+       {{0xb.1c71c71c71c7p+1L, 0x9.2f684bda12f7p+0L}, {0x9.2f684bda12f7p+0L, 0xb.1c71c71c71c7p+1L}}},
   };
-  const long double tolerance = std::hypot(10.0L, 10.0L) * 1e-9L;
-  EXPECT_FALSE(picture::SplitIntoPieces(spike(tolerance * 0.7L), {}).defined);
-  EXPECT_EQ(picture::SplitIntoPieces(spike(tolerance * 0.7L), {}).Note(checklib::Language::English),
-            "the polygon is not simple");
-  EXPECT_TRUE(picture::SplitIntoPieces(spike(tolerance * 1.4L), {}).defined);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const picture::PiecesOutcome outcome = picture::SplitIntoPieces(c.polygon, c.cuts);
+    ASSERT_TRUE(outcome.defined);
+    ASSERT_EQ(outcome.pieces.size(), c.labels.size());
+    for (std::size_t k = 0; k < c.labels.size(); ++k) {
+      EXPECT_EQ(outcome.pieces[k].labelAt.x, c.labels[k].x) << "piece " << k;
+      EXPECT_EQ(outcome.pieces[k].labelAt.y, c.labels[k].y) << "piece " << k;
+    }
+  }
+}
+
+// Two points closer than the tolerance (a billionth of the polygon's size, the largest
+// distance between its vertices) are one: a spike whose tip comes that near the opposite
+// edge makes the polygon not simple; a tip a little farther does not. The largest distance
+// is found however late its pair comes and however many pairs come near it.
+TEST(PiecesTolerance, AVertexWithinItOfAnotherEdgeTouchesIt) {
+  const struct {
+    const char* what;
+    std::vector<Point> (*polygon)(long double tip);  // the tip's height over the edge y = 0
+    long double size;
+  } cases[] = {
+      {"a square with a spike",
+       [](long double tip) { return std::vector<Point>{{0, 0}, {10, 0}, {10, 10}, {6, 10}, {5, tip}, {4, 10}, {0, 10}}; },
+       std::hypot(10.0L, 10.0L)},
+      {"the same from the tip: the largest distance is met late",
+       [](long double tip) { return std::vector<Point>{{5, tip}, {4, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}, {6, 10}}; },
+       std::hypot(10.0L, 10.0L)},
+      {"a needle with ten vertices at either end: a hundred pairs near the largest distance",
+       [](long double tip) {
+         std::vector<Point> needle{{0, 0}, {300000, 0}, {700000, 0}};  // no edge as long as the needle
+         for (int k = 0; k <= 9; ++k) needle.push_back({1e6L, static_cast<long double>(k)});
+         needle.insert(needle.end(), {{500001, 9}, {500000, tip}, {499999, 9}});
+         for (int k = 9; k >= 1; --k) needle.push_back({0, static_cast<long double>(k)});
+         return needle;
+       },
+       std::hypot(1e6L, 9.0L)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const long double tolerance = c.size * 1e-9L;
+    const picture::PiecesOutcome near = picture::SplitIntoPieces(c.polygon(tolerance * 0.9L), {});
+    EXPECT_FALSE(near.defined);
+    EXPECT_EQ(near.Note(checklib::Language::English), "the polygon is not simple");
+    EXPECT_TRUE(picture::SplitIntoPieces(c.polygon(tolerance * 1.1L), {}).defined);
+  }
 }
 
 // A cut is tested against every piece its segment comes near, however near: along a piece's
