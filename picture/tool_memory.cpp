@@ -4,8 +4,8 @@
 // page fault the first time it is written, which cost more than all the drawing's arithmetic.
 // So every C++ allocation is taken in turn from one large page (platform/large_page_region.h),
 // whose first write maps it whole, and nothing taken from it is given back: the process's
-// end frees it. What does not fit, or every allocation where no large page is to be had,
-// comes from the C library's heap as before. Where memory lies never changes what is drawn.
+// end frees it. What does not fit, or every allocation where the region is empty, comes from
+// the C library's heap as before. Where memory lies never changes what is drawn.
 #include <cstdint>
 #include <cstdlib>
 #include <new>

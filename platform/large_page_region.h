@@ -2,8 +2,9 @@
 // Memory for a tool that lives a moment and asks for it piece by piece: one region of
 // kLargePageBytes, aligned to them and asked to be backed by one large page, so that its
 // first write maps all of it at once where each small page would be a page fault of its
-// own. The region is never given back. Where the system offers no large pages (or refuses
-// the mapping) the region is empty, and the caller takes its memory as it otherwise would.
+// own. The region is never given back. Where the system has large pages turned off, the
+// region is small pages like any other memory; where it cannot be asked at all (no such
+// advice, Windows without the privilege) or refuses the mapping, the region is empty.
 #include <cstddef>
 
 namespace platform {
