@@ -73,3 +73,6 @@ endif()
 checker_test(picture_inset_test picture_inset_test.cpp)
 target_compile_definitions(picture_inset_test PRIVATE PICTURE_BINARY="$<TARGET_FILE:picture>")
 add_dependencies(picture_inset_test picture)
+
+# The tools' own allocator, in a process of its own as in theirs.
+checker_test(picture_tool_memory_test picture_tool_memory_test.cpp ${PROJECT_SOURCE_DIR}/picture/tool_memory.cpp)
