@@ -287,8 +287,10 @@ inline bool LabelPlacer::Inside(const Box& box) const {
 }
 
 void LabelPlacer::Write(const Box& box, const LabelStyle& style, std::string_view text) {
-  const std::string x = Number((box.left + box.right) / 2), y = Number(box.top + kPad + kAscent * style.size);
-  markup_.Element("text", {{"class", style.cls}, {"x", x}, {"y", y}, {"text-anchor", "middle"}}, text);
+  markup_.Element("text",
+                  {{"class", style.cls}, {"x", (box.left + box.right) / 2}, {"y", box.top + kPad + kAscent * style.size},
+                   {"text-anchor", "middle"}},
+                  text);
 }
 
 bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, Size size, const LabelStyle& style,
@@ -312,8 +314,7 @@ bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, Size size, 
         if (keepOut != nullptr && Encloses(*keepOut, {(box.left + box.right) / 2, (box.top + box.bottom) / 2})) continue;
         const ScreenPoint from{anchor.x + u.x * 3, anchor.y + u.y * 3}, to{anchor.x + u.x * (ring - 1), anchor.y + u.y * (ring - 1)};
         if (!LeaderFree(from, to, owner)) continue;
-        markup_.Empty("line", {{"class", "leader"}, {"x1", Number(from.x)}, {"y1", Number(from.y)}, {"x2", Number(to.x)},
-                               {"y2", Number(to.y)}});
+        markup_.Empty("line", {{"class", "leader"}, {"x1", from.x}, {"y1", from.y}, {"x2", to.x}, {"y2", to.y}});
         BlockLine(from, to, 1, owner);
         items_.back().leader = true;
         Write(box, style, text);
