@@ -60,6 +60,14 @@ bool Encloses(const std::vector<ScreenPoint>& ring, ScreenPoint p) {
   return inside;
 }
 
+// Whether two boxes' insides meet. All four sides compared, and the answers joined without a
+// branch each: which of them fails is as good as random, and a mispredicted branch was most of
+// a query's time.
+template <typename A, typename B>
+inline bool Overlap(const A& a, const B& b) {
+  return (a.left < b.right) & (b.left < a.right) & (a.top < b.bottom) & (b.top < a.bottom);
+}
+
 bool Moderate(double value) { return std::fabs(value) <= kModerate; }  // not NaN
 
 // The floor of offset / cell clamped to the grid's cells, 0 to `count` - 1 for `last` =
@@ -205,11 +213,11 @@ void LabelPlacer::AddText(const Box& box, Owner owner) {
 // quotient above 0 (|dx| < 2^41: no underflow); and the two differ by more than 2 halfWidth
 // - 4e >= 1 - 4e, so that their quotients, rounding by less than e / dx each, stay in order.
 inline bool LabelPlacer::Stands(const Item& item, const Box& box, Owner owner) {
-  if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) return false;
+  if (!Overlap(box, item)) return false;
   if (owner.kind != Owner::None && item.owner == owner && !item.text) return false;
   if (item.halfWidth < 0) return true;
   const Box& sure = item.sure;
-  if (box.left < sure.right && sure.left < box.right && box.top < sure.bottom && sure.top < box.bottom) return true;
+  if (Overlap(box, sure)) return true;
   return SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, item.halfWidth, box.left, box.top, box.right, box.bottom);
 }
 
@@ -229,7 +237,7 @@ inline unsigned LabelPlacer::FirstBlocker(const std::vector<unsigned>& cells, Ce
 inline bool LabelPlacer::Listed(const Item& item, const Box& box) const {
   for (unsigned k = item.firstListed; k < item.endListed; ++k) {
     const Box& range = listed_[k];
-    if (box.left < range.right && box.right >= range.left && box.top < range.bottom && box.bottom >= range.top) return true;
+    if ((box.left < range.right) & (box.right >= range.left) & (box.top < range.bottom) & (box.bottom >= range.top)) return true;
   }
   return false;
 }
@@ -283,7 +291,7 @@ bool LabelPlacer::LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const {
 }
 
 inline bool LabelPlacer::Inside(const Box& box) const {
-  return box.left >= area_.left && box.top >= area_.top && box.right <= right_ && box.bottom <= bottom_;
+  return (box.left >= area_.left) & (box.top >= area_.top) & (box.right <= right_) & (box.bottom <= bottom_);
 }
 
 void LabelPlacer::Write(const Box& box, const LabelStyle& style, std::string_view text) {
