@@ -15,6 +15,7 @@
 #include "picture/label_placer.h"
 #include "picture/legend.h"
 #include "picture/pieces.h"
+#include "picture/svg_writer.h"
 #include "picture/text_box.h"
 #include "picture/xml_text.h"
 #include "tests/support/extended_values.h"
@@ -350,6 +351,41 @@ TEST(TextBox, WrapsBetweenWordsWithinTheWidth) {
   EXPECT_EQ(picture::WrapText("abcdefgh", 10, Weight::Regular, picture::TextWidth("abc", 10, Weight::Regular)),
             (std::vector<std::string>{"abc", "def", "gh"}));
   EXPECT_GT(picture::TextWidth("W", 13, Weight::Bold), picture::TextWidth("W", 13, Weight::Regular));
+}
+
+// The first line alone is the first line the whole wrap gives, on every kind of break.
+TEST(TextBox, FirstLineIsTheWrapsFirstLine) {
+  const double width = picture::TextWidth("abc", 10, Weight::Regular);
+  for (const std::string_view text : {"abc def", "abcdefgh", "ab cdef", "abc ", "ab", "a b c d", " abcd", "abcd efg hij"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(picture::FirstLineLength(text, 10, Weight::Regular, width),
+              picture::WrapText(text, 10, Weight::Regular, width).front().size());
+  }
+  EXPECT_EQ(picture::FirstLineLength("", 10, Weight::Regular, width), 0u);
+  EXPECT_EQ(picture::FirstLineLength("WWW", 10, Weight::Regular, 1), 1u);  // not even one character fits
+}
+
+// A legend item's lines are the item again, broken at blanks that belong to neither line,
+// the first of them alone not a continuation; an empty item gives no line.
+TEST(Legend, AnItemWrapsIntoContinuationsAtBlanks) {
+  std::string item;
+  for (int k = 0; k < 60; ++k) item.append(k == 0 ? "" : " ").append("word").append(std::to_string(k));
+  for (const std::string& ending : {std::string(), std::string(" ")}) {
+    SCOPED_TRACE(ending.size());
+    const std::vector<picture::LegendLine> lines = picture::WrappedLegend({"", "short", item + ending, "last"});
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines.front().text, "short");
+    EXPECT_FALSE(lines.front().continuation);
+    EXPECT_EQ(lines.back().text, "last");
+    EXPECT_FALSE(lines.back().continuation);
+    std::string joined = lines[1].text;
+    EXPECT_FALSE(lines[1].continuation);
+    for (std::size_t k = 2; k + 1 < lines.size(); ++k) {
+      EXPECT_TRUE(lines[k].continuation);
+      joined.append(" ").append(lines[k].text);
+    }
+    EXPECT_EQ(joined, item + ending);  // a blank at the very end fits on the last line
+  }
 }
 
 // Numbers in the markup are rounded to two decimals, never cut.
