@@ -120,6 +120,7 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
   // 475 ranges): growing these was a good part of its cost, and room enough for a block
   // mapped apart (128 KiB) would be a page fault for each page used.
   items_.reserve(640);
+  segments_.reserve(256);
   listed_.reserve(1024);
   links_.reserve(4096);
 }
@@ -160,9 +161,13 @@ void LabelPlacer::ForLineSpans(ScreenPoint a, ScreenPoint b, double halfWidth, V
   }
 }
 
-void LabelPlacer::Add(const Item& item) {
+void LabelPlacer::Add(const Item& item, const Segment* segment) {
   items_.push_back(item);
   Item& added = items_.back();
+  if (segment != nullptr) {
+    added.segment = static_cast<unsigned>(segments_.size());
+    segments_.push_back(*segment);
+  }
   const auto index = static_cast<unsigned>(items_.size() - 1);
   auto& cells = item.faint ? faintCells_ : cells_;
   added.firstListed = static_cast<unsigned>(listed_.size());
@@ -176,26 +181,29 @@ void LabelPlacer::Add(const Item& item) {
       cells[cell] = static_cast<unsigned>(links_.size() - 1);
     });
   };
-  if (item.halfWidth < 0) add(Cells(item.left, item.top, item.right, item.bottom));
-  else ForLineSpans({item.x1, item.y1}, {item.x2, item.y2}, item.halfWidth, add);
+  if (segment == nullptr) add(Cells(item.left, item.top, item.right, item.bottom));
+  else ForLineSpans({segment->x1, segment->y1}, {segment->x2, segment->y2}, segment->halfWidth, add);
   added.endListed = static_cast<unsigned>(listed_.size());
 }
 
 void LabelPlacer::BlockPoint(ScreenPoint at, double radius, Owner owner) {
-  Add({at.x - radius, at.y - radius, at.x + radius, at.y + radius, 0, 0, 0, 0, -1, owner, false, false});
+  Add({at.x - radius, at.y - radius, at.x + radius, at.y + radius, owner});
 }
 
 void LabelPlacer::BlockLine(ScreenPoint a, ScreenPoint b, double halfWidth, Owner owner, bool faint) {
   Item line{std::min(a.x, b.x) - halfWidth, std::min(a.y, b.y) - halfWidth, std::max(a.x, b.x) + halfWidth,
-            std::max(a.y, b.y) + halfWidth, a.x, a.y, b.x, b.y, halfWidth, owner, faint, false};
-  if ((a.x == b.x || a.y == b.y) && halfWidth >= 0.5 && moderate_ && Moderate(halfWidth) && Moderate(a.x) &&
-      Moderate(a.y) && Moderate(b.x) && Moderate(b.y))
-    line.sure = {line.left + kSure, line.top + kSure, line.right - kSure, line.bottom - kSure};
-  Add(line);
+            std::max(a.y, b.y) + halfWidth, owner};
+  line.faint = faint;
+  line.sure = (a.x == b.x || a.y == b.y) && halfWidth >= 0.5 && moderate_ && Moderate(halfWidth) && Moderate(a.x) &&
+              Moderate(a.y) && Moderate(b.x) && Moderate(b.y);
+  const Segment segment{a.x, a.y, b.x, b.y, halfWidth};
+  Add(line, &segment);
 }
 
 void LabelPlacer::AddText(const Box& box, Owner owner) {
-  Add({box.left, box.top, box.right, box.bottom, 0, 0, 0, 0, -1, owner, false, true});
+  Item text{box.left, box.top, box.right, box.bottom, owner};
+  text.text = true;
+  Add(text);
 }
 
 // The boxes first: most things in a cell are beside the box.
@@ -212,13 +220,13 @@ void LabelPlacer::AddText(const Box& box, Owner owner) {
 // by dx below 1 (a / d rounds below 1 for doubles a < d); R' - x1 > kSure - 4e > 2^-7, a
 // quotient above 0 (|dx| < 2^41: no underflow); and the two differ by more than 2 halfWidth
 // - 4e >= 1 - 4e, so that their quotients, rounding by less than e / dx each, stay in order.
-inline bool LabelPlacer::Stands(const Item& item, const Box& box, Owner owner) {
+inline bool LabelPlacer::Stands(const Item& item, const Box& box, Owner owner) const {
   if (!Overlap(box, item)) return false;
   if (owner.kind != Owner::None && item.owner == owner && !item.text) return false;
-  if (item.halfWidth < 0) return true;
-  const Box& sure = item.sure;
-  if (Overlap(box, sure)) return true;
-  return SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, item.halfWidth, box.left, box.top, box.right, box.bottom);
+  if (item.segment == kNoSegment) return true;
+  if (item.sure && Overlap(box, Box{item.left + kSure, item.top + kSure, item.right - kSure, item.bottom - kSure})) return true;
+  const Segment& s = segments_[item.segment];
+  return SegmentMeetsBox(s.x1, s.y1, s.x2, s.y2, s.halfWidth, box.left, box.top, box.right, box.bottom);
 }
 
 // The cells walked here, not through ForCells: the first thing hit ends the query.
@@ -277,13 +285,14 @@ bool LabelPlacer::LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const {
       if (!free) return;
       const Item& item = items_[links_[link].item];
       if (item.leader) {
-        if (SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, 1, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+        const Segment& s = segments_[item.segment];
+        if (SegmentMeetsBox(s.x1, s.y1, s.x2, s.y2, 1, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                             std::max(a.y, b.y)) &&
-            SegmentsCross(a, b, {item.x1, item.y1}, {item.x2, item.y2}))
+            SegmentsCross(a, b, {s.x1, s.y1}, {s.x2, s.y2}))
           free = false;
         continue;
       }
-      if (item.halfWidth >= 0 || (!item.text && owner.kind != Owner::None && item.owner == owner)) continue;
+      if (item.segment != kNoSegment || (!item.text && owner.kind != Owner::None && item.owner == owner)) continue;
       if (SegmentMeetsBox(a.x, a.y, b.x, b.y, 1, item.left, item.top, item.right, item.bottom)) free = false;
     }
   }); });
