@@ -288,6 +288,19 @@ TEST(LabelPlacer, ALineThatTurnedDownTheLastLabelLetsItsOwnStandOnIt) {
                             picture::Number(300), picture::Number(200 - BoxHeight() / 2 + kPad + picture::kAscent * kStyle.size))));
 }
 
+// A slanted line turns down a box on it, never one only in the corner of its box, each line
+// by its own ends however many came before it.
+TEST(LabelPlacer, EachLineIsMetByItsOwnEnds) {
+  picture::Markup markup;
+  LabelPlacer labels(markup, kArea);
+  labels.BlockLine({10, 10}, {60, 20}, 1, {Owner::Cut, 1});
+  labels.BlockLine({100, 100}, {300, 250}, 1, {Owner::Cut, 2});
+  labels.Place({{{200, 175}, {0, 0}, 0}, {{280, 120}, {0, 0}, 0}}, {{200, 175}}, kStyle, "c3", {Owner::Cut, 3});
+  const auto written = Written(markup);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].first, picture::Number(280));
+}
+
 // A label's box that reaches a line's box only by a rounding is the line's own to decide: the
 // line grown to the box only touches it, so the label stands there. (Boxes overlapping a
 // straight line's box by more than a rounding are taken as stood on without that test.)
