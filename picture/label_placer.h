@@ -83,7 +83,8 @@ class LabelPlacer {
     double x1, y1, x2, y2, halfWidth;
   };
   static constexpr unsigned kNoSegment = ~0U;
-  struct Item {
+  // A cache line each, never astride two: a walk reads most things for their box alone.
+  struct alignas(64) Item {
     double left, top, right, bottom;  // the box; for a line, the box around it
     Owner owner;
     unsigned segment = kNoSegment;  // a line's, in segments_; kNoSegment: a box
