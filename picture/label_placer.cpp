@@ -312,6 +312,9 @@ void LabelPlacer::Write(const Box& box, const LabelStyle& style, std::string_vie
 
 bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, Size size, const LabelStyle& style,
                             std::string_view text, Owner owner, const std::vector<ScreenPoint>* keepOut) {
+  // With no tries left none is made: the first place in the area would end it, and with no
+  // place in the area none is found either.
+  if (leaderTries_ == 0) return false;
   for (const ScreenPoint anchor : anchors) {
     // Outwards from the drawing's middle first, then turning both ways.
     const double outwards = std::atan2(anchor.y - (area_.top + area_.height / 2), anchor.x - (area_.left + area_.width / 2));
