@@ -60,6 +60,14 @@ bool Encloses(const std::vector<ScreenPoint>& ring, ScreenPoint p) {
   return inside;
 }
 
+// Whether two boxes' insides meet. All four sides compared, and the answers joined without a
+// branch each: which of them fails is as good as random, and a mispredicted branch was most of
+// a query's time.
+template <typename A, typename B>
+inline bool Overlap(const A& a, const B& b) {
+  return (a.left < b.right) & (b.left < a.right) & (a.top < b.bottom) & (b.top < a.bottom);
+}
+
 bool Moderate(double value) { return std::fabs(value) <= kModerate; }  // not NaN
 
 // The floor of offset / cell clamped to the grid's cells, 0 to `count` - 1 for `last` =
@@ -112,6 +120,7 @@ LabelPlacer::LabelPlacer(Markup& markup, Area area)
   // 475 ranges): growing these was a good part of its cost, and room enough for a block
   // mapped apart (128 KiB) would be a page fault for each page used.
   items_.reserve(640);
+  segments_.reserve(256);
   listed_.reserve(1024);
   links_.reserve(4096);
 }
@@ -152,9 +161,13 @@ void LabelPlacer::ForLineSpans(ScreenPoint a, ScreenPoint b, double halfWidth, V
   }
 }
 
-void LabelPlacer::Add(const Item& item) {
+void LabelPlacer::Add(const Item& item, const Segment* segment) {
   items_.push_back(item);
   Item& added = items_.back();
+  if (segment != nullptr) {
+    added.segment = static_cast<unsigned>(segments_.size());
+    segments_.push_back(*segment);
+  }
   const auto index = static_cast<unsigned>(items_.size() - 1);
   auto& cells = item.faint ? faintCells_ : cells_;
   added.firstListed = static_cast<unsigned>(listed_.size());
@@ -168,26 +181,29 @@ void LabelPlacer::Add(const Item& item) {
       cells[cell] = static_cast<unsigned>(links_.size() - 1);
     });
   };
-  if (item.halfWidth < 0) add(Cells(item.left, item.top, item.right, item.bottom));
-  else ForLineSpans({item.x1, item.y1}, {item.x2, item.y2}, item.halfWidth, add);
+  if (segment == nullptr) add(Cells(item.left, item.top, item.right, item.bottom));
+  else ForLineSpans({segment->x1, segment->y1}, {segment->x2, segment->y2}, segment->halfWidth, add);
   added.endListed = static_cast<unsigned>(listed_.size());
 }
 
 void LabelPlacer::BlockPoint(ScreenPoint at, double radius, Owner owner) {
-  Add({at.x - radius, at.y - radius, at.x + radius, at.y + radius, 0, 0, 0, 0, -1, owner, false, false});
+  Add({at.x - radius, at.y - radius, at.x + radius, at.y + radius, owner});
 }
 
 void LabelPlacer::BlockLine(ScreenPoint a, ScreenPoint b, double halfWidth, Owner owner, bool faint) {
   Item line{std::min(a.x, b.x) - halfWidth, std::min(a.y, b.y) - halfWidth, std::max(a.x, b.x) + halfWidth,
-            std::max(a.y, b.y) + halfWidth, a.x, a.y, b.x, b.y, halfWidth, owner, faint, false};
-  if ((a.x == b.x || a.y == b.y) && halfWidth >= 0.5 && moderate_ && Moderate(halfWidth) && Moderate(a.x) &&
-      Moderate(a.y) && Moderate(b.x) && Moderate(b.y))
-    line.sure = {line.left + kSure, line.top + kSure, line.right - kSure, line.bottom - kSure};
-  Add(line);
+            std::max(a.y, b.y) + halfWidth, owner};
+  line.faint = faint;
+  line.sure = (a.x == b.x || a.y == b.y) && halfWidth >= 0.5 && moderate_ && Moderate(halfWidth) && Moderate(a.x) &&
+              Moderate(a.y) && Moderate(b.x) && Moderate(b.y);
+  const Segment segment{a.x, a.y, b.x, b.y, halfWidth};
+  Add(line, &segment);
 }
 
 void LabelPlacer::AddText(const Box& box, Owner owner) {
-  Add({box.left, box.top, box.right, box.bottom, 0, 0, 0, 0, -1, owner, false, true});
+  Item text{box.left, box.top, box.right, box.bottom, owner};
+  text.text = true;
+  Add(text);
 }
 
 // The boxes first: most things in a cell are beside the box.
@@ -204,13 +220,13 @@ void LabelPlacer::AddText(const Box& box, Owner owner) {
 // by dx below 1 (a / d rounds below 1 for doubles a < d); R' - x1 > kSure - 4e > 2^-7, a
 // quotient above 0 (|dx| < 2^41: no underflow); and the two differ by more than 2 halfWidth
 // - 4e >= 1 - 4e, so that their quotients, rounding by less than e / dx each, stay in order.
-inline bool LabelPlacer::Stands(const Item& item, const Box& box, Owner owner) {
-  if (!(box.left < item.right && item.left < box.right && box.top < item.bottom && item.top < box.bottom)) return false;
+inline bool LabelPlacer::Stands(const Item& item, const Box& box, Owner owner) const {
+  if (!Overlap(box, item)) return false;
   if (owner.kind != Owner::None && item.owner == owner && !item.text) return false;
-  if (item.halfWidth < 0) return true;
-  const Box& sure = item.sure;
-  if (box.left < sure.right && sure.left < box.right && box.top < sure.bottom && sure.top < box.bottom) return true;
-  return SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, item.halfWidth, box.left, box.top, box.right, box.bottom);
+  if (item.segment == kNoSegment) return true;
+  if (item.sure && Overlap(box, Box{item.left + kSure, item.top + kSure, item.right - kSure, item.bottom - kSure})) return true;
+  const Segment& s = segments_[item.segment];
+  return SegmentMeetsBox(s.x1, s.y1, s.x2, s.y2, s.halfWidth, box.left, box.top, box.right, box.bottom);
 }
 
 // The cells walked here, not through ForCells: the first thing hit ends the query.
@@ -229,7 +245,7 @@ inline unsigned LabelPlacer::FirstBlocker(const std::vector<unsigned>& cells, Ce
 inline bool LabelPlacer::Listed(const Item& item, const Box& box) const {
   for (unsigned k = item.firstListed; k < item.endListed; ++k) {
     const Box& range = listed_[k];
-    if (box.left < range.right && box.right >= range.left && box.top < range.bottom && box.bottom >= range.top) return true;
+    if ((box.left < range.right) & (box.right >= range.left) & (box.top < range.bottom) & (box.bottom >= range.top)) return true;
   }
   return false;
 }
@@ -269,13 +285,14 @@ bool LabelPlacer::LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const {
       if (!free) return;
       const Item& item = items_[links_[link].item];
       if (item.leader) {
-        if (SegmentMeetsBox(item.x1, item.y1, item.x2, item.y2, 1, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+        const Segment& s = segments_[item.segment];
+        if (SegmentMeetsBox(s.x1, s.y1, s.x2, s.y2, 1, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                             std::max(a.y, b.y)) &&
-            SegmentsCross(a, b, {item.x1, item.y1}, {item.x2, item.y2}))
+            SegmentsCross(a, b, {s.x1, s.y1}, {s.x2, s.y2}))
           free = false;
         continue;
       }
-      if (item.halfWidth >= 0 || (!item.text && owner.kind != Owner::None && item.owner == owner)) continue;
+      if (item.segment != kNoSegment || (!item.text && owner.kind != Owner::None && item.owner == owner)) continue;
       if (SegmentMeetsBox(a.x, a.y, b.x, b.y, 1, item.left, item.top, item.right, item.bottom)) free = false;
     }
   }); });
@@ -283,16 +300,21 @@ bool LabelPlacer::LeaderFree(ScreenPoint a, ScreenPoint b, Owner owner) const {
 }
 
 inline bool LabelPlacer::Inside(const Box& box) const {
-  return box.left >= area_.left && box.top >= area_.top && box.right <= right_ && box.bottom <= bottom_;
+  return (box.left >= area_.left) & (box.top >= area_.top) & (box.right <= right_) & (box.bottom <= bottom_);
 }
 
 void LabelPlacer::Write(const Box& box, const LabelStyle& style, std::string_view text) {
-  const std::string x = Number((box.left + box.right) / 2), y = Number(box.top + kPad + kAscent * style.size);
-  markup_.Element("text", {{"class", style.cls}, {"x", x}, {"y", y}, {"text-anchor", "middle"}}, text);
+  markup_.Element("text",
+                  {{"class", style.cls}, {"x", (box.left + box.right) / 2}, {"y", box.top + kPad + kAscent * style.size},
+                   {"text-anchor", "middle"}},
+                  text);
 }
 
 bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, Size size, const LabelStyle& style,
                             std::string_view text, Owner owner, const std::vector<ScreenPoint>* keepOut) {
+  // With no tries left none is made: the first place in the area would end it, and with no
+  // place in the area none is found either.
+  if (leaderTries_ == 0) return false;
   for (const ScreenPoint anchor : anchors) {
     // Outwards from the drawing's middle first, then turning both ways.
     const double outwards = std::atan2(anchor.y - (area_.top + area_.height / 2), anchor.x - (area_.left + area_.width / 2));
@@ -312,8 +334,7 @@ bool LabelPlacer::TryLeader(const std::vector<ScreenPoint>& anchors, Size size, 
         if (keepOut != nullptr && Encloses(*keepOut, {(box.left + box.right) / 2, (box.top + box.bottom) / 2})) continue;
         const ScreenPoint from{anchor.x + u.x * 3, anchor.y + u.y * 3}, to{anchor.x + u.x * (ring - 1), anchor.y + u.y * (ring - 1)};
         if (!LeaderFree(from, to, owner)) continue;
-        markup_.Empty("line", {{"class", "leader"}, {"x1", Number(from.x)}, {"y1", Number(from.y)}, {"x2", Number(to.x)},
-                               {"y2", Number(to.y)}});
+        markup_.Empty("line", {{"class", "leader"}, {"x1", from.x}, {"y1", from.y}, {"x2", to.x}, {"y2", to.y}});
         BlockLine(from, to, 1, owner);
         items_.back().leader = true;
         Write(box, style, text);

@@ -77,16 +77,22 @@ class LabelPlacer {
   struct Box {
     double left, top, right, bottom;
   };
-  static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-  struct Item {
+  // A line's ends and half its width, apart from the things: most things are boxes, and
+  // the things a query reads are the fewer cache lines (and the fewer pages) for it.
+  struct Segment {
+    double x1, y1, x2, y2, halfWidth;
+  };
+  static constexpr unsigned kNoSegment = ~0U;
+  // A cache line each, never astride two: a walk reads most things for their box alone.
+  struct alignas(64) Item {
     double left, top, right, bottom;  // the box; for a line, the box around it
-    double x1, y1, x2, y2, halfWidth;  // a line's ends; halfWidth < 0: a box
     Owner owner;
-    bool faint;
-    bool text;
-    bool leader = false;
+    unsigned segment = kNoSegment;  // a line's, in segments_; kNoSegment: a box
     unsigned firstListed = 0, endListed = 0;  // its ranges of cells, in listed_
-    Box sure{kNaN, kNaN, kNaN, kNaN};  // a box a line surely stands on where it overlaps: see Stands
+    bool faint = false;
+    bool text = false;
+    bool leader = false;
+    bool sure = false;  // a line along an axis that stands on its box shrunk by kSure: see Stands
   };
   // The cells of a box, clamped to the grid: columns and rows, first and last.
   struct CellSpan {
@@ -99,10 +105,11 @@ class LabelPlacer {
   static constexpr double kCell = 32;
   static constexpr unsigned kNoItem = ~0U;
 
-  void Add(const Item& item);
+  // The thing, and for a line its segment.
+  void Add(const Item& item, const Segment* segment = nullptr);
   [[nodiscard]] CellSpan Cells(double left, double top, double right, double bottom) const;
   // Whether the thing covers part of the box and is not `owner`'s own line or mark.
-  [[nodiscard]] static bool Stands(const Item& item, const Box& box, Owner owner);
+  [[nodiscard]] bool Stands(const Item& item, const Box& box, Owner owner) const;
   // The first thing in the span's cells that stands on the box, but `owner`'s own lines and
   // marks, or kNoItem.
   [[nodiscard]] unsigned FirstBlocker(const std::vector<unsigned>& cells, CellSpan span, const Box& box,
@@ -137,6 +144,7 @@ class LabelPlacer {
   // the box meets one of its ranges of cells given by these.
   std::vector<double> columnStarts_, rowStarts_;
   std::vector<Item> items_;
+  std::vector<Segment> segments_;
   // Each cell's things as a list through links_, newest first, from the cell's first link:
   // one array for all cells, where a vector for each cell was an allocation for each of
   // its growths. The queries only ask whether anything is hit, so the order is no matter.

@@ -83,16 +83,13 @@ std::vector<LegendLine> WrappedLegend(const std::vector<std::string>& legend) {
   std::vector<LegendLine> lines;
   const double width = kDrawingWidth - 2 * kMargin;
   for (const std::string& item : legend) {
-    std::vector<std::string> parts = WrapText(item, kLegendSize, Weight::Regular, width);
+    if (item.empty()) continue;
+    const std::size_t first = FirstLineLength(item, kLegendSize, Weight::Regular, width);
+    lines.push_back({item.substr(0, first), false});
     // A continuation is indented, and so narrower.
-    if (parts.size() > 1) {
-      std::string_view rest = std::string_view(item).substr(parts[0].size());
-      if (rest.starts_with(' ')) rest.remove_prefix(1);
-      lines.push_back({parts[0], false});
-      for (std::string& part : WrapText(rest, kLegendSize, Weight::Regular, width - kIndent)) lines.push_back({std::move(part), true});
-    } else if (!parts.empty()) {
-      lines.push_back({parts[0], false});
-    }
+    std::string_view rest = std::string_view(item).substr(first);
+    if (rest.starts_with(' ')) rest.remove_prefix(1);
+    for (std::string& part : WrapText(rest, kLegendSize, Weight::Regular, width - kIndent)) lines.push_back({std::move(part), true});
   }
   return lines;
 }

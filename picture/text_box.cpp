@@ -54,21 +54,26 @@ double TextWidth(std::string_view text, double size, Weight weight) {
   return width;
 }
 
+std::size_t FirstLineLength(std::string_view text, double size, Weight weight, double width) {
+  if (text.empty()) return 0;
+  // The longest start that fits, then back to its last blank if the text goes on.
+  std::size_t fits = 0;
+  for (double used = 0; fits < text.size(); ++fits) {
+    used += Advance(static_cast<unsigned char>(text[fits]), size, weight);
+    if (used > width) break;
+  }
+  std::size_t take = fits;
+  if (fits < text.size()) {
+    const std::size_t blank = text.rfind(' ', fits);
+    if (blank != std::string_view::npos && blank > 0) take = blank;
+  }
+  return take == 0 ? 1 : take;  // not even one character fits: one a line
+}
+
 std::vector<std::string> WrapText(std::string_view text, double size, Weight weight, double width) {
   std::vector<std::string> lines;
   while (!text.empty()) {
-    // The longest start that fits, then back to its last blank if the text goes on.
-    std::size_t fits = 0;
-    for (double used = 0; fits < text.size(); ++fits) {
-      used += Advance(static_cast<unsigned char>(text[fits]), size, weight);
-      if (used > width) break;
-    }
-    std::size_t take = fits;
-    if (fits < text.size()) {
-      const std::size_t blank = text.rfind(' ', fits);
-      if (blank != std::string_view::npos && blank > 0) take = blank;
-    }
-    if (take == 0) take = 1;  // not even one character fits: one a line
+    const std::size_t take = FirstLineLength(text, size, weight, width);
     lines.emplace_back(text.substr(0, take));
     text.remove_prefix(take);
     if (text.starts_with(' ')) text.remove_prefix(1);

@@ -15,6 +15,7 @@
 #include "picture/label_placer.h"
 #include "picture/legend.h"
 #include "picture/pieces.h"
+#include "picture/svg_writer.h"
 #include "picture/text_box.h"
 #include "picture/xml_text.h"
 #include "tests/support/extended_values.h"
@@ -287,6 +288,19 @@ TEST(LabelPlacer, ALineThatTurnedDownTheLastLabelLetsItsOwnStandOnIt) {
                             picture::Number(300), picture::Number(200 - BoxHeight() / 2 + kPad + picture::kAscent * kStyle.size))));
 }
 
+// A slanted line turns down a box on it, never one only in the corner of its box, each line
+// by its own ends however many came before it.
+TEST(LabelPlacer, EachLineIsMetByItsOwnEnds) {
+  picture::Markup markup;
+  LabelPlacer labels(markup, kArea);
+  labels.BlockLine({10, 10}, {60, 20}, 1, {Owner::Cut, 1});
+  labels.BlockLine({100, 100}, {300, 250}, 1, {Owner::Cut, 2});
+  labels.Place({{{200, 175}, {0, 0}, 0}, {{280, 120}, {0, 0}, 0}}, {{200, 175}}, kStyle, "c3", {Owner::Cut, 3});
+  const auto written = Written(markup);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].first, picture::Number(280));
+}
+
 // A label's box that reaches a line's box only by a rounding is the line's own to decide: the
 // line grown to the box only touches it, so the label stands there. (Boxes overlapping a
 // straight line's box by more than a rounding are taken as stood on without that test.)
@@ -350,6 +364,41 @@ TEST(TextBox, WrapsBetweenWordsWithinTheWidth) {
   EXPECT_EQ(picture::WrapText("abcdefgh", 10, Weight::Regular, picture::TextWidth("abc", 10, Weight::Regular)),
             (std::vector<std::string>{"abc", "def", "gh"}));
   EXPECT_GT(picture::TextWidth("W", 13, Weight::Bold), picture::TextWidth("W", 13, Weight::Regular));
+}
+
+// The first line alone is the first line the whole wrap gives, on every kind of break.
+TEST(TextBox, FirstLineIsTheWrapsFirstLine) {
+  const double width = picture::TextWidth("abc", 10, Weight::Regular);
+  for (const std::string_view text : {"abc def", "abcdefgh", "ab cdef", "abc ", "ab", "a b c d", " abcd", "abcd efg hij"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(picture::FirstLineLength(text, 10, Weight::Regular, width),
+              picture::WrapText(text, 10, Weight::Regular, width).front().size());
+  }
+  EXPECT_EQ(picture::FirstLineLength("", 10, Weight::Regular, width), 0u);
+  EXPECT_EQ(picture::FirstLineLength("WWW", 10, Weight::Regular, 1), 1u);  // not even one character fits
+}
+
+// A legend item's lines are the item again, broken at blanks that belong to neither line,
+// the first of them alone not a continuation; an empty item gives no line.
+TEST(Legend, AnItemWrapsIntoContinuationsAtBlanks) {
+  std::string item;
+  for (int k = 0; k < 60; ++k) item.append(k == 0 ? "" : " ").append("word").append(std::to_string(k));
+  for (const std::string& ending : {std::string(), std::string(" ")}) {
+    SCOPED_TRACE(ending.size());
+    const std::vector<picture::LegendLine> lines = picture::WrappedLegend({"", "short", item + ending, "last"});
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines.front().text, "short");
+    EXPECT_FALSE(lines.front().continuation);
+    EXPECT_EQ(lines.back().text, "last");
+    EXPECT_FALSE(lines.back().continuation);
+    std::string joined = lines[1].text;
+    EXPECT_FALSE(lines[1].continuation);
+    for (std::size_t k = 2; k + 1 < lines.size(); ++k) {
+      EXPECT_TRUE(lines[k].continuation);
+      joined.append(" ").append(lines[k].text);
+    }
+    EXPECT_EQ(joined, item + ending);  // a blank at the very end fits on the last line
+  }
 }
 
 // Numbers in the markup are rounded to two decimals, never cut.
