@@ -180,15 +180,22 @@ TEST(Pieces, SuccessiveCutsSplitEveryPieceTheyCross) {
 }
 
 TEST(Pieces, AConcavePieceIsSplitIntoEveryPartTheCutCrosses) {
-  // A U: the cut across both arms makes three pieces.
+  // A U: the cut across both arms makes three pieces. From every vertex, so that the part
+  // the cut enters again is, for some start, the first of a split's two and, for others,
+  // the second.
   const std::vector<Point> u{{0, 0}, {30, 0}, {30, 20}, {20, 20}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
-  const picture::PiecesOutcome outcome = picture::SplitIntoPieces(u, {{{0, 15}, {30, 15}}});
-  ASSERT_TRUE(outcome.defined) << outcome.Note(checklib::Language::English);
-  EXPECT_EQ(SortedAreas(outcome), (std::vector<long double>{50, 50, 400}));
-  for (const picture::Piece& piece : outcome.pieces) {
-    // Each label lies inside its own piece.
-    const Point p = piece.labelAt;
-    EXPECT_TRUE(p.x > 0 && p.x < 30 && p.y > 0 && p.y < 20 && !(p.x > 10 && p.x < 20 && p.y > 10));
+  for (std::size_t start = 0; start < u.size(); ++start) {
+    SCOPED_TRACE(start);
+    std::vector<Point> from = u;
+    std::rotate(from.begin(), from.begin() + static_cast<long>(start), from.end());
+    const picture::PiecesOutcome outcome = picture::SplitIntoPieces(from, {{{0, 15}, {30, 15}}});
+    ASSERT_TRUE(outcome.defined) << outcome.Note(checklib::Language::English);
+    EXPECT_EQ(SortedAreas(outcome), (std::vector<long double>{50, 50, 400}));
+    for (const picture::Piece& piece : outcome.pieces) {
+      // Each label lies inside its own piece.
+      const Point p = piece.labelAt;
+      EXPECT_TRUE(p.x > 0 && p.x < 30 && p.y > 0 && p.y < 20 && !(p.x > 10 && p.x < 20 && p.y > 10));
+    }
   }
 }
 
