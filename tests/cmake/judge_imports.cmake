@@ -30,7 +30,7 @@ if(average IN_LIST problems)
   # BOCA's scripts for the other languages, as the host's compilers allow.
   add_test(NAME judge_import.boca_languages
     COMMAND ${judge_models}/boca_languages.sh ${PROJECT_BINARY_DIR}/problems/average/boca/average.zip ${CMAKE_COMMAND})
-  set_tests_properties(judge_import.boca_languages PROPERTIES ENVIRONMENT "RUN_UNDER=${emulator_words}")
+  set_tests_properties(judge_import.boca_languages PROPERTIES ENVIRONMENT "RUN_UNDER=${emulator_words}" SKIP_RETURN_CODE 77)
   get_property(solutions GLOBAL PROPERTY CHECKLIB_PROBLEM_SOLUTIONS_average)
   list(GET solutions 0 accepted)
   add_test(NAME judge_import.planted_faults_are_caught
